@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+
+namespace varendil {
+
+// The start-up procedure and the program-wide language switch.
+struct Module1 {
+    // -1 selects the Spanish texts; any other value the Portuguese ones. It is 0
+    // at start, so anything written before the welcome window loads is Portuguese.
+    static inline std::int16_t Espanol = 0;
+
+    static void Main();
+    static void IdiomaEspanol();
+    // Resets both windows after a draw, ready for the next one.
+    static void FinTirada();
+};
+
+inline bool spanishSelected() { return Module1::Espanol == -1; }
+
+}  // namespace varendil

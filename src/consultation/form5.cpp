@@ -1,0 +1,242 @@
+#include "consultation/form5.h"
+
+#include "app/module1.h"
+#include "consultation/reading_layout.h"
+#include "content/pictures.h"
+#include "content/readings.h"
+#include "main_window/form1.h"
+#include "main_window/picture_windows.h"
+#include "welcome/frm_about.h"
+#include "editor/frm_edito1.h"
+#include "platform/services.h"
+
+namespace varendil {
+
+using namespace platform;
+
+namespace {
+
+const FontSpec kLanguageLinkFont{QStringLiteral("MS Sans Serif"), 9.75, true, true, true, false};
+const FontSpec kLinkFont{QStringLiteral("MS Sans Serif"), 12, true, false, false, false};
+
+const QString kConsultCaption = QStringLiteral(
+    "Click aqui para consultar....            Rúnar rádh rett radh..                           ( Runas susurren el "
+    "secreto correcto)");
+const QString kShuffleCaption =
+    QStringLiteral("Click aqui para mezclar nuevamente....                           Rúnar rádh rett radh..");
+const QString kInstructionCaption = QStringLiteral(" CliCK en la runa que ud. desee...");
+
+Label* makeLink(QWidget* parent, int left, int top, int width, int height, const QString& caption,
+                const FontSpec& font, bool visible)
+{
+    auto* label = new Label(parent);
+    label->Move(left, top, width, height);
+    label->setFont(font);
+    label->setCaption(caption);
+    label->setVisible(visible);
+    return label;
+}
+
+}  // namespace
+
+Form5::Form5() : FormOf(QStringLiteral("Form5")) {}
+
+Form5& Form5::DefaultInstance() { return forms().defaultInstance<Form5>(); }
+
+Form::Design Form5::design() const { return Design{10995, 11520, QStringLiteral("Form5"), kSysButtonHighlight, {}}; }
+
+void Form5::buildControls(Form5Controls& c, QWidget* w)
+{
+    // Back to front: stone 1 at the very back, up to stone 41, then stone 0 in
+    // front of every other stone.
+    for (int k : [] {
+             std::array<int, 42> order{};
+             for (int i = 0; i < 41; ++i) {
+                 order[std::size_t(i)] = i + 1;
+             }
+             order[41] = 0;
+             return order;
+         }()) {
+        auto* stone = new Image(w);
+        stone->Move(0, 0, 975, 1020);
+        stone->setStretch(true);
+        stone->setPicture(&content::stoneBack);
+        stone->onClick = [this, k] { Image1_Click(k); };
+        c.Image1[std::size_t(k)] = stone;
+    }
+    c.Label1 = makeLink(w, 3240, 9000, 4575, 975, kConsultCaption, kLinkFont, true);
+    c.Label2 = makeLink(w, 3360, 9000, 4215, 855, kShuffleCaption, kLinkFont, false);
+    c.Label3 = makeLink(w, 3360, 9120, 4335, 615, kInstructionCaption, kLinkFont, false);
+    c.Label4 = makeLink(w, 4800, 10320, 1095, 255, QStringLiteral("Español"), kLanguageLinkFont, true);
+    c.Label5 = makeLink(w, 7320, 10320, 1095, 255, QStringLiteral("Portugués"), kLanguageLinkFont, true);
+    c.Image2 = new Image(w);
+    c.Image2->Move(2160, 960, 6570, 7620);
+    c.Image2->setPicture(&content::coverPicture);
+
+    c.Timer1 = std::make_unique<Timer>(*this, 5000, true);
+    c.Timer2 = std::make_unique<Timer>(*this, 500, true);
+    c.Timer3 = std::make_unique<Timer>(*this, 300, true);
+
+    c.Label1->onClick = [this] { Label1_Click(); };
+    c.Label2->onClick = [this] { Label2_Click(); };
+    c.Label1->onMouseMove = [l = c.Label1](const MouseArgs&) { l->setForeColor(kBlue); };
+    c.Label2->onMouseMove = [l = c.Label2](const MouseArgs&) { l->setForeColor(kBlue); };
+    for (Label* l : {c.Label4, c.Label5}) {
+        l->onMouseMove = [l](const MouseArgs&) {
+            l->setForeColor(kRed);
+            l->setFontUnderline(true);
+        };
+    }
+}
+
+void Form5::Form_Load()
+{
+    frmAbout::DefaultInstance().Unload();
+    Randomize();
+    for (Image* stone : c().Image1) {
+        stone->setEnabled(false);
+        stone->setVisible(false);
+    }
+    layOut(Area::StartUp);
+}
+
+void Form5::Form_MouseMove(const MouseArgs&)
+{
+    Form5Controls& k = c();
+    for (Label* l : {k.Label1, k.Label2, k.Label4, k.Label5}) {
+        l->setForeColor(kBlack);
+        l->setFontUnderline(false);
+    }
+}
+
+void Form5::layOut(Area area)
+{
+    const bool startUp = area == Area::StartUp;
+    for (Image* stone : c().Image1) {
+        const double r1 = Rnd();
+        const double r2 = Rnd();
+        const int left = startUp ? Int(r1 * 5325) + 3010 : Int(r1 * 6325) + 1000;
+        const int top = startUp ? Int(r2 * 6280) + 1385 : Int(r2 * 6280) + 300;
+        stone->Move(left, top);
+    }
+}
+
+void Form5::unloadPictureAndStoriesWindows()
+{
+    Form6::DefaultInstance().Unload();
+    Form7::DefaultInstance().Unload();
+}
+
+void Form5::Label1_Click()
+{
+    unloadPictureAndStoriesWindows();
+    Form1& main = Form1::DefaultInstance();
+    main.c().Label34->setVisible(true);
+    main.c().Label37->setVisible(true);
+    c().Image2->setVisible(false);
+    for (Image* stone : c().Image1) {
+        stone->setVisible(true);
+        stone->setEnabled(true);
+    }
+    main.c().Picture1->setVisible(true);
+    main.c().Picture2->setVisible(true);
+    for (Image* photograph : main.c().Image1) {
+        photograph->setVisible(false);
+    }
+    c().Label1->setVisible(false);
+    c().Label3->setVisible(true);
+    main.c().Label25->setVisible(false);
+    main.c().Label26->setVisible(true);
+    layOut(Area::Consult);
+}
+
+void Form5::Label2_Click()
+{
+    unloadPictureAndStoriesWindows();
+    c().Image2->setVisible(false);
+    for (Image* stone : c().Image1) {
+        stone->setVisible(true);
+        stone->setEnabled(true);
+    }
+    Form1& main = Form1::DefaultInstance();
+    main.c().Picture1->setVisible(true);
+    for (Image* photograph : main.c().Image1) {
+        photograph->setVisible(false);
+    }
+    main.c().Label26->setVisible(false);
+    main.c().Label33->setVisible(true);
+    main.c().Label25->setVisible(false);
+    c().Label2->setVisible(false);
+    c().Label3->setVisible(true);
+    main.c().Label27->setVisible(true);
+    main.c().Label34->setVisible(true);
+    main.c().Label28->setVisible(true);
+    main.c().Label29->setVisible(false);
+    main.c().Label31->setVisible(false);
+    main.c().Label32->setVisible(false);
+    layOut(Area::StartUp);
+}
+
+void Form5::Image1_Click(int index)
+{
+    Form1& main = Form1::DefaultInstance();
+    main.Show();
+    main.c().Label26->setTop(3100);
+    main.c().Label26->setLeft(0);
+    main.c().Label26->setHeight(1200);
+    main.c().Picture1->setVisible(false);
+    main.c().Label26->setVisible(true);
+    main.c().Label29->setVisible(true);
+    frmEdito1::DefaultInstance().setVisible(false);
+    main.c().Label37->setVisible(true);
+    Module1::FinTirada();
+    Mostrar(readingForSlot(index));
+}
+
+void Form5::Mostrar(const ReadingLayoutRow& row)
+{
+    Form1& main = Form1::DefaultInstance();
+    switch (row.window) {
+    case PictureWindow::None:
+        main.c().Image1[std::size_t(row.photograph)]->setVisible(true);
+        break;
+    case PictureWindow::Form6: {
+        Form6& window = Form6::DefaultInstance();
+        window.Move(0, 0);
+        window.ZOrder(0);
+        window.Show();
+        break;
+    }
+    case PictureWindow::Form7: {
+        Form7& window = Form7::DefaultInstance();
+        window.Move(0, 0);
+        window.ZOrder(0);
+        window.setVisible(true);
+        window.Show();
+        break;
+    }
+    }
+    const Language language = spanishSelected() ? Language::Spanish : Language::Portuguese;
+    const PanelValues& values = language == Language::Spanish ? row.spanish : row.portuguese;
+    Label* upper = main.c().Label26;
+    Label* lower = main.c().Label25;
+    if (values.label26Top) {
+        upper->setTop(*values.label26Top);
+    }
+    if (values.label26Height) {
+        upper->setHeight(*values.label26Height);
+    }
+    if (values.label25Top) {
+        lower->setTop(*values.label25Top);
+    }
+    if (values.label25Height) {
+        lower->setHeight(*values.label25Height);
+    }
+    const content::ReadingText& text = content::readingText(row.rune, row.orientation, language);
+    upper->setCaption(text.label26.join(QLatin1Char('\n')));
+    if (!text.label25.isEmpty()) {
+        lower->setCaption(text.label25.join(QLatin1Char('\n')));
+    }
+}
+
+}  // namespace varendil

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include "platform/form.h"
+
+namespace varendil {
+
+struct ReadingLayoutRow;
+
+struct Form5Controls {
+    platform::Image* Image2 = nullptr;
+    platform::Label* Label5 = nullptr;
+    platform::Label* Label4 = nullptr;
+    platform::Label* Label3 = nullptr;
+    platform::Label* Label2 = nullptr;
+    platform::Label* Label1 = nullptr;
+    std::array<platform::Image*, 42> Image1{};
+    std::unique_ptr<platform::Timer> Timer1;
+    std::unique_ptr<platform::Timer> Timer2;
+    std::unique_ptr<platform::Timer> Timer3;
+};
+
+// The consultation window: the cover, the 42 face-down stones and the links
+// that lay them out.
+class Form5 : public platform::FormOf<Form5Controls> {
+public:
+    Form5();
+    static Form5& DefaultInstance();
+
+    void Label1_Click();
+    void Label2_Click();
+    void Image1_Click(int index);
+
+    // The reading of one outcome, written into the main window.
+    void Mostrar(const ReadingLayoutRow& row);
+
+protected:
+    Design design() const override;
+    void buildControls(Form5Controls& c, QWidget* window) override;
+    void Form_Load() override;
+    void Form_MouseMove(const platform::MouseArgs& args) override;
+
+private:
+    enum class Area { StartUp, Consult };
+    void layOut(Area area);
+    void unloadPictureAndStoriesWindows();
+};
+
+}  // namespace varendil

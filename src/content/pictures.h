@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QColor>
+#include <QIcon>
+#include <QImage>
+#include <QRectF>
+
+#include "content/runes.h"
+
+class QPainter;
+
+// The program's built-in pictures, all drawn in code. Each is painted on first
+// use and cached, so start-up pays only for what is shown.
+namespace varendil::content {
+
+// The chart of the 24 runes, three rows of eight, 457 x 321 px.
+const QImage& boardPicture();
+// The title banner, 521 x 113 px.
+const QImage& bannerPicture();
+// The welcome painting, 770 x 401 px, with room for the title.
+const QImage& welcomePicture();
+// Photograph of the outcome in photograph slot 0..41, at that slot's own pixel size.
+const QImage& runePhotograph(int slot);
+// The cover of 42 face-down stones, 438 x 508 px.
+const QImage& coverPicture();
+// The back of one face-down stone, 446 x 435 px.
+const QImage& stoneBack();
+
+QIcon mainIcon();
+QIcon welcomeIcon();
+
+// The hooded seer who stands in the welcome painting, drawn into box (feet on
+// its bottom edge, staff reaching a little above its top), for pictures that
+// show the same figure again.
+void paintWelcomeFigure(QPainter& painter, const QRectF& box, const QColor& cloak, const QColor& rim);
+
+}  // namespace varendil::content

@@ -1,0 +1,41 @@
+#include "content/readings.h"
+
+#include <QJsonObject>
+#include <array>
+
+#include "content/text_data.h"
+
+namespace varendil::content {
+
+namespace {
+
+using Table = std::array<ReadingText, kRuneCount * 2>;
+
+Table loadTable(Language language)
+{
+    const QJsonObject root =
+        loadTextData(QStringLiteral("readings_%1.json").arg(languageSuffix(language == Language::Spanish))).object();
+    Table table;
+    for (int r = 0; r < kRuneCount; ++r) {
+        for (int o = 0; o < 2; ++o) {
+            const QString key = QString::fromLatin1(runeName(Rune(r)).data(), qsizetype(runeName(Rune(r)).size())) +
+                                (o == 0 ? QStringLiteral(" Upright") : QStringLiteral(" Inverted"));
+            const QJsonObject entry = root.value(key).toObject();
+            table[std::size_t(r * 2 + o)] = {toStringList(entry.value(QStringLiteral("label26"))),
+                                             toStringList(entry.value(QStringLiteral("label25")))};
+        }
+    }
+    return table;
+}
+
+}  // namespace
+
+const ReadingText& readingText(Rune rune, Orientation orientation, Language language)
+{
+    static const Table spanish = loadTable(Language::Spanish);
+    static const Table portuguese = loadTable(Language::Portuguese);
+    const Table& table = language == Language::Spanish ? spanish : portuguese;
+    return table[std::size_t(int(rune) * 2 + int(orientation))];
+}
+
+}  // namespace varendil::content

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <array>
+
+#include "platform/common_dialog.h"
+#include "platform/form.h"
+
+namespace varendil {
+
+using platform::CommonDialog;
+using platform::Image;
+using platform::Label;
+using platform::MouseArgs;
+using platform::PictureBox;
+
+struct Form1Controls {
+    CommonDialog CMDialog1;
+    PictureBox* Picture1 = nullptr;
+    // Label1 .. Label24, the chart's hot spots, indexed by rune (hotSpot[0] is Label1).
+    std::array<Label*, 24> hotSpot{};
+    PictureBox* Picture2 = nullptr;
+    Label* Label37 = nullptr;
+    std::array<Image*, 42> Image1{};
+    Label* Label36 = nullptr;
+    Label* Label28 = nullptr;
+    Label* Label34 = nullptr;
+    Label* Label31 = nullptr;
+    Label* Label32 = nullptr;
+    Label* Label30 = nullptr;
+    Label* Label29 = nullptr;
+    Label* Label27 = nullptr;
+    Label* Label25 = nullptr;
+    Label* Label26 = nullptr;
+    Label* Label33 = nullptr;
+    Label* Label35 = nullptr;
+};
+
+// The main window: rune chart, reading panels and the command row. Rune views
+// are further instances of this class.
+class Form1 : public platform::FormOf<Form1Controls> {
+public:
+    Form1();
+    static Form1& DefaultInstance();
+
+    void falsear();
+
+    // Handlers other windows and commands reach.
+    void Label31_Click();
+    void Label32_Click();
+
+protected:
+    Design design() const override;
+    void buildControls(Form1Controls& c, QWidget* window) override;
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_Unload() override;
+    void Form_MouseMove(const MouseArgs& args) override;
+
+private:
+    void ResetLinkLabels();
+    void wireLinkLabels(Form1Controls& c);
+    void Label25_MouseMove();
+    void Label26_MouseMove();
+};
+
+}  // namespace varendil

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/form.h"
+
+namespace varendil {
+
+struct PictureWindowControls {
+    platform::Image* Image1 = nullptr;
+};
+
+// A window that shows one photograph in place of the main window's own: the
+// Hagalaz and Sowelo pictures are larger than the reading area allows.
+class PictureWindowForm : public platform::FormOf<PictureWindowControls> {
+public:
+    struct Layout {
+        int clientWidth, clientHeight, imageWidth, imageHeight, slot;
+    };
+    PictureWindowForm(QString name, Layout layout);
+
+protected:
+    Design design() const override;
+    void buildControls(PictureWindowControls& c, QWidget* window) override;
+
+private:
+    Layout layout_;
+};
+
+class Form6 : public PictureWindowForm {
+public:
+    Form6();
+    static Form6& DefaultInstance();
+};
+
+class Form7 : public PictureWindowForm {
+public:
+    Form7();
+    static Form7& DefaultInstance();
+};
+
+}  // namespace varendil

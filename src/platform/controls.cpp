@@ -1,0 +1,507 @@
+#include "platform/controls.h"
+
+#include <QFontMetrics>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTextBlock>
+
+#include "platform/form.h"
+#include "platform/scheduler.h"
+#include "platform/services.h"
+
+namespace varendil::platform {
+
+MouseArgs mouseArgs(const QMouseEvent* event)
+{
+    MouseArgs args;
+    const Qt::MouseButtons buttons = event->buttons() | event->button();
+    if (buttons & Qt::LeftButton) {
+        args.button |= 1;
+    }
+    if (buttons & Qt::RightButton) {
+        args.button |= 2;
+    }
+    if (buttons & Qt::MiddleButton) {
+        args.button |= 4;
+    }
+    const Qt::KeyboardModifiers mods = event->modifiers();
+    args.shift = ((mods & Qt::ShiftModifier) ? 1 : 0) | ((mods & Qt::ControlModifier) ? 2 : 0) |
+                 ((mods & Qt::AltModifier) ? 4 : 0);
+    const QPointF pos = event->position();
+    args.x = int(pos.x() * kTwipsPerPixel);
+    args.y = int(pos.y() * kTwipsPerPixel);
+    return args;
+}
+
+namespace {
+
+// Breaks one paragraph the way the old labels did: a word that does not fit
+// starts a new line, and a run of blanks that does not fit ends the line (so a
+// long run of blanks pushes what follows onto the next line).
+void wrapParagraph(const QString& paragraph, const QFontMetrics& metrics, int width, QStringList& lines)
+{
+    QString line;
+    int lineWidth = 0;
+    qsizetype i = 0;
+    const qsizetype n = paragraph.size();
+    while (i < n) {
+        const bool blank = paragraph[i] == QLatin1Char(' ');
+        qsizetype j = i;
+        while (j < n && (paragraph[j] == QLatin1Char(' ')) == blank) {
+            ++j;
+        }
+        const QString token = paragraph.mid(i, j - i);
+        const int tokenWidth = metrics.horizontalAdvance(token);
+        if (blank) {
+            if (!line.isEmpty() && lineWidth + tokenWidth > width) {
+                lines << line;
+                line.clear();
+                lineWidth = 0;
+            } else {
+                line += token;
+                lineWidth += tokenWidth;
+            }
+        } else {
+            if (!line.isEmpty() && lineWidth + tokenWidth > width) {
+                lines << line;
+                line.clear();
+                lineWidth = 0;
+            }
+            line += token;
+            lineWidth += tokenWidth;
+        }
+        i = j;
+    }
+    lines << line;
+}
+
+}  // namespace
+
+Label::Label(QWidget* parent) : Control<QLabel>(parent)
+{
+    setTextFormat(Qt::PlainText);
+    setWordWrap(true);
+    setAutoFillBackground(false);
+    QLabel::setFont(toQFont(font_));
+}
+
+void Label::setCaption(const QString& caption)
+{
+    setText(caption);
+    applyAutoSize();
+    update();
+}
+
+void Label::setForeColor(OleColor color)
+{
+    foreColor_ = color;
+    update();
+}
+
+void Label::setBackColor(OleColor color)
+{
+    backColor_ = color;
+    update();
+}
+
+void Label::setTransparent(bool transparent)
+{
+    transparent_ = transparent;
+    update();
+}
+
+void Label::setFontUnderline(bool underline)
+{
+    font_.underline = underline;
+    QLabel::setFont(toQFont(font_));
+    update();
+}
+
+void Label::setFont(const FontSpec& font)
+{
+    font_ = font;
+    QLabel::setFont(toQFont(font_));
+    applyAutoSize();
+    update();
+}
+
+void Label::setAutoSize(bool autoSize)
+{
+    autoSize_ = autoSize;
+    applyAutoSize();
+}
+
+void Label::setAlignment(Alignment alignment)
+{
+    alignment_ = alignment;
+    update();
+}
+
+QStringList Label::layoutLines() const
+{
+    QStringList lines;
+    const QFontMetrics metrics(QLabel::font());
+    QString caption = text();
+    caption.remove(QLatin1Char('\r'));
+    const int width = autoSize_ ? std::numeric_limits<int>::max() / 2 : twipsToPixels(Width());
+    for (const QString& paragraph : caption.split(QLatin1Char('\n'))) {
+        wrapParagraph(paragraph, metrics, width, lines);
+    }
+    return lines;
+}
+
+void Label::applyAutoSize()
+{
+    if (!autoSize_) {
+        return;
+    }
+    const QFontMetrics metrics(QLabel::font());
+    int widest = 0;
+    const QStringList lines = layoutLines();
+    for (const QString& line : lines) {
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    }
+    Move(Left(), Top(), pixelsToTwips(widest), pixelsToTwips(metrics.height() * int(lines.size())));
+}
+
+void Label::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    if (!transparent_) {
+        painter.fillRect(rect(), toQColor(backColor_));
+    }
+    painter.setFont(QLabel::font());
+    painter.setPen(toQColor(foreColor_));
+    const QFontMetrics metrics(QLabel::font());
+    int y = 0;
+    for (const QString& line : layoutLines()) {
+        int x = 0;
+        if (alignment_ != LeftJustify) {
+            const int free = width() - metrics.horizontalAdvance(line);
+            x = alignment_ == Center ? free / 2 : free;
+        }
+        painter.drawText(x, y + metrics.ascent(), line);
+        y += metrics.height();
+        if (y > height()) {
+            break;
+        }
+    }
+}
+
+Image::Image(QWidget* parent) : Control<QWidget>(parent) {}
+
+namespace {
+const QImage& resolve(const PictureSource& source)
+{
+    static const QImage none;
+    return source ? source() : none;
+}
+}  // namespace
+
+const QImage& Image::Picture() const { return resolve(picture_); }
+
+void Image::setPicture(PictureSource source)
+{
+    picture_ = std::move(source);
+    update();
+}
+
+void Image::setStretch(bool stretch)
+{
+    stretch_ = stretch;
+    update();
+}
+
+void Image::setBorderStyle(int style)
+{
+    borderStyle_ = style;
+    update();
+}
+
+void Image::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const QImage& picture = Picture();
+    if (!picture.isNull()) {
+        if (stretch_) {
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            painter.drawImage(rect(), picture);
+        } else {
+            painter.drawImage(0, 0, picture);
+        }
+    }
+    if (borderStyle_ != 0) {
+        painter.setPen(Qt::black);
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+}
+
+PictureBox::PictureBox(QWidget* parent) : Control<QWidget>(parent) {}
+
+const QImage& PictureBox::Picture() const { return resolve(picture_); }
+
+void PictureBox::setPicture(PictureSource source)
+{
+    picture_ = std::move(source);
+    update();
+}
+
+void PictureBox::setBackColor(OleColor color)
+{
+    backColor_ = color;
+    update();
+}
+
+void PictureBox::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), toQColor(backColor_));
+    const QImage& picture = Picture();
+    if (!picture.isNull()) {
+        painter.drawImage(0, 0, picture);
+    }
+}
+
+TextBox::TextBox(QWidget* parent) : Control<QPlainTextEdit>(parent)
+{
+    viewport()->setMouseTracking(true);
+    connect(this, &QPlainTextEdit::textChanged, this, [this] {
+        if (onChange) {
+            onChange();
+        }
+    });
+}
+
+QString TextBox::Text() const
+{
+    QString text = toPlainText();
+    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    return text;
+}
+
+void TextBox::setText(const QString& text)
+{
+    QString plain = text;
+    plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    setPlainText(plain);
+}
+
+int TextBox::toCrLfOffset(const QString& plain, int offset)
+{
+    const int clamped = std::clamp(offset, 0, int(plain.size()));
+    return clamped + int(QStringView(plain).left(clamped).count(QLatin1Char('\n')));
+}
+
+int TextBox::fromCrLfOffset(const QString& plain, int offset)
+{
+    int crlf = 0;
+    for (int i = 0; i < plain.size(); ++i) {
+        const int step = plain[i] == QLatin1Char('\n') ? 2 : 1;
+        if (crlf + step > offset) {
+            return i;
+        }
+        crlf += step;
+    }
+    return int(plain.size());
+}
+
+int TextBox::SelStart() const
+{
+    return toCrLfOffset(toPlainText(), textCursor().selectionStart());
+}
+
+void TextBox::setSelStart(int start)
+{
+    QTextCursor cursor = textCursor();
+    cursor.setPosition(fromCrLfOffset(toPlainText(), start));
+    setTextCursor(cursor);
+}
+
+int TextBox::SelLength() const
+{
+    const QString plain = toPlainText();
+    const QTextCursor cursor = textCursor();
+    return toCrLfOffset(plain, cursor.selectionEnd()) - toCrLfOffset(plain, cursor.selectionStart());
+}
+
+void TextBox::setSelLength(int length)
+{
+    const QString plain = toPlainText();
+    QTextCursor cursor = textCursor();
+    const int start = cursor.selectionStart();
+    const int end = fromCrLfOffset(plain, toCrLfOffset(plain, start) + std::max(0, length));
+    cursor.setPosition(start);
+    cursor.setPosition(end, QTextCursor::KeepAnchor);
+    setTextCursor(cursor);
+}
+
+QString TextBox::SelText() const
+{
+    QString text = textCursor().selectedText();
+    text.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
+    return text;
+}
+
+void TextBox::setSelText(const QString& text)
+{
+    QString plain = text;
+    plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    textCursor().insertText(plain);
+}
+
+void TextBox::setFont(const FontSpec& font) { QPlainTextEdit::setFont(toQFont(font)); }
+
+void TextBox::setForeColor(OleColor color)
+{
+    QPalette pal = palette();
+    pal.setColor(QPalette::Text, toQColor(color));
+    setPalette(pal);
+}
+
+void TextBox::setBackColor(OleColor color)
+{
+    QPalette pal = palette();
+    pal.setColor(QPalette::Base, toQColor(color));
+    setPalette(pal);
+}
+
+CheckBox::CheckBox(QWidget* parent) : Control<QCheckBox>(parent) {}
+
+Shape::Shape(QWidget* parent) : Control<QWidget>(parent) {}
+
+void Shape::setKind(Kind kind)
+{
+    kind_ = kind;
+    update();
+}
+
+void Shape::setBorderColor(OleColor color)
+{
+    borderColor_ = color;
+    update();
+}
+
+void Shape::setFillColor(OleColor color)
+{
+    fillColor_ = color;
+    update();
+}
+
+void Shape::setFilled(bool filled)
+{
+    filled_ = filled;
+    update();
+}
+
+void Shape::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(toQColor(borderColor_));
+    painter.setBrush(filled_ ? QBrush(toQColor(fillColor_)) : QBrush(Qt::NoBrush));
+    QRect box = rect().adjusted(0, 0, -1, -1);
+    if (kind_ == Square || kind_ == Circle) {
+        const int side = std::min(box.width(), box.height());
+        box = QRect(box.center().x() - side / 2, box.center().y() - side / 2, side, side);
+    }
+    switch (kind_) {
+    case Oval:
+    case Circle:
+        painter.drawEllipse(box);
+        break;
+    case RoundedRectangle:
+        painter.drawRoundedRect(box, 8, 8);
+        break;
+    default:
+        painter.drawRect(box);
+        break;
+    }
+}
+
+Line::Line(QWidget* parent) : Control<QWidget>(parent) { setAttribute(Qt::WA_TransparentForMouseEvents); }
+
+void Line::setPoints(int x1, int y1, int x2, int y2)
+{
+    x1_ = x1;
+    y1_ = y1;
+    x2_ = x2;
+    y2_ = y2;
+    Move(std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1) + kTwipsPerPixel, std::abs(y2 - y1) + kTwipsPerPixel);
+}
+
+void Line::setBorderColor(OleColor color)
+{
+    color_ = color;
+    update();
+}
+
+void Line::setBorderWidth(int width)
+{
+    width_ = width;
+    update();
+}
+
+void Line::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setPen(QPen(toQColor(color_), width_));
+    const int ox = std::min(x1_, x2_);
+    const int oy = std::min(y1_, y2_);
+    painter.drawLine(twipsToPixels(x1_ - ox), twipsToPixels(y1_ - oy), twipsToPixels(x2_ - ox),
+                     twipsToPixels(y2_ - oy));
+}
+
+Timer::Timer(Form& owner, int interval, bool enabled) : owner_(owner), interval_(interval), enabled_(enabled)
+{
+    owner_.registerTimer(this);
+}
+
+Timer::~Timer()
+{
+    disarm();
+    owner_.unregisterTimer(this);
+}
+
+void Timer::setInterval(int ms)
+{
+    interval_ = ms;
+    restart();
+}
+
+void Timer::setEnabled(bool enabled)
+{
+    if (enabled == enabled_) {
+        return;
+    }
+    enabled_ = enabled;
+    restart();
+}
+
+void Timer::arm()
+{
+    armed_ = true;
+    restart();
+}
+
+void Timer::disarm()
+{
+    armed_ = false;
+    restart();
+}
+
+void Timer::restart()
+{
+    if (handle_ != 0) {
+        services().scheduler->stop(handle_);
+        handle_ = 0;
+    }
+    if (armed_ && enabled_ && interval_ > 0) {
+        handle_ = services().scheduler->start(interval_, [this] {
+            if (onTimer) {
+                onTimer();
+            }
+        });
+    }
+}
+
+}  // namespace varendil::platform

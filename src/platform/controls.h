@@ -1,0 +1,287 @@
+#pragma once
+
+#include <QCheckBox>
+#include <QImage>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QWidget>
+#include <functional>
+
+#include "platform/fonts.h"
+#include "platform/geometry.h"
+
+namespace varendil::platform {
+
+class Form;
+
+// Pictures are painted when first shown, not when their window loads.
+using PictureSource = std::function<const QImage&()>;
+
+// Arguments of the old mouse events: button (1 left, 2 right, 4 middle), shift
+// (1 Shift, 2 Ctrl, 4 Alt) and the position in the control's own twips.
+struct MouseArgs {
+    int button = 0;
+    int shift = 0;
+    int x = 0;
+    int y = 0;
+};
+using MouseHandler = std::function<void(const MouseArgs&)>;
+using ClickHandler = std::function<void()>;
+
+MouseArgs mouseArgs(const QMouseEvent* event);
+
+// Geometry in twips and the mouse events every control shares. Every control
+// keeps the mouse events that reach it, handled or not: the old toolkit never
+// passed a control's events on to what lies beneath.
+template <class QtBase>
+class Control : public QtBase {
+public:
+    explicit Control(QWidget* parent) : QtBase(parent)
+    {
+        this->setAttribute(Qt::WA_NoMousePropagation);
+        this->setMouseTracking(true);
+    }
+
+    int Left() const { return left_; }
+    int Top() const { return top_; }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    void setLeft(int v) { Move(v, top_, width_, height_); }
+    void setTop(int v) { Move(left_, v, width_, height_); }
+    void setWidth(int v) { Move(left_, top_, v, height_); }
+    void setHeight(int v) { Move(left_, top_, width_, v); }
+    void Move(int left, int top) { Move(left, top, width_, height_); }
+    void Move(int left, int top, int width, int height)
+    {
+        left_ = left;
+        top_ = top;
+        width_ = width;
+        height_ = height;
+        this->setGeometry(twipsRect(left, top, width, height));
+    }
+
+    bool Visible() const { return !this->isHidden(); }
+    void setVisibleFlag(bool visible) { this->setVisible(visible); }
+    bool Enabled() const { return this->isEnabled(); }
+    QString ToolTipText() const { return this->toolTip(); }
+    void setToolTipText(const QString& text) { this->setToolTip(text); }
+
+    MouseHandler onMouseDown;
+    MouseHandler onMouseUp;
+    MouseHandler onMouseMove;
+    ClickHandler onClick;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        event->accept();
+        pressed_ = event->button();
+        if (onMouseDown) {
+            onMouseDown(mouseArgs(event));
+        }
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        event->accept();
+        const bool wasPressed = pressed_ == event->button();
+        pressed_ = Qt::NoButton;
+        if (onMouseUp) {
+            onMouseUp(mouseArgs(event));
+        }
+        // A click needs the release over the same control, and only the left button clicks.
+        if (wasPressed && event->button() == Qt::LeftButton && this->rect().contains(event->position().toPoint()) &&
+            onClick) {
+            onClick();
+        }
+    }
+    void mouseMoveEvent(QMouseEvent* event) override
+    {
+        event->accept();
+        if (onMouseMove) {
+            onMouseMove(mouseArgs(event));
+        }
+    }
+    void mouseDoubleClickEvent(QMouseEvent* event) override { mousePressEvent(event); }
+
+private:
+    int left_ = 0;
+    int top_ = 0;
+    int width_ = 0;
+    int height_ = 0;
+    Qt::MouseButton pressed_ = Qt::NoButton;
+};
+
+// A caption drawn the old way: top-aligned, wrapped at word boundaries within the
+// width, blanks taking room like letters, a line feed starting a line. The text
+// stays the QLabel's own so that screen readers get it as it stands.
+class Label : public Control<QLabel> {
+public:
+    enum Alignment { LeftJustify = 0, RightJustify = 1, Center = 2 };
+
+    explicit Label(QWidget* parent);
+    QString Caption() const { return text(); }
+    void setCaption(const QString& caption);
+    OleColor ForeColor() const { return foreColor_; }
+    void setForeColor(OleColor color);
+    OleColor BackColor() const { return backColor_; }
+    void setBackColor(OleColor color);
+    bool Transparent() const { return transparent_; }
+    void setTransparent(bool transparent);
+    bool FontUnderline() const { return font_.underline; }
+    void setFontUnderline(bool underline);
+    const FontSpec& Font() const { return font_; }
+    void setFont(const FontSpec& font);
+    bool AutoSize() const { return autoSize_; }
+    void setAutoSize(bool autoSize);
+    void setAlignment(Alignment alignment);
+
+    // The lines the caption breaks into at the current width (for tests and autosize).
+    QStringList layoutLines() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void applyAutoSize();
+
+    OleColor foreColor_ = kDefaultLabelForeColor;
+    OleColor backColor_ = kSysButtonHighlight;
+    bool transparent_ = true;
+    bool autoSize_ = false;
+    Alignment alignment_ = LeftJustify;
+    FontSpec font_;
+};
+
+class Image : public Control<QWidget> {
+public:
+    explicit Image(QWidget* parent);
+    const QImage& Picture() const;
+    void setPicture(PictureSource source);
+    bool Stretch() const { return stretch_; }
+    void setStretch(bool stretch);
+    int BorderStyle() const { return borderStyle_; }
+    void setBorderStyle(int style);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    PictureSource picture_;
+    bool stretch_ = false;
+    int borderStyle_ = 0;
+};
+
+// A windowed control: it lies in front of every label and image of its window
+// and can hold controls of its own.
+class PictureBox : public Control<QWidget> {
+public:
+    explicit PictureBox(QWidget* parent);
+    const QImage& Picture() const;
+    void setPicture(PictureSource source);
+    void setBackColor(OleColor color);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    PictureSource picture_;
+    OleColor backColor_ = kSysWindowBackground;
+};
+
+// A multi-line text box. Text and selection count a line end as the two
+// characters CR LF, as the documents on disk hold them.
+class TextBox : public Control<QPlainTextEdit> {
+public:
+    explicit TextBox(QWidget* parent);
+    QString Text() const;
+    void setText(const QString& text);
+    int SelStart() const;
+    void setSelStart(int start);
+    int SelLength() const;
+    void setSelLength(int length);
+    QString SelText() const;
+    void setSelText(const QString& text);
+    void setFont(const FontSpec& font);
+    void setForeColor(OleColor color);
+    void setBackColor(OleColor color);
+
+    std::function<void()> onChange;
+
+private:
+    static int toCrLfOffset(const QString& plain, int offset);
+    static int fromCrLfOffset(const QString& plain, int offset);
+};
+
+class CheckBox : public Control<QCheckBox> {
+public:
+    explicit CheckBox(QWidget* parent);
+    int Value() const { return isChecked() ? 1 : 0; }
+    void setValue(int value) { setChecked(value != 0); }
+    void setCaption(const QString& caption) { setText(caption); }
+};
+
+class Shape : public Control<QWidget> {
+public:
+    enum Kind { Rectangle = 0, Square = 1, Oval = 2, Circle = 3, RoundedRectangle = 4 };
+    explicit Shape(QWidget* parent);
+    void setKind(Kind kind);
+    void setBorderColor(OleColor color);
+    void setFillColor(OleColor color);
+    void setFilled(bool filled);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    Kind kind_ = Rectangle;
+    OleColor borderColor_ = kBlack;
+    OleColor fillColor_ = kBlack;
+    bool filled_ = false;
+};
+
+class Line : public Control<QWidget> {
+public:
+    explicit Line(QWidget* parent);
+    void setPoints(int x1, int y1, int x2, int y2);
+    void setBorderColor(OleColor color);
+    void setBorderWidth(int width);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    int x1_ = 0, y1_ = 0, x2_ = 0, y2_ = 0;
+    OleColor color_ = kBlack;
+    int width_ = 1;
+};
+
+// A timer ticks every Interval ms while it is enabled and its window is loaded.
+// Changing Interval or switching it on starts the count again.
+class Timer {
+public:
+    Timer(Form& owner, int interval, bool enabled);
+    ~Timer();
+    Timer(const Timer&) = delete;
+    Timer& operator=(const Timer&) = delete;
+
+    int Interval() const { return interval_; }
+    void setInterval(int ms);
+    bool Enabled() const { return enabled_; }
+    void setEnabled(bool enabled);
+    // Arms the timer once its window has finished loading.
+    void arm();
+    void disarm();
+
+    std::function<void()> onTimer;
+
+private:
+    void restart();
+
+    Form& owner_;
+    int interval_;
+    bool enabled_;
+    bool armed_ = false;
+    int handle_ = 0;
+};
+
+}  // namespace varendil::platform

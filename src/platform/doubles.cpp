@@ -1,0 +1,149 @@
+#include "platform/doubles.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace varendil::platform::doubles {
+
+int ScriptedMessageBox::show(const QString& text, int style, const QString& title)
+{
+    shown.push_back({text, style, title});
+    if (answers.empty()) {
+        return vbOK;
+    }
+    const int answer = answers.front();
+    answers.pop_front();
+    return answer;
+}
+
+bool ScriptedDialogs::file(CommonDialogState& state)
+{
+    opened.push_back(state);
+    if (files.empty() || !files.front()) {
+        if (!files.empty()) {
+            files.pop_front();
+        }
+        return false;
+    }
+    const QString chosen = *files.front();
+    files.pop_front();
+    state.FileName = chosen;
+    state.FileTitle = QFileInfo(chosen).fileName();
+    return true;
+}
+
+bool ScriptedDialogs::color(CommonDialogState& state)
+{
+    if (colors.empty() || !colors.front()) {
+        if (!colors.empty()) {
+            colors.pop_front();
+        }
+        return false;
+    }
+    state.Color = *colors.front();
+    colors.pop_front();
+    return true;
+}
+
+bool ScriptedDialogs::font(CommonDialogState&)
+{
+    if (fonts.empty()) {
+        return false;
+    }
+    const bool confirmed = fonts.front();
+    fonts.pop_front();
+    return confirmed;
+}
+
+bool ScriptedDialogs::printer(CommonDialogState&)
+{
+    if (printers.empty()) {
+        return false;
+    }
+    const bool confirmed = printers.front();
+    printers.pop_front();
+    return confirmed;
+}
+
+double ScriptedRandom::rnd()
+{
+    ++rndCalls;
+    if (!values.empty()) {
+        const double v = values.front();
+        values.pop_front();
+        return v;
+    }
+    return generator.next();
+}
+
+TempFolders::TempFolders(QString programFolder, QString installedFolder)
+    : program(std::move(programFolder)), installed(std::move(installedFolder))
+{
+}
+
+QString TempFolders::currentDirectory() { return QDir::currentPath(); }
+
+bool TempFolders::setCurrentDirectory(const QString& path) { return QDir::setCurrent(path); }
+
+QString TempFolders::findShippedFile(const QString& name)
+{
+    for (const QString& folder : {program, installed}) {
+        if (folder.isEmpty()) {
+            continue;
+        }
+        const QString path = QDir(folder).filePath(name);
+        if (QFileInfo(path).isFile()) {
+            return path;
+        }
+    }
+    return QString();
+}
+
+QString MemorySettings::get(const QString& section, const QString& key, const QString& defaultValue)
+{
+    const auto it = values.find(section + QLatin1Char('/') + key);
+    return it == values.end() ? defaultValue : it->second;
+}
+
+void RecordingWindowShape::setEllipticRegion(QWidget* window, const QRect& bounds)
+{
+    regions.emplace_back(window, bounds);
+}
+
+Doubles installDoubles(const QString& programFolder, const QString& installedFolder)
+{
+    Services s = qtServices();
+    auto scheduler = std::make_unique<VirtualScheduler>();
+    auto messageBox = std::make_unique<ScriptedMessageBox>();
+    auto dialogs = std::make_unique<ScriptedDialogs>();
+    auto random = std::make_unique<ScriptedRandom>();
+    auto clock = std::make_unique<FixedClock>();
+    auto folders = std::make_unique<TempFolders>(programFolder, installedFolder);
+    auto settings = std::make_unique<MemorySettings>();
+    auto shell = std::make_unique<RecordingShell>();
+    auto music = std::make_unique<RecordingMusic>();
+    auto printer = std::make_unique<RecordingPrinter>();
+    auto windowShape = std::make_unique<RecordingWindowShape>();
+    auto screen = std::make_unique<FixedScreen>();
+    auto program = std::make_unique<RecordingProgram>();
+    Doubles d{scheduler.get(), messageBox.get(), dialogs.get(), random.get(),      clock.get(),
+              folders.get(),   settings.get(),   shell.get(),   music.get(),       printer.get(),
+              windowShape.get(), screen.get(),   program.get()};
+    s.scheduler = std::move(scheduler);
+    s.messageBox = std::move(messageBox);
+    s.dialogs = std::move(dialogs);
+    s.random = std::move(random);
+    s.clock = std::move(clock);
+    s.folders = std::move(folders);
+    s.settings = std::move(settings);
+    s.shell = std::move(shell);
+    s.music = std::move(music);
+    s.printer = std::move(printer);
+    s.windowShape = std::move(windowShape);
+    s.screen = std::move(screen);
+    s.program = std::move(program);
+    installServices(std::move(s));
+    return d;
+}
+
+}  // namespace varendil::platform::doubles

@@ -1,0 +1,146 @@
+#pragma once
+
+#include <QString>
+#include <deque>
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "platform/old_random.h"
+#include "platform/scheduler.h"
+#include "platform/services.h"
+
+// Stand-ins for the outside world, for tests and benchmarks: each records what
+// the program asked of it and answers from a script.
+namespace varendil::platform::doubles {
+
+class ScriptedMessageBox final : public MessageBoxService {
+public:
+    struct Shown {
+        QString text;
+        int style;
+        QString title;
+    };
+    int show(const QString& text, int style, const QString& title) override;
+    std::vector<Shown> shown;
+    std::deque<int> answers;  // empty: OK
+};
+
+class ScriptedDialogs final : public DialogService {
+public:
+    // A file path to confirm, or nullopt to cancel. An empty script cancels.
+    std::deque<std::optional<QString>> files;
+    std::deque<std::optional<OleColor>> colors;
+    std::deque<bool> fonts;
+    std::deque<bool> printers;
+    // The state each file dialog was opened with.
+    std::vector<CommonDialogState> opened;
+
+    bool open(CommonDialogState& state) override { return file(state); }
+    bool saveAs(CommonDialogState& state) override { return file(state); }
+    bool color(CommonDialogState& state) override;
+    bool font(CommonDialogState& state) override;
+    bool printer(CommonDialogState& state) override;
+
+private:
+    bool file(CommonDialogState& state);
+};
+
+class ScriptedRandom final : public RandomService {
+public:
+    void randomize() override { ++randomizeCalls; }
+    double rnd() override;
+    int randomizeCalls = 0;
+    int rndCalls = 0;
+    std::deque<double> values;  // used first; then the seeded generator
+    OldRandom generator;
+};
+
+class FixedClock final : public ClockService {
+public:
+    QString dateText() override { return date; }
+    QString timeText() override { return time; }
+    QString date = QStringLiteral("12/12/2026");
+    QString time = QStringLiteral("18:21:29");
+};
+
+class TempFolders final : public FolderService {
+public:
+    explicit TempFolders(QString programFolder, QString installedFolder = QString());
+    QString programFolder() override { return program; }
+    QString currentDirectory() override;
+    bool setCurrentDirectory(const QString& path) override;
+    QString findShippedFile(const QString& name) override;
+    QString program;
+    QString installed;
+};
+
+class MemorySettings final : public SettingsService {
+public:
+    QString get(const QString& section, const QString& key, const QString& defaultValue) override;
+    std::map<QString, QString> values;  // "section/key"
+};
+
+class RecordingShell final : public ShellService {
+public:
+    bool open(const QString& target) override
+    {
+        opened.push_back(target);
+        return true;
+    }
+    std::vector<QString> opened;
+};
+
+class RecordingMusic final : public MusicService {
+public:
+    void play(const QString& path) override { played.push_back(path); }
+    void closeAll() override { ++closeAllCalls; }
+    std::vector<QString> played;
+    int closeAllCalls = 0;
+};
+
+class RecordingPrinter final : public PrinterService {
+public:
+    void printText(const QString& text, const QFont&) override { printed.push_back(text); }
+    std::vector<QString> printed;
+};
+
+class RecordingWindowShape final : public WindowShapeService {
+public:
+    void setEllipticRegion(QWidget* window, const QRect& bounds) override;
+    std::vector<std::pair<QWidget*, QRect>> regions;
+};
+
+class FixedScreen final : public ScreenService {
+public:
+    int widthTwips() override { return width; }
+    int heightTwips() override { return height; }
+    int width = 1920 * kTwipsPerPixel;
+    int height = 1080 * kTwipsPerPixel;
+};
+
+class RecordingProgram final : public ProgramService {
+public:
+    void quit() override { ++quitCalls; }
+    int quitCalls = 0;
+};
+
+// Every service replaced by its double, files on the real disk below the given folder.
+struct Doubles {
+    VirtualScheduler* scheduler;
+    ScriptedMessageBox* messageBox;
+    ScriptedDialogs* dialogs;
+    ScriptedRandom* random;
+    FixedClock* clock;
+    TempFolders* folders;
+    MemorySettings* settings;
+    RecordingShell* shell;
+    RecordingMusic* music;
+    RecordingPrinter* printer;
+    RecordingWindowShape* windowShape;
+    FixedScreen* screen;
+    RecordingProgram* program;
+};
+Doubles installDoubles(const QString& programFolder, const QString& installedFolder = QString());
+
+}  // namespace varendil::platform::doubles

@@ -1,0 +1,38 @@
+#include "platform/fonts.h"
+
+#include <array>
+#include <utility>
+
+namespace varendil::platform {
+
+QString substituteFamily(const QString& windowsName)
+{
+    static const std::array<std::pair<const char*, const char*>, 7> table = {{
+        {"MS Sans Serif", "Liberation Sans"},
+        {"Arial", "Liberation Sans"},
+        {"Times New Roman", "Liberation Serif"},
+        {"Segoe Script", "Dancing Script"},
+        {"Segoe Print", "Dancing Script"},
+        {"Old English Text MT", "Blankenburg_UNZ1A"},
+        {"Comic Sans MS", "Comic Neue"},
+    }};
+    for (const auto& [from, to] : table) {
+        if (windowsName.compare(QLatin1String(from), Qt::CaseInsensitive) == 0) {
+            return QString::fromLatin1(to);
+        }
+    }
+    return windowsName;
+}
+
+QFont toQFont(const FontSpec& spec)
+{
+    QFont font(substituteFamily(spec.name));
+    font.setPointSizeF(spec.size > 0 ? spec.size : 8.25);
+    font.setBold(spec.bold);
+    font.setItalic(spec.italic);
+    font.setUnderline(spec.underline);
+    font.setStrikeOut(spec.strikethru);
+    return font;
+}
+
+}  // namespace varendil::platform

@@ -1,0 +1,298 @@
+#include "platform/form.h"
+
+#include <QCloseEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <algorithm>
+
+#include "platform/services.h"
+
+namespace varendil::platform {
+
+FormWindow::FormWindow(Form& form) : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), form_(form)
+{
+    setMouseTracking(true);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+}
+
+bool FormWindow::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate && form_.isLoaded()) {
+        forms().activated(&form_);
+    }
+    return QWidget::event(event);
+}
+
+void FormWindow::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().window());
+    form_.Form_Paint(painter);
+}
+
+void FormWindow::mousePressEvent(QMouseEvent* event)
+{
+    pressed_ = event->button() == Qt::LeftButton;
+    event->accept();
+}
+
+void FormWindow::mouseReleaseEvent(QMouseEvent* event)
+{
+    const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    pressed_ = false;
+    event->accept();
+    if (click) {
+        form_.Form_Click();
+    }
+}
+
+void FormWindow::mouseMoveEvent(QMouseEvent* event)
+{
+    event->accept();
+    form_.Form_MouseMove(mouseArgs(event));
+}
+
+void FormWindow::closeEvent(QCloseEvent* event)
+{
+    // The system's close command unloads the form like any other unload; the
+    // window itself is discarded by the unload.
+    event->ignore();
+    form_.Unload();
+}
+
+Form::Form(QString name) : name_(std::move(name)) { forms().add(this); }
+
+Form::~Form()
+{
+    discardWindowNow();
+    forms().remove(this);
+}
+
+void Form::discardWindowNow()
+{
+    if (window_) {
+        for (Timer* timer : timers_) {
+            timer->disarm();
+        }
+        delete window_;
+        window_ = nullptr;
+    }
+}
+
+void Form::registerTimer(Timer* timer) { timers_.push_back(timer); }
+
+void Form::unregisterTimer(Timer* timer) { timers_.erase(std::remove(timers_.begin(), timers_.end(), timer), timers_.end()); }
+
+void Form::ensureLoaded()
+{
+    if (window_) {
+        return;
+    }
+    const Design d = design();
+    window_ = new FormWindow(*this);
+    window_->setObjectName(name_);
+    window_->setWindowTitle(d.caption);
+    if (!d.icon.isNull()) {
+        window_->setWindowIcon(d.icon);
+    }
+    QPalette pal = window_->palette();
+    pal.setColor(QPalette::Window, toQColor(d.backColor));
+    window_->setPalette(pal);
+    width_ = d.clientWidth;
+    height_ = d.clientHeight;
+    window_->setFixedSize(twipsToPixels(width_), twipsToPixels(height_));
+    window_->move(twipsToPixels(left_), twipsToPixels(top_));
+    createControls(window_);
+    Form_Load();
+    // Timers enabled at design start counting once the load is over.
+    if (window_) {
+        for (Timer* timer : timers_) {
+            timer->arm();
+        }
+    }
+}
+
+void Form::Load() { ensureLoaded(); }
+
+void Form::Unload()
+{
+    if (!window_ || unloading_) {
+        return;
+    }
+    unloading_ = true;
+    Form_Unload();
+    for (Timer* timer : timers_) {
+        timer->disarm();
+    }
+    FormWindow* window = window_;
+    window->hide();
+    releaseControls();
+    window_ = nullptr;
+    // The handler that asked for the unload may still be running on this window.
+    window->deleteLater();
+    unloading_ = false;
+    forms().unloaded(this);
+}
+
+void Form::Show()
+{
+    ensureLoaded();
+    window_->show();
+    window_->raise();
+    window_->activateWindow();
+    forms().activated(this);
+}
+
+void Form::Hide()
+{
+    ensureLoaded();
+    window_->hide();
+}
+
+bool Form::Visible()
+{
+    ensureLoaded();
+    return !window_->isHidden();
+}
+
+void Form::setVisible(bool visible)
+{
+    ensureLoaded();
+    if (visible) {
+        Show();
+    } else {
+        window_->hide();
+    }
+}
+
+bool Form::isShownWithoutLoading() const { return window_ && !window_->isHidden(); }
+
+void Form::Move(int left, int top)
+{
+    ensureLoaded();
+    left_ = left;
+    top_ = top;
+    window_->move(twipsToPixels(left), twipsToPixels(top));
+}
+
+void Form::ZOrder(int position)
+{
+    ensureLoaded();
+    if (position == 0) {
+        window_->raise();
+    } else {
+        window_->lower();
+    }
+}
+
+int Form::Left()
+{
+    ensureLoaded();
+    return left_;
+}
+
+int Form::Top()
+{
+    ensureLoaded();
+    return top_;
+}
+
+int Form::Width()
+{
+    ensureLoaded();
+    return width_;
+}
+
+int Form::Height()
+{
+    ensureLoaded();
+    return height_;
+}
+
+QString Form::Caption()
+{
+    ensureLoaded();
+    return window_->windowTitle();
+}
+
+void Form::setCaption(const QString& caption)
+{
+    ensureLoaded();
+    window_->setWindowTitle(caption);
+}
+
+void Form::setMousePointer(int pointer)
+{
+    ensureLoaded();
+    if (pointer == 11) {
+        window_->setCursor(Qt::WaitCursor);
+    } else {
+        window_->unsetCursor();
+    }
+}
+
+QWidget* Form::window()
+{
+    ensureLoaded();
+    return window_;
+}
+
+FormRegistry& forms()
+{
+    static FormRegistry registry;
+    return registry;
+}
+
+void FormRegistry::add(Form* form) { forms_.push_back(form); }
+
+void FormRegistry::remove(Form* form)
+{
+    forms_.erase(std::remove(forms_.begin(), forms_.end(), form), forms_.end());
+    if (lastActive_ == form) {
+        lastActive_ = nullptr;
+    }
+}
+
+int FormRegistry::loadedCount() const
+{
+    return int(std::count_if(forms_.begin(), forms_.end(), [](const Form* f) { return f->isLoaded(); }));
+}
+
+void FormRegistry::activated(Form* form)
+{
+    // Only a change of active window among our own is an activation: coming
+    // back from a message box or another program is not.
+    if (form == lastActive_) {
+        return;
+    }
+    lastActive_ = form;
+    form->Form_Activate();
+}
+
+void FormRegistry::unloaded(Form* form)
+{
+    if (lastActive_ == form) {
+        lastActive_ = nullptr;
+    }
+    if (loadedCount() == 0 && services().program) {
+        services().program->quit();
+    }
+}
+
+void FormRegistry::End()
+{
+    if (services().program) {
+        services().program->quit();
+    }
+}
+
+void FormRegistry::reset()
+{
+    for (Form* f : forms_) {
+        f->discardWindowNow();
+    }
+    defaults_.clear();
+    lastActive_ = nullptr;
+}
+
+}  // namespace varendil::platform

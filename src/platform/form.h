@@ -1,0 +1,178 @@
+#pragma once
+
+#include <QIcon>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/controls.h"
+#include "platform/geometry.h"
+
+class QPainter;
+
+namespace varendil::platform {
+
+class Form;
+
+// The top-level window of a loaded form: borderless, its client area the whole
+// window, and every window event handed to the form.
+class FormWindow : public QWidget {
+public:
+    explicit FormWindow(Form& form);
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    Form& form_;
+    bool pressed_ = false;
+};
+
+// One window class of the program. The object lives for the whole run and keeps
+// the window's own variables; its window and controls exist only while loaded.
+// Touching anything of an unloaded form loads it first, hidden.
+class Form {
+public:
+    explicit Form(QString name);
+    virtual ~Form();
+    Form(const Form&) = delete;
+    Form& operator=(const Form&) = delete;
+
+    const QString& name() const { return name_; }
+    bool isLoaded() const { return window_ != nullptr; }
+    bool isUnloading() const { return unloading_; }
+
+    void Load();
+    void Unload();
+    void Show();
+    void Hide();
+    bool Visible();
+    void setVisible(bool visible);
+    void Move(int left, int top);
+    void ZOrder(int position);
+    int Left();
+    int Top();
+    int Width();
+    int Height();
+    QString Caption();
+    void setCaption(const QString& caption);
+    void setMousePointer(int pointer);
+    // Visible without loading: a form that is not loaded is not visible.
+    bool isShownWithoutLoading() const;
+
+    QWidget* window();
+
+    void registerTimer(Timer* timer);
+    void unregisterTimer(Timer* timer);
+
+protected:
+    struct Design {
+        int clientWidth = 0;
+        int clientHeight = 0;
+        QString caption;
+        OleColor backColor = kSysButtonHighlight;
+        QIcon icon;
+    };
+    virtual Design design() const = 0;
+    virtual void createControls(QWidget* window) = 0;
+    virtual void releaseControls() = 0;
+
+    virtual void Form_Load() {}
+    virtual void Form_Activate() {}
+    virtual void Form_Unload() {}
+    virtual void Form_Paint(QPainter&) {}
+    virtual void Form_Click() {}
+    virtual void Form_MouseMove(const MouseArgs&) {}
+
+    void ensureLoaded();
+
+private:
+    friend class FormWindow;
+    friend class FormRegistry;
+    void discardWindowNow();
+
+    QString name_;
+    FormWindow* window_ = nullptr;
+    bool unloading_ = false;
+    int left_ = 0;
+    int top_ = 0;
+    int width_ = 0;
+    int height_ = 0;
+    std::vector<Timer*> timers_;
+};
+
+// A form whose controls live in one struct, created afresh at design values by
+// every load: `c()` is the implicit load.
+template <class Controls>
+class FormOf : public Form {
+public:
+    using Form::Form;
+    Controls& c()
+    {
+        ensureLoaded();
+        return *controls_;
+    }
+
+protected:
+    void createControls(QWidget* window) final
+    {
+        controls_ = std::make_unique<Controls>();
+        buildControls(*controls_, window);
+    }
+    void releaseControls() final { controls_.reset(); }
+    virtual void buildControls(Controls& c, QWidget* window) = 0;
+
+    std::unique_ptr<Controls> controls_;
+};
+
+// Every form of the run, the default instances by class, which form was active
+// last, and the end of the program when the last window unloads.
+class FormRegistry {
+public:
+    template <class T>
+    T& defaultInstance()
+    {
+        auto& slot = defaults_[std::type_index(typeid(T))];
+        if (!slot) {
+            slot = std::make_unique<T>();
+        }
+        return static_cast<T&>(*slot);
+    }
+    template <class T>
+    bool hasDefaultInstance() const
+    {
+        return defaults_.count(std::type_index(typeid(T))) != 0;
+    }
+
+    void add(Form* form);
+    void remove(Form* form);
+    int loadedCount() const;
+    const std::vector<Form*>& all() const { return forms_; }
+    Form* lastActive() const { return lastActive_; }
+
+    void activated(Form* form);
+    void unloaded(Form* form);
+    // Ends the run at once, running no unload handler.
+    void End();
+
+    // Throws every form away without running any handler (a fresh start for tests).
+    void reset();
+
+private:
+    std::unordered_map<std::type_index, std::unique_ptr<Form>> defaults_;
+    std::vector<Form*> forms_;
+    Form* lastActive_ = nullptr;
+};
+
+FormRegistry& forms();
+
+}  // namespace varendil::platform

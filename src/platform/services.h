@@ -1,0 +1,175 @@
+#pragma once
+
+#include <QByteArray>
+#include <QFont>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <optional>
+
+#include "platform/geometry.h"
+#include "platform/scheduler.h"
+
+class QWidget;
+
+namespace varendil::platform {
+
+
+
+// Button codes and styles of the old message box.
+enum MsgBoxResult : int { vbOK = 1, vbCancel = 2, vbYes = 6, vbNo = 7 };
+inline constexpr int vbYesNo = 4;
+
+class MessageBoxService {
+public:
+    virtual ~MessageBoxService() = default;
+    // An empty title shows the program's title.
+    virtual int show(const QString& text, int style, const QString& title) = 0;
+};
+
+// What one common dialog control holds between uses.
+struct CommonDialogState {
+    QString FileName;
+    QString FileTitle;
+    QString Filter;
+    QString DialogTitle;
+    QString InitDir;
+    long Flags = 0;
+    bool CancelError = false;
+    OleColor Color = 0;
+    QString FontName;
+    double FontSize = 0;
+    bool FontBold = false;
+    bool FontItalic = false;
+    bool FontStrikethru = false;
+    bool FontUnderline = false;
+};
+
+// The system's dialogs. Each returns true when the user confirmed, having set
+// the state's result properties; false on cancel, with the state untouched.
+class DialogService {
+public:
+    virtual ~DialogService() = default;
+    virtual bool open(CommonDialogState& state) = 0;
+    virtual bool saveAs(CommonDialogState& state) = 0;
+    virtual bool color(CommonDialogState& state) = 0;
+    virtual bool font(CommonDialogState& state) = 0;
+    virtual bool printer(CommonDialogState& state) = 0;
+};
+
+class RandomService {
+public:
+    virtual ~RandomService() = default;
+    virtual void randomize() = 0;
+    // Uniform in [0, 1).
+    virtual double rnd() = 0;
+};
+
+class ClockService {
+public:
+    virtual ~ClockService() = default;
+    virtual QString dateText() = 0;
+    virtual QString timeText() = 0;
+};
+
+// The folder the program treats as its own, and the current directory that bare
+// file names resolve against.
+class FolderService {
+public:
+    virtual ~FolderService() = default;
+    virtual QString programFolder() = 0;
+    virtual QString currentDirectory() = 0;
+    virtual bool setCurrentDirectory(const QString& path) = 0;
+    // A file the program ships (stories, companion document, music): the user's
+    // copy in the program's folder first, then the installed one; empty if none.
+    virtual QString findShippedFile(const QString& name) = 0;
+};
+
+class FileService {
+public:
+    virtual ~FileService() = default;
+    // Creates or empties the file and writes the text; false on any failure.
+    virtual bool writeText(const QString& path, const QByteArray& bytes) = 0;
+    // At most maxBytes from the start of a normal file; nothing on failure.
+    virtual std::optional<QByteArray> readHead(const QString& path, qint64 maxBytes) = 0;
+    virtual std::optional<QByteArray> readAll(const QString& path) = 0;
+    virtual bool isNormalFile(const QString& path) = 0;
+};
+
+class SettingsService {
+public:
+    virtual ~SettingsService() = default;
+    virtual QString get(const QString& section, const QString& key, const QString& defaultValue) = 0;
+};
+
+class ShellService {
+public:
+    virtual ~ShellService() = default;
+    // Opens a document or address with the desktop's handler; never a command line.
+    virtual bool open(const QString& target) = 0;
+};
+
+class MusicService {
+public:
+    virtual ~MusicService() = default;
+    virtual void play(const QString& path) = 0;
+    virtual void closeAll() = 0;
+};
+
+class PrinterService {
+public:
+    virtual ~PrinterService() = default;
+    virtual void printText(const QString& text, const QFont& font) = 0;
+};
+
+class WindowShapeService {
+public:
+    virtual ~WindowShapeService() = default;
+    // Clips the window to the ellipse bounded by the rectangle (pixels).
+    virtual void setEllipticRegion(QWidget* window, const QRect& bounds) = 0;
+};
+
+class ScreenService {
+public:
+    virtual ~ScreenService() = default;
+    virtual int widthTwips() = 0;
+    virtual int heightTwips() = 0;
+};
+
+// Ends the run: the event loop's quit in the program, a flag in tests.
+class ProgramService {
+public:
+    virtual ~ProgramService() = default;
+    virtual void quit() = 0;
+};
+
+struct Services {
+    std::unique_ptr<Scheduler> scheduler;
+    std::unique_ptr<MessageBoxService> messageBox;
+    std::unique_ptr<DialogService> dialogs;
+    std::unique_ptr<RandomService> random;
+    std::unique_ptr<ClockService> clock;
+    std::unique_ptr<FolderService> folders;
+    std::unique_ptr<FileService> files;
+    std::unique_ptr<SettingsService> settings;
+    std::unique_ptr<ShellService> shell;
+    std::unique_ptr<MusicService> music;
+    std::unique_ptr<PrinterService> printer;
+    std::unique_ptr<WindowShapeService> windowShape;
+    std::unique_ptr<ScreenService> screen;
+    std::unique_ptr<ProgramService> program;
+};
+
+Services& services();
+// Replaces every service at once; the previous ones are destroyed.
+void installServices(Services replacement);
+// The real implementations, on Qt.
+Services qtServices();
+
+// The old runtime's helpers, as the windows call them.
+void Randomize();
+double Rnd();
+// Rounds down, as the old Int did, negative values included.
+int Int(double value);
+
+}  // namespace varendil::platform

@@ -1,0 +1,348 @@
+#include <QApplication>
+#include <QColorDialog>
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontDialog>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QRegion>
+#include <QSaveFile>
+#include <QScreen>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTextDocument>
+#include <QUrl>
+
+#include "platform/dialog_filter.h"
+#include "platform/old_random.h"
+#include "platform/scheduler.h"
+#include "platform/services.h"
+
+namespace varendil::platform {
+
+namespace {
+
+QString programTitle() { return QStringLiteral("Varendil"); }
+
+class QtMessageBox final : public MessageBoxService {
+public:
+    int show(const QString& text, int style, const QString& title) override
+    {
+        QMessageBox box;
+        box.setWindowTitle(title.isEmpty() ? programTitle() : title);
+        box.setText(text);
+        switch (style & 0x7) {
+        case 1:
+            box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+            break;
+        case 3:
+            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+            break;
+        case 4:
+            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+            break;
+        default:
+            box.setStandardButtons(QMessageBox::Ok);
+            break;
+        }
+        switch (style & 0x70) {
+        case 0x10:
+            box.setIcon(QMessageBox::Critical);
+            break;
+        case 0x20:
+            box.setIcon(QMessageBox::Question);
+            break;
+        case 0x30:
+            box.setIcon(QMessageBox::Warning);
+            break;
+        case 0x40:
+            box.setIcon(QMessageBox::Information);
+            break;
+        default:
+            break;
+        }
+        switch (box.exec()) {
+        case QMessageBox::Cancel:
+            return vbCancel;
+        case QMessageBox::Yes:
+            return vbYes;
+        case QMessageBox::No:
+            return vbNo;
+        default:
+            return vbOK;
+        }
+    }
+};
+
+class QtDialogs final : public DialogService {
+public:
+    bool open(CommonDialogState& state) override { return fileDialog(state, QFileDialog::AcceptOpen); }
+    bool saveAs(CommonDialogState& state) override { return fileDialog(state, QFileDialog::AcceptSave); }
+
+    bool color(CommonDialogState& state) override
+    {
+        const QColor chosen = QColorDialog::getColor(toQColor(state.Color));
+        if (!chosen.isValid()) {
+            return false;
+        }
+        state.Color = OleColor(chosen.red()) | (OleColor(chosen.green()) << 8) | (OleColor(chosen.blue()) << 16);
+        return true;
+    }
+
+    bool font(CommonDialogState& state) override
+    {
+        QFont initial(state.FontName);
+        if (state.FontSize > 0) {
+            initial.setPointSizeF(state.FontSize);
+        }
+        initial.setBold(state.FontBold);
+        initial.setItalic(state.FontItalic);
+        initial.setStrikeOut(state.FontStrikethru);
+        initial.setUnderline(state.FontUnderline);
+        bool ok = false;
+        const QFont chosen = QFontDialog::getFont(&ok, initial);
+        if (!ok) {
+            return false;
+        }
+        state.FontName = chosen.family();
+        state.FontSize = chosen.pointSizeF();
+        state.FontBold = chosen.bold();
+        state.FontItalic = chosen.italic();
+        state.FontStrikethru = chosen.strikeOut();
+        state.FontUnderline = chosen.underline();
+        return true;
+    }
+
+    bool printer(CommonDialogState&) override
+    {
+        QPrinter printer;
+        QPrintDialog dialog(&printer);
+        return dialog.exec() == QDialog::Accepted;
+    }
+
+private:
+    static bool fileDialog(CommonDialogState& state, QFileDialog::AcceptMode mode)
+    {
+        QFileDialog dialog;
+        dialog.setAcceptMode(mode);
+        if (!state.DialogTitle.isEmpty()) {
+            dialog.setWindowTitle(state.DialogTitle);
+        }
+        dialog.setNameFilters(nameFiltersFromPipes(state.Filter));
+        if (!state.InitDir.isEmpty()) {
+            dialog.setDirectory(state.InitDir);
+        }
+        if (!state.FileName.isEmpty()) {
+            dialog.selectFile(state.FileName);
+        }
+        const bool mustExist = mode == QFileDialog::AcceptOpen && (state.Flags & 0x1000);
+        dialog.setFileMode(mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+            return false;
+        }
+        const QString chosen = dialog.selectedFiles().constFirst();
+        state.FileName = QDir::toNativeSeparators(chosen);
+        state.FileTitle = QFileInfo(chosen).fileName();
+        return true;
+    }
+};
+
+class QtRandom final : public RandomService {
+public:
+    void randomize() override
+    {
+        const QTime now = QTime::currentTime();
+        generator_.randomize(now.msecsSinceStartOfDay() / 1000.0);
+    }
+    double rnd() override { return generator_.next(); }
+
+private:
+    OldRandom generator_;
+};
+
+class QtClock final : public ClockService {
+public:
+    QString dateText() override { return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat); }
+    QString timeText() override { return QTime::currentTime().toString(QStringLiteral("HH:mm:ss")); }
+};
+
+class QtFolders final : public FolderService {
+public:
+    QString programFolder() override
+    {
+        if (folder_.isEmpty()) {
+            folder_ = chooseProgramFolder();
+        }
+        return folder_;
+    }
+    QString currentDirectory() override { return QDir::currentPath(); }
+    bool setCurrentDirectory(const QString& path) override { return QDir::setCurrent(path); }
+    QString findShippedFile(const QString& name) override
+    {
+        const QString own = QDir(programFolder()).filePath(name);
+        if (QFileInfo(own).isFile()) {
+            return own;
+        }
+        const QString installed = QDir(installedDataFolder()).filePath(name);
+        return QFileInfo(installed).isFile() ? installed : QString();
+    }
+
+private:
+    static QString installedDataFolder()
+    {
+        return QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("../share/varendil"));
+    }
+
+    // An installed copy lives where its user cannot write, and a stamp saved
+    // there would be lost; such users get a folder of their own instead.
+    static QString chooseProgramFolder()
+    {
+        const QString exeFolder = QCoreApplication::applicationDirPath();
+        if (QFileInfo(exeFolder).isWritable()) {
+            return exeFolder;
+        }
+        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        const QString own = QDir(documents.isEmpty() ? QDir::homePath() : documents).filePath(QStringLiteral("Varendil"));
+        QDir().mkpath(own);
+        return own;
+    }
+
+    QString folder_;
+};
+
+class QtFiles final : public FileService {
+public:
+    bool writeText(const QString& path, const QByteArray& bytes) override
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            return false;
+        }
+        const bool written = file.write(bytes) == bytes.size();
+        file.close();
+        return written && file.error() == QFileDevice::NoError;
+    }
+    std::optional<QByteArray> readHead(const QString& path, qint64 maxBytes) override
+    {
+        QFile file(path);
+        if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
+            return std::nullopt;
+        }
+        return file.read(maxBytes);
+    }
+    std::optional<QByteArray> readAll(const QString& path) override
+    {
+        QFile file(path);
+        if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
+            return std::nullopt;
+        }
+        return file.readAll();
+    }
+    bool isNormalFile(const QString& path) override
+    {
+        const QFileInfo info(path);
+        return !path.isEmpty() && info.isFile();
+    }
+};
+
+class QtSettings final : public SettingsService {
+public:
+    QString get(const QString& section, const QString& key, const QString& defaultValue) override
+    {
+        QSettings settings(QStringLiteral("Varendil"), QStringLiteral("Varendil"));
+        settings.beginGroup(section);
+        return settings.value(key, defaultValue).toString();
+    }
+};
+
+class QtShell final : public ShellService {
+public:
+    bool open(const QString& target) override
+    {
+        if (target.isEmpty()) {
+            return false;
+        }
+        // A bare name is a document in the current directory; anything with a
+        // scheme or a host-like shape is an address. Nothing is ever run.
+        const QFileInfo local(QDir::current(), target);
+        if (local.exists()) {
+            return QDesktopServices::openUrl(QUrl::fromLocalFile(local.absoluteFilePath()));
+        }
+        return QDesktopServices::openUrl(QUrl::fromUserInput(target));
+    }
+};
+
+class SilentMusic final : public MusicService {
+public:
+    void play(const QString&) override {}
+    void closeAll() override {}
+};
+
+class QtPrinter final : public PrinterService {
+public:
+    void printText(const QString& text, const QFont& font) override
+    {
+        QPrinter printer;
+        QTextDocument document;
+        document.setDefaultFont(font);
+        document.setPlainText(text);
+        document.print(&printer);
+    }
+};
+
+class QtWindowShape final : public WindowShapeService {
+public:
+    void setEllipticRegion(QWidget* window, const QRect& bounds) override
+    {
+        window->setMask(QRegion(bounds, QRegion::Ellipse));
+    }
+};
+
+class QtScreen final : public ScreenService {
+public:
+    int widthTwips() override { return pixelsToTwips(size().width()); }
+    int heightTwips() override { return pixelsToTwips(size().height()); }
+
+private:
+    static QSize size()
+    {
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        return screen ? screen->geometry().size() : QSize(1024, 768);
+    }
+};
+
+class QtProgram final : public ProgramService {
+public:
+    void quit() override { QCoreApplication::exit(0); }
+};
+
+}  // namespace
+
+Services qtServices()
+{
+    Services s;
+    s.scheduler = std::make_unique<QtScheduler>();
+    s.messageBox = std::make_unique<QtMessageBox>();
+    s.dialogs = std::make_unique<QtDialogs>();
+    s.random = std::make_unique<QtRandom>();
+    s.clock = std::make_unique<QtClock>();
+    s.folders = std::make_unique<QtFolders>();
+    s.files = std::make_unique<QtFiles>();
+    s.settings = std::make_unique<QtSettings>();
+    s.shell = std::make_unique<QtShell>();
+    s.music = std::make_unique<SilentMusic>();
+    s.printer = std::make_unique<QtPrinter>();
+    s.windowShape = std::make_unique<QtWindowShape>();
+    s.screen = std::make_unique<QtScreen>();
+    s.program = std::make_unique<QtProgram>();
+    return s;
+}
+
+}  // namespace varendil::platform

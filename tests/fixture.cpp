@@ -1,0 +1,62 @@
+#include "fixture.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTest>
+
+#include "app/module1.h"
+#include "welcome/frm_about.h"
+
+namespace varendil::testing {
+
+void ProgramTest::SetUp()
+{
+    ASSERT_TRUE(programDir.isValid());
+    startDirectory = QDir::currentPath();
+    d = platform::doubles::installDoubles(programDir.path());
+    QDir::setCurrent(programDir.path());
+    Module1::Espanol = 0;
+}
+
+void ProgramTest::TearDown()
+{
+    platform::forms().reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QDir::setCurrent(startDirectory);
+    Module1::Espanol = 0;
+}
+
+void ProgramTest::startProgram() { Module1::Main(); }
+
+void ProgramTest::enterProgram()
+{
+    startProgram();
+    frmAbout& about = frmAbout::DefaultInstance();
+    click(about.window(), centreOf(about.c().Label1));
+}
+
+QPoint twipsPoint(int x, int y) { return QPoint(platform::twipsToPixels(x), platform::twipsToPixels(y)); }
+
+void click(QWidget* window, QPoint pixels, Qt::MouseButton button)
+{
+    QTest::mouseClick(window->windowHandle(), button, Qt::NoModifier, pixels);
+}
+
+void press(QWidget* window, QPoint pixels, Qt::MouseButton button)
+{
+    QTest::mousePress(window->windowHandle(), button, Qt::NoModifier, pixels);
+}
+
+void release(QWidget* window, QPoint pixels, Qt::MouseButton button)
+{
+    QTest::mouseRelease(window->windowHandle(), button, Qt::NoModifier, pixels);
+}
+
+void moveTo(QWidget* window, QPoint pixels) { QTest::mouseMove(window->windowHandle(), pixels); }
+
+QPoint centreOf(const QWidget* control)
+{
+    return control->mapTo(control->window(), control->rect().center());
+}
+
+}  // namespace varendil::testing

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QPoint>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include "platform/doubles.h"
+#include "platform/form.h"
+
+namespace varendil::testing {
+
+// A fresh program: every outside service a double, a temporary program folder
+// that is also the current directory, virtual time, and no window loaded.
+class ProgramTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Runs the start-up procedure, as the program does when it starts.
+    void startProgram();
+    // Start-up, then "Entrar" on the welcome window.
+    void enterProgram();
+    void advance(int ms) { d.scheduler->advance(ms); }
+
+    QString programFolder() const { return programDir.path(); }
+
+    platform::doubles::Doubles d{};
+    QTemporaryDir programDir;
+    QString startDirectory;
+};
+
+// Real mouse events on a window, at a point in twips of that window, so the
+// toolkit's own stacking decides which control gets them.
+QPoint twipsPoint(int x, int y);
+void click(QWidget* window, QPoint pixels, Qt::MouseButton button = Qt::LeftButton);
+void press(QWidget* window, QPoint pixels, Qt::MouseButton button = Qt::LeftButton);
+void release(QWidget* window, QPoint pixels, Qt::MouseButton button = Qt::LeftButton);
+void moveTo(QWidget* window, QPoint pixels);
+// The window-relative point in the middle of a control.
+QPoint centreOf(const QWidget* control);
+
+}  // namespace varendil::testing
