@@ -26,7 +26,10 @@ void ProgramTest::TearDown()
     Module1::Espanol = 0;
 }
 
-void ProgramTest::startProgram() { Module1::Main(); }
+void ProgramTest::startProgram()
+{
+    Module1::Main();
+}
 
 void ProgramTest::enterProgram()
 {
@@ -35,7 +38,10 @@ void ProgramTest::enterProgram()
     click(about.window(), centreOf(about.c().Label1));
 }
 
-QPoint twipsPoint(int x, int y) { return QPoint(platform::twipsToPixels(x), platform::twipsToPixels(y)); }
+QPoint twipsPoint(int x, int y)
+{
+    return QPoint(platform::twipsToPixels(x), platform::twipsToPixels(y));
+}
 
 void click(QWidget* window, QPoint pixels, Qt::MouseButton button)
 {
@@ -52,7 +58,10 @@ void release(QWidget* window, QPoint pixels, Qt::MouseButton button)
     QTest::mouseRelease(window->windowHandle(), button, Qt::NoModifier, pixels);
 }
 
-void moveTo(QWidget* window, QPoint pixels) { QTest::mouseMove(window->windowHandle(), pixels); }
+void moveTo(QWidget* window, QPoint pixels)
+{
+    QTest::mouseMove(window->windowHandle(), pixels);
+}
 
 QPoint centreOf(const QWidget* control)
 {

@@ -1,7 +1,9 @@
 #include "consultation/form5.h"
 
 #include "app/module1.h"
+#include "consultation/language_captions.h"
 #include "consultation/reading_layout.h"
+#include "content/captions.h"
 #include "content/pictures.h"
 #include "content/readings.h"
 #include "main_window/form1.h"
@@ -76,10 +78,15 @@ void Form5::buildControls(Form5Controls& c, QWidget* w)
     c.Timer1 = std::make_unique<Timer>(*this, 5000, true);
     c.Timer2 = std::make_unique<Timer>(*this, 500, true);
     c.Timer3 = std::make_unique<Timer>(*this, 300, true);
+    c.Timer1->onTimer = [this] { Timer1_Timer(); };
+    c.Timer2->onTimer = [this] { Timer2_Timer(); };
+    c.Timer3->onTimer = [this] { Timer3_Timer(); };
 
     c.Label1->onClick = [this] { Label1_Click(); };
     c.Label2->onClick = [this] { Label2_Click(); };
-    c.Label1->onMouseMove = [l = c.Label1](const MouseArgs&) { l->setForeColor(kBlue); };
+    c.Label1->onMouseMove = [this](const MouseArgs&) { Label1_MouseMove(); };
+    c.Label4->onClick = [this] { Label4_Click(); };
+    c.Label5->onClick = [this] { Label5_Click(); };
     c.Label2->onMouseMove = [l = c.Label2](const MouseArgs&) { l->setForeColor(kBlue); };
     for (Label* l : {c.Label4, c.Label5}) {
         l->onMouseMove = [l](const MouseArgs&) {
@@ -237,6 +244,86 @@ void Form5::Mostrar(const ReadingLayoutRow& row)
     if (!text.label25.isEmpty()) {
         lower->setCaption(text.label25.join(QLatin1Char('\n')));
     }
+}
+
+}  // namespace varendil
+
+namespace varendil {
+
+void Form5::Label1_MouseMove()
+{
+    // Touching the consult link stops the blinking until the first draw.
+    c().Timer2->setEnabled(false);
+    c().Timer3->setEnabled(false);
+    c().Label1->setForeColor(kBlue);
+}
+
+void Form5::Label4_Click() { switchLanguage(Language::Spanish); }
+
+void Form5::Label5_Click() { switchLanguage(Language::Portuguese); }
+
+void Form5::switchLanguage(Language language)
+{
+    unloadPictureAndStoriesWindows();
+    Form1& main = Form1::DefaultInstance();
+    main.c().Label28->setVisible(true);
+    Module1::Espanol = language == Language::Spanish ? -1 : 0;
+    writeLanguageCaptionSet(consultationCaptionSet(language));
+    // The reading on display is dropped, not translated.
+    for (Image* photograph : main.c().Image1) {
+        photograph->setVisible(false);
+    }
+    main.c().Label26->setVisible(false);
+    main.c().Label25->setVisible(false);
+    main.c().Label33->setTop(6840);
+    main.c().Label31->setVisible(false);
+    main.c().Label32->setVisible(false);
+    main.c().Label33->setVisible(true);
+    main.c().Label34->setVisible(true);
+    main.c().Label29->setVisible(false);
+}
+
+void Form5::Timer1_Timer()
+{
+    Form1& main = Form1::DefaultInstance();
+    main.c().Picture2->setVisible(false);
+    main.c().Label34->setVisible(true);
+    const bool spanish = spanishSelected();
+    main.c().Label34->setCaption(spanish ? captions::kHintEs : captions::kHintPt);
+    main.c().Label33->setCaption(spanish ? captions::kDrawLineHintEs : captions::kDrawLineHintPt);
+    c().Timer1->setEnabled(false);
+}
+
+std::vector<Form5::BlinkingLabel>& Form5::BlinkingLabels()
+{
+    static std::vector<BlinkingLabel> rows = {
+        {[] { return DefaultInstance().c().Label1; }, kBlack},
+        {[] { return DefaultInstance().c().Label2; }, kBlack},
+        {[] { return Form1::DefaultInstance().c().Label31; }, kRed},
+        {[] { return Form1::DefaultInstance().c().Label32; }, kRed},
+    };
+    return rows;
+}
+
+void Form5::blink(bool bluePhase)
+{
+    for (const BlinkingLabel& row : BlinkingLabels()) {
+        row.label()->setForeColor(bluePhase ? kBlue : row.normal);
+    }
+}
+
+void Form5::Timer2_Timer()
+{
+    blink(true);
+    c().Timer2->setEnabled(false);
+    c().Timer3->setEnabled(true);
+}
+
+void Form5::Timer3_Timer()
+{
+    blink(false);
+    c().Timer3->setEnabled(false);
+    c().Timer2->setEnabled(true);
 }
 
 }  // namespace varendil

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <array>
+#include <functional>
+#include <vector>
 #include <memory>
 
+#include "content/runes.h"
 #include "platform/form.h"
 
 namespace varendil {
@@ -31,7 +34,21 @@ public:
 
     void Label1_Click();
     void Label2_Click();
+    void Label4_Click();
+    void Label5_Click();
     void Image1_Click(int index);
+    void Timer1_Timer();
+    void Timer2_Timer();
+    void Timer3_Timer();
+
+    // A label the blink recolours: blue, then its own normal colour. Windows
+    // that join the blink add their rows; each tick reaches them through the
+    // getter, so a window that is not loaded is loaded by the tick.
+    struct BlinkingLabel {
+        std::function<platform::Label*()> label;
+        platform::OleColor normal;
+    };
+    static std::vector<BlinkingLabel>& BlinkingLabels();
 
     // The reading of one outcome, written into the main window.
     void Mostrar(const ReadingLayoutRow& row);
@@ -45,6 +62,9 @@ protected:
 private:
     enum class Area { StartUp, Consult };
     void layOut(Area area);
+    void Label1_MouseMove();
+    void switchLanguage(Language language);
+    void blink(bool bluePhase);
     void unloadPictureAndStoriesWindows();
 };
 

@@ -144,6 +144,7 @@ void Form1::buildControls(Form1Controls& c, QWidget* w)
     }
 
     wireLinkLabels(c);
+    wireHotSpots(c);
     c.Label25->onMouseMove = [this](const MouseArgs&) { Label25_MouseMove(); };
     c.Label26->onMouseMove = [this](const MouseArgs&) { Label26_MouseMove(); };
 }
@@ -165,6 +166,9 @@ void Form1::wireLinkLabels(Form1Controls& c)
     }
     c.Label31->onClick = [this] { Label31_Click(); };
     c.Label32->onClick = [this] { Label32_Click(); };
+    c.Label27->onClick = [this] { Label27_Click(); };
+    c.Label29->onClick = [this] { Label29_Click(); };
+    c.Label30->onClick = [this] { Label30_Click(); };
 }
 
 void Form1::Form_Load()

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <array>
+#include <memory>
+#include <vector>
 
+#include "content/runes.h"
 #include "platform/common_dialog.h"
 #include "platform/form.h"
 
@@ -44,9 +47,27 @@ public:
 
     void falsear();
 
+    // The chart. Its tooltips are public because the language operations write them, not the load.
+    void ShowRuneMeaning(Rune rune);
+    void ShowRuneNames(Rune rune);
+    void setRuneTooltips(Language language);
+
     // Handlers other windows and commands reach.
     void Label31_Click();
     void Label32_Click();
+
+    // Rune stamp file and rune view.
+    void Label27_Click();
+    void Label29_Click();
+    void Label30_Click();
+    void cdl_GuardarDatos();
+    void CDL_AbrirDatos();
+    void Abrir();
+    QString NombreArchivo() const { return nombreArchivo_; }
+    void setNombreArchivo(const QString& path) { nombreArchivo_ = path; }
+    QString MiFiltro() const;
+    // The rune views that are open now, oldest first.
+    static std::vector<Form1*> openViews();
 
 protected:
     Design design() const override;
@@ -59,8 +80,13 @@ protected:
 private:
     void ResetLinkLabels();
     void wireLinkLabels(Form1Controls& c);
+    void wireHotSpots(Form1Controls& c);
     void Label25_MouseMove();
     void Label26_MouseMove();
+
+    QString nombreArchivo_;
+    // Kept by the main window, so that the exit can close every view.
+    std::vector<std::unique_ptr<Form1>> views_;
 };
 
 }  // namespace varendil

@@ -4,6 +4,7 @@
 
 #include "app/module1.h"
 #include "consultation/form5.h"
+#include "consultation/language_captions.h"
 #include "content/captions.h"
 #include "content/pictures.h"
 #include "main_window/form1.h"
@@ -79,6 +80,8 @@ void frmAbout::buildControls(FrmAboutControls& c, QWidget* w)
 
     c.Label1->onClick = [this] { Label1_Click(); };
     c.Label7->onClick = [this] { Label7_Click(); };
+    c.Label5->onClick = [this] { Label5_Click(); };
+    c.Label6->onClick = [this] { Label6_Click(); };
     c.Label1->onMouseMove = [l = c.Label1](const MouseArgs&) { hover(l, kRed); };
     c.Label5->onMouseMove = [l = c.Label5](const MouseArgs&) { hover(l, kRed); };
     c.Label6->onMouseMove = [l = c.Label6](const MouseArgs&) { hover(l, kRed); };
@@ -108,7 +111,46 @@ void frmAbout::Form_Load()
 
 void frmAbout::Form_Activate() { Module1::Espanol = -1; }
 
-void frmAbout::Label1_Click() { Unload(); }
+void frmAbout::Label1_Click()
+{
+    // Only "Entrar" writes the chart's tooltips; the automatic entry does not.
+    Form1& main = Form1::DefaultInstance();
+    if (spanishSelected()) {
+        main.setRuneTooltips(Language::Spanish);
+    } else {
+        main.c().Label37->setCaption(captions::kExitPt);
+        main.setRuneTooltips(Language::Portuguese);
+    }
+    Unload();
+}
+
+void frmAbout::Label5_Click() { chooseLanguage(Language::Spanish); }
+
+void frmAbout::Label6_Click() { chooseLanguage(Language::Portuguese); }
+
+void frmAbout::chooseLanguage(Language language)
+{
+    const bool spanish = language == Language::Spanish;
+    Module1::Espanol = spanish ? -1 : 0;
+    FrmAboutControls& k = c();
+    k.Label5->setCaption(spanish ? captions::kLinkSpanish : captions::kLinkSpanishPt);
+    k.Label6->setCaption(spanish ? captions::kLinkPortugueseAcute : captions::kLinkPortuguese);
+    k.Label1->setCaption(spanish ? captions::kWelcomeEnterEs : captions::kWelcomeEnterPt);
+    k.Label3->setCaption(spanish ? captions::kWelcomeTitle : captions::kWelcomeTitlePt);
+    k.Label4->setCaption(spanish ? captions::kWelcomeSubtitle + QLatin1Char('\n') + captions::kWelcomeCreditEs
+                                 : captions::kWelcomeSubtitlePt);
+    k.Label2->setCaption(spanish ? captions::kWelcomeSoftware + QLatin1Char('\n') + captions::kWelcomeAuthorName +
+                                       QStringLiteral("\n\n") + captions::kWelcomeYear
+                                 : captions::kWelcomeSoftwarePt + QLatin1Char('\n') + captions::kWelcomeAuthor);
+    k.Label7->setCaption(captions::kWebAddress);
+    k.Label7->setAutoSize(true);
+    k.Label8->setCaption(captions::kWelcomeArt);
+
+    writeLanguageCaptionSet(welcomeCaptionSet(language));
+    if (!spanish) {
+        Form1::DefaultInstance().c().Label25->setCaption(captions::kChartHintPt);
+    }
+}
 
 void frmAbout::Timer1_Timer()
 {

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "content/runes.h"
 #include "platform/form.h"
 
 namespace varendil {
@@ -30,6 +31,8 @@ public:
     void RunShellExecute(const QString& sTopic, const QString& sFile, int nShowCmd);
 
     void Label1_Click();
+    void Label5_Click();
+    void Label6_Click();
     void Label7_Click();
     void Timer1_Timer();
     void Timer2_Timer();
@@ -48,6 +51,7 @@ protected:
 
 private:
     void Image1_MouseMove();
+    void chooseLanguage(Language language);
 };
 
 }  // namespace varendil

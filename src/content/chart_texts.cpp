@@ -1,0 +1,55 @@
+#include "content/chart_texts.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+
+#include "content/text_data.h"
+
+namespace varendil::content {
+
+namespace {
+
+struct ChartTable {
+    std::array<std::array<QStringList, 2>, kRuneCount> texts;
+    std::array<QString, kRuneCount> tooltips;
+};
+
+ChartTable loadTable(Language language)
+{
+    const QJsonObject root =
+        loadTextData(QStringLiteral("chart_%1.json").arg(languageSuffix(language == Language::Spanish)))
+            .object();
+    const QJsonObject runes = root.value(QStringLiteral("runes")).toObject();
+    const QJsonArray tooltips = root.value(QStringLiteral("tooltips")).toArray();
+    ChartTable table;
+    for (int r = 0; r < kRuneCount; ++r) {
+        const std::string_view name = runeName(Rune(r));
+        const QJsonObject entry =
+            runes.value(QString::fromLatin1(name.data(), qsizetype(name.size()))).toObject();
+        table.texts[std::size_t(r)] = {toStringList(entry.value(QStringLiteral("click"))),
+                                       toStringList(entry.value(QStringLiteral("press")))};
+        table.tooltips[std::size_t(r)] = tooltips.at(r).toString();
+    }
+    return table;
+}
+
+const ChartTable& table(Language language)
+{
+    static const ChartTable spanish = loadTable(Language::Spanish);
+    static const ChartTable portuguese = loadTable(Language::Portuguese);
+    return language == Language::Spanish ? spanish : portuguese;
+}
+
+}  // namespace
+
+const QStringList& chartText(Rune rune, Language language, ChartEvent event)
+{
+    return table(language).texts[std::size_t(rune)][std::size_t(event)];
+}
+
+const std::array<QString, kRuneCount>& runeTooltips(Language language)
+{
+    return table(language).tooltips;
+}
+
+}  // namespace varendil::content

@@ -1,0 +1,53 @@
+#include "app/module1.h"
+#include "content/chart_texts.h"
+#include "main_window/form1.h"
+
+namespace varendil {
+
+using namespace platform;
+
+namespace {
+
+// Every hot-spot event empties the panel first, so a text is always written whole
+// and in one go, the press text and the click text alike.
+void showChartText(Form1& form, Rune rune, content::ChartEvent event)
+{
+    form.falsear();
+    const Language language = spanishSelected() ? Language::Spanish : Language::Portuguese;
+    form.c().Label25->setCaption(content::chartText(rune, language, event).join(QLatin1Char('\n')));
+}
+
+}  // namespace
+
+void Form1::ShowRuneMeaning(Rune rune)
+{
+    showChartText(*this, rune, content::ChartEvent::Click);
+}
+
+void Form1::ShowRuneNames(Rune rune)
+{
+    showChartText(*this, rune, content::ChartEvent::MouseDown);
+}
+
+void Form1::wireHotSpots(Form1Controls& c)
+{
+    // Only Click and MouseDown: the hot spots still take moves and releases, so a
+    // move over the chart resets no command label. The press ignores which button.
+    for (int n = 0; n < kRuneCount; ++n) {
+        Label* spot = c.hotSpot[std::size_t(n)];
+        const Rune rune = Rune(n);
+        spot->onClick = [this, rune] { ShowRuneMeaning(rune); };
+        spot->onMouseDown = [this, rune](const MouseArgs&) { ShowRuneNames(rune); };
+    }
+}
+
+void Form1::setRuneTooltips(Language language)
+{
+    const std::array<QString, kRuneCount>& column = content::runeTooltips(language);
+    Form1Controls& k = c();
+    for (std::size_t n = 0; n < column.size(); ++n) {
+        k.hotSpot[n]->setToolTipText(column[n]);
+    }
+}
+
+}  // namespace varendil

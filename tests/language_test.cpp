@@ -1,0 +1,271 @@
+#include "app/module1.h"
+#include "consultation/form5.h"
+#include "content/captions.h"
+#include "fixture.h"
+#include "main_window/form1.h"
+#include "main_window/picture_windows.h"
+#include "welcome/frm_about.h"
+
+namespace varendil::testing {
+namespace {
+
+using namespace platform;
+
+class HintAndBlinkTest : public ProgramTest {
+protected:
+    Form1Controls& main() { return Form1::DefaultInstance().c(); }
+    Form5Controls& consultation() { return Form5::DefaultInstance().c(); }
+};
+
+TEST_F(HintAndBlinkTest, TheHintFiresOnceAfterFiveSecondsInTheLanguageOfThatMoment)
+{
+    startProgram();
+    advance(4999);
+    EXPECT_TRUE(main().Picture2->Visible());
+    advance(1);
+    EXPECT_FALSE(main().Picture2->Visible());
+    EXPECT_EQ(main().Label34->Caption(), captions::kHintEs);
+    EXPECT_EQ(main().Label33->Caption(), captions::kDrawLineHintEs);
+    EXPECT_FALSE(consultation().Timer1->Enabled());
+    EXPECT_EQ(main().Label33->Top(), 6380) << "the hint moves nothing";
+}
+
+TEST_F(HintAndBlinkTest, PortugueseChosenOnTheWelcomeWindowBeforeTheHintGivesPortugueseTexts)
+{
+    startProgram();
+    frmAbout& about = frmAbout::DefaultInstance();
+    advance(2000);
+    click(about.window(), centreOf(about.c().Label6));
+    advance(3000);
+    EXPECT_EQ(main().Label34->Caption(), captions::kHintPt);
+    EXPECT_EQ(main().Label33->Caption(), captions::kDrawLineHintPt);
+    click(about.window(), centreOf(about.c().Label1));
+    EXPECT_EQ(main().Label34->Caption(), captions::kHintPt);
+    EXPECT_TRUE(main().Picture2->Visible()) << "entering shows the banner again over the line";
+}
+
+TEST_F(HintAndBlinkTest, AHotSpotClickBeforeTheHintKeepsItFromEverFiring)
+{
+    enterProgram();
+    QWidget* w = Form1::DefaultInstance().window();
+    click(w, centreOf(main().hotSpot[0]));
+    const QString chartText = main().Label25->Caption();
+    advance(10000);
+    EXPECT_EQ(main().Label25->Caption(), chartText);
+    EXPECT_FALSE(main().Label34->Visible());
+    EXPECT_FALSE(main().Picture2->Visible());
+}
+
+TEST_F(HintAndBlinkTest, LabelsBlinkBlueForThreeHundredAndNormalForFiveHundredMilliseconds)
+{
+    startProgram();
+    advance(300);
+    EXPECT_EQ(consultation().Label1->ForeColor(), kBlack);
+    EXPECT_EQ(main().Label31->ForeColor(), kRed) << "the main window's more link blinks red, not black";
+    advance(200);  // 500 ms: blue phase
+    for (Label* l : {consultation().Label1, consultation().Label2, main().Label31, main().Label32}) {
+        EXPECT_EQ(l->ForeColor(), kBlue);
+    }
+    advance(299);
+    EXPECT_EQ(consultation().Label2->ForeColor(), kBlue);
+    advance(1);  // 800 ms
+    EXPECT_EQ(consultation().Label2->ForeColor(), kBlack);
+    EXPECT_EQ(main().Label32->ForeColor(), kRed);
+    advance(499);
+    EXPECT_EQ(consultation().Label2->ForeColor(), kBlack);
+    advance(1);  // 1300 ms
+    EXPECT_EQ(consultation().Label2->ForeColor(), kBlue);
+}
+
+TEST_F(HintAndBlinkTest, TouchingTheConsultLinkStopsTheBlinkUntilTheFirstDraw)
+{
+    enterProgram();
+    advance(500);  // blue phase
+    Form5& form = Form5::DefaultInstance();
+    moveTo(form.window(), centreOf(consultation().Label1));
+    EXPECT_FALSE(consultation().Timer2->Enabled());
+    EXPECT_FALSE(consultation().Timer3->Enabled());
+    advance(5000);
+    EXPECT_EQ(main().Label31->ForeColor(), kBlue) << "each label keeps the colour of the phase it stopped in";
+    click(form.window(), centreOf(consultation().Label1));
+    Image* stone = consultation().Image1[7];
+    stone->Move(9000, 100);
+    click(form.window(), centreOf(stone));
+    advance(800);
+    EXPECT_EQ(main().Label31->ForeColor(), kRed);
+    advance(500);
+    EXPECT_EQ(main().Label31->ForeColor(), kBlue);
+}
+
+class LanguageLinkTest : public ProgramTest {
+protected:
+    void SetUp() override
+    {
+        ProgramTest::SetUp();
+        enterProgram();
+    }
+    Form1Controls& main() { return Form1::DefaultInstance().c(); }
+    Form5Controls& consultation() { return Form5::DefaultInstance().c(); }
+    QWidget* consultationWindow() { return Form5::DefaultInstance().window(); }
+    void spanishLink() { click(consultationWindow(), centreOf(consultation().Label4)); }
+    void portugueseLink() { click(consultationWindow(), centreOf(consultation().Label5)); }
+    void draw(int stone)
+    {
+        Image* s = consultation().Image1[std::size_t(stone)];
+        s->Move(9000, 100);
+        click(consultationWindow(), centreOf(s));
+    }
+};
+
+TEST_F(LanguageLinkTest, EachLinkWritesTheWholeCaptionSet)
+{
+    EXPECT_EQ(consultation().Label4->Caption(), QStringLiteral("Español"));
+    EXPECT_EQ(consultation().Label5->Caption(), QStringLiteral("Portugués"));
+    portugueseLink();
+    EXPECT_EQ(Module1::Espanol, 0);
+    EXPECT_EQ(consultation().Label4->Caption(), QStringLiteral("Espanhol"));
+    EXPECT_EQ(consultation().Label5->Caption(), QStringLiteral("Português"));
+    EXPECT_EQ(consultation().Label1->Caption(),
+              QStringLiteral("Faz Click aqui para consultar....\nRúnar rádh rett radh...\n(Runas sussurren o "
+                             "segredo correto)"));
+    EXPECT_EQ(consultation().Label2->Caption(),
+              QStringLiteral("Click aqui para misturar novamente....\nRúnar rádh rett radh..."));
+    EXPECT_EQ(consultation().Label3->Caption(),
+              QStringLiteral(" Click na grila de cima, ela oculta todas as Runas.."));
+    EXPECT_EQ(main().Label34->Caption(), captions::kHintPt);
+    EXPECT_EQ(main().Label33->Caption(), captions::kDrawLineLinkPt);
+    EXPECT_EQ(main().Picture2->ToolTipText(),
+              QStringLiteral("Em teu Ser interior, encontra todas as respostas"));
+    EXPECT_EQ(main().Label31->Caption(), QStringLiteral("Saiba mais ..."));
+    EXPECT_EQ(main().Label37->Caption(), QStringLiteral("Sair do Varendil"));
+    EXPECT_EQ(main().hotSpot[18]->ToolTipText(), QStringLiteral(" EHWAZ Movimento "));
+    EXPECT_EQ(main().Label33->Top(), 6840);
+    EXPECT_TRUE(main().Label33->Visible());
+    EXPECT_EQ(main().Label34->Top(), 5700);
+
+    spanishLink();
+    spanishLink();
+    EXPECT_EQ(Module1::Espanol, -1);
+    EXPECT_EQ(consultation().Label4->Caption(), QStringLiteral("Español"));
+    EXPECT_EQ(consultation().Label5->Caption(), QStringLiteral("Portugues"));
+    EXPECT_EQ(main().Label33->Caption(), captions::kDrawLineLinkEs);
+    EXPECT_EQ(main().Picture2->ToolTipText(),
+              QStringLiteral("Llama a tu Ser interior,y encontraras todas las respuestas"));
+    EXPECT_EQ(main().Label31->Caption(), QStringLiteral("Sepa mas ..."));
+    EXPECT_EQ(main().Label37->Caption(), QStringLiteral("Salir de Varendil"));
+    EXPECT_EQ(main().hotSpot[5]->ToolTipText(), QStringLiteral(" KANO Apertura"));
+}
+
+TEST_F(LanguageLinkTest, ASwitchDropsTheReadingOnDisplay)
+{
+    click(consultationWindow(), centreOf(consultation().Label1));
+    draw(8);  // Hagalaz, in its picture window
+    ASSERT_TRUE(Form6::DefaultInstance().isShownWithoutLoading());
+    click(Form1::DefaultInstance().window(), centreOf(main().Label31));
+    portugueseLink();
+    EXPECT_FALSE(Form6::DefaultInstance().isLoaded());
+    for (Label* hidden : {main().Label26, main().Label25, main().Label29, main().Label31, main().Label32}) {
+        EXPECT_FALSE(hidden->Visible());
+    }
+    EXPECT_TRUE(main().Picture1->Visible());
+    EXPECT_TRUE(main().Label34->Visible());
+    EXPECT_TRUE(main().Label28->Visible());
+    EXPECT_TRUE(consultation().Image2->Visible()) << "the consultation window's own state is untouched";
+    EXPECT_TRUE(consultation().Label2->Visible());
+}
+
+TEST_F(LanguageLinkTest, StonesLaidOutStayClickableAndTheNextDrawReadsInTheNewLanguage)
+{
+    click(consultationWindow(), centreOf(consultation().Label1));
+    portugueseLink();
+    int clickable = 0;
+    for (Image* s : consultation().Image1) {
+        clickable += s->Visible() && s->Enabled();
+    }
+    EXPECT_EQ(clickable, 42);
+    draw(0);
+    EXPECT_TRUE(main().Label26->Caption().startsWith(QStringLiteral("Fehu: O gado a riqueza...")));
+}
+
+TEST_F(LanguageLinkTest, AHiddenMainWindowStaysHidden)
+{
+    Form1::DefaultInstance().Hide();
+    spanishLink();
+    EXPECT_FALSE(Form1::DefaultInstance().isShownWithoutLoading());
+}
+
+// The welcome window's choice: (control, after "Español", after "Português").
+struct WelcomeRow {
+    const char* what;
+    std::function<QString()> read;
+    QString spanish;
+    QString portuguese;
+};
+
+class WelcomeChoiceTest : public ProgramTest {};
+
+TEST_F(WelcomeChoiceTest, EachChoiceWritesItsColumn)
+{
+    startProgram();
+    frmAbout& about = frmAbout::DefaultInstance();
+    auto m = [] { return &Form1::DefaultInstance().c(); };
+    auto f5 = [] { return &Form5::DefaultInstance().c(); };
+    const std::vector<WelcomeRow> rows = {
+        {"welcome Label5", [&] { return about.c().Label5->Caption(); }, QStringLiteral("Español"),
+         QStringLiteral("Espanhol")},
+        {"welcome Label6", [&] { return about.c().Label6->Caption(); }, QStringLiteral("Portugués"),
+         QStringLiteral("Português")},
+        {"welcome Label1", [&] { return about.c().Label1->Caption(); }, QStringLiteral("Entrar..."),
+         QStringLiteral("Entra...")},
+        {"welcome Label3", [&] { return about.c().Label3->Caption(); }, QStringLiteral("Varendil con Runas "),
+         QStringLiteral("Varendil com Runas")},
+        {"exit", [&] { return m()->Label37->Caption(); }, captions::kExitEs, captions::kExitPt},
+        {"hint", [&] { return m()->Label34->Caption(); }, captions::kHintEs, captions::kHintPt},
+        {"Form5 Label5", [&] { return f5()->Label5->Caption(); }, QStringLiteral("Portugués"),
+         QStringLiteral("Português")},
+        {"banner tooltip", [&] { return m()->Picture2->ToolTipText(); },
+         QStringLiteral("Llama a tu Ser interior, y encontraras todas las respuestas"),
+         QStringLiteral("Em teu Ser interior, encontra todas as respostas")},
+        {"draw line", [&] { return m()->Label33->Caption(); }, captions::kDrawLineHintEs,
+         captions::kDrawLineWelcomePt},
+        {"more", [&] { return m()->Label31->Caption(); }, QStringLiteral("Sepa mas ..."),
+         QStringLiteral("Saiba mais ...")},
+        {"tooltip Label4", [&] { return m()->hotSpot[3]->ToolTipText(); }, QStringLiteral(" ANSUZ Señales"),
+         QStringLiteral(" ANSUZ sinais")},
+    };
+    for (const bool spanish : {false, true}) {
+        click(about.window(), centreOf(spanish ? about.c().Label5 : about.c().Label6));
+        EXPECT_EQ(Module1::Espanol, spanish ? -1 : 0);
+        for (const WelcomeRow& row : rows) {
+            EXPECT_EQ(row.read(), spanish ? row.spanish : row.portuguese)
+                << row.what << (spanish ? " es" : " pt");
+        }
+    }
+    // The Spanish choice leaves the chart line the Portuguese one wrote.
+    EXPECT_EQ(m()->Label25->Caption(), QStringLiteral("Click no Alfabeto Runico"));
+    EXPECT_FALSE(m()->Label25->Visible());
+}
+
+TEST_F(WelcomeChoiceTest, EntrarWritesTheTooltipsAndTheFortyFiveSecondEntryDoesNot)
+{
+    startProgram();
+    advance(45000);
+    for (Label* spot : Form1::DefaultInstance().c().hotSpot) {
+        EXPECT_TRUE(spot->ToolTipText().isEmpty());
+    }
+}
+
+TEST_F(WelcomeChoiceTest, PortugueseEntrarWritesThePortugueseExitAndTooltips)
+{
+    startProgram();
+    frmAbout& about = frmAbout::DefaultInstance();
+    click(about.window(), centreOf(about.c().Label6));
+    click(about.window(), centreOf(about.c().Label1));
+    Form1Controls& k = Form1::DefaultInstance().c();
+    EXPECT_EQ(k.Label37->Caption(), captions::kExitPt);
+    EXPECT_EQ(k.hotSpot[0]->ToolTipText(), QStringLiteral(" FEHU Riquezas"));
+    EXPECT_EQ(Form5::DefaultInstance().c().Label4->Caption(), QStringLiteral("Espanhol"));
+}
+
+}  // namespace
+}  // namespace varendil::testing

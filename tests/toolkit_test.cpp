@@ -1,0 +1,248 @@
+#include <QDir>
+#include <QTest>
+
+#include "fixture.h"
+#include "platform/common_dialog.h"
+#include "platform/old_random.h"
+
+namespace varendil::testing {
+namespace {
+
+using namespace platform;
+
+struct ProbeControls {
+    Label* caption = nullptr;
+    Label* unhandled = nullptr;
+    std::unique_ptr<Timer> ticker;
+};
+
+// A small window with a counter that lives in the form object, not in the
+// controls, to see what an unload keeps.
+class ProbeForm : public FormOf<ProbeControls> {
+public:
+    ProbeForm() : FormOf(QStringLiteral("Probe")) {}
+    int loads = 0;
+    int unloads = 0;
+    int activations = 0;
+    int ticks = 0;
+    int formMoves = 0;
+    bool unloadAgainInHandler = false;
+
+protected:
+    Design design() const override
+    {
+        return Design{3000, 2000, QStringLiteral("Probe"), kSysButtonHighlight, {}};
+    }
+    void buildControls(ProbeControls& c, QWidget* w) override
+    {
+        c.caption = new Label(w);
+        c.caption->Move(0, 0, 1500, 600);
+        c.caption->setCaption(QStringLiteral("design"));
+        c.unhandled = new Label(w);
+        c.unhandled->Move(1500, 0, 1500, 600);
+        c.ticker = std::make_unique<Timer>(*this, 1000, true);
+        c.ticker->onTimer = [this] { ++ticks; };
+    }
+    void Form_Load() override { ++loads; }
+    void Form_Unload() override
+    {
+        ++unloads;
+        if (unloadAgainInHandler) {
+            Unload();
+        }
+    }
+    void Form_Activate() override { ++activations; }
+    void Form_MouseMove(const MouseArgs&) override { ++formMoves; }
+};
+
+class ToolkitTest : public ProgramTest {};
+
+TEST_F(ToolkitTest, TouchingAControlLoadsTheWindowHidden)
+{
+    ProbeForm probe;
+    EXPECT_FALSE(probe.isLoaded());
+    EXPECT_EQ(probe.c().caption->Caption(), QStringLiteral("design"));
+    EXPECT_TRUE(probe.isLoaded());
+    EXPECT_EQ(probe.loads, 1);
+    EXPECT_FALSE(probe.Visible());
+}
+
+TEST_F(ToolkitTest, UnloadDiscardsControlsButKeepsTheFormsOwnVariables)
+{
+    ProbeForm probe;
+    probe.c().caption->setCaption(QStringLiteral("changed"));
+    probe.Unload();
+    EXPECT_FALSE(probe.isLoaded());
+    EXPECT_EQ(probe.unloads, 1);
+    EXPECT_EQ(probe.c().caption->Caption(), QStringLiteral("design"));
+    EXPECT_EQ(probe.loads, 2);
+}
+
+TEST_F(ToolkitTest, UnloadOfAnUnloadedOrUnloadingWindowDoesNothing)
+{
+    ProbeForm probe;
+    probe.Unload();
+    EXPECT_EQ(probe.unloads, 0);
+    probe.unloadAgainInHandler = true;
+    probe.Load();
+    probe.Unload();
+    EXPECT_EQ(probe.unloads, 1);
+}
+
+TEST_F(ToolkitTest, HidingAnUnloadedWindowLoadsIt)
+{
+    ProbeForm probe;
+    probe.setVisible(false);
+    EXPECT_TRUE(probe.isLoaded());
+    EXPECT_EQ(probe.loads, 1);
+    EXPECT_FALSE(probe.isShownWithoutLoading());
+}
+
+TEST_F(ToolkitTest, TheProgramEndsWhenTheLastWindowUnloads)
+{
+    ProbeForm first;
+    ProbeForm second;
+    first.Load();
+    second.Load();
+    first.Unload();
+    EXPECT_EQ(d.program->quitCalls, 0);
+    second.Unload();
+    EXPECT_EQ(d.program->quitCalls, 1);
+}
+
+TEST_F(ToolkitTest, TimersTickOnlyWhileEnabledAndLoaded)
+{
+    ProbeForm probe;
+    probe.Load();
+    advance(3500);
+    EXPECT_EQ(probe.ticks, 3);
+    probe.c().ticker->setEnabled(false);
+    advance(2000);
+    EXPECT_EQ(probe.ticks, 3);
+    probe.c().ticker->setEnabled(true);
+    advance(1000);
+    EXPECT_EQ(probe.ticks, 4);
+    probe.Unload();
+    advance(5000);
+    EXPECT_EQ(probe.ticks, 4);
+}
+
+TEST_F(ToolkitTest, ActivationFiresOnlyWhenTheActiveWindowChanges)
+{
+    ProbeForm first;
+    ProbeForm second;
+    first.Show();
+    first.Show();
+    EXPECT_EQ(first.activations, 1);
+    second.Show();
+    first.Show();
+    EXPECT_EQ(first.activations, 2);
+    EXPECT_EQ(second.activations, 1);
+}
+
+TEST_F(ToolkitTest, AMoveOverAControlWithoutHandlerNeverReachesTheWindow)
+{
+    ProbeForm probe;
+    probe.Show();
+    QWidget* window = probe.window();
+    moveTo(window, centreOf(probe.c().unhandled));
+    EXPECT_EQ(probe.formMoves, 0);
+    moveTo(window, twipsPoint(1500, 1500));
+    EXPECT_EQ(probe.formMoves, 1);
+}
+
+TEST_F(ToolkitTest, ClickNeedsTheReleaseOverTheSameControl)
+{
+    ProbeForm probe;
+    probe.Show();
+    int clicks = 0;
+    int downs = 0;
+    probe.c().caption->onClick = [&] { ++clicks; };
+    probe.c().caption->onMouseDown = [&](const MouseArgs&) { ++downs; };
+    QWidget* window = probe.window();
+    press(window, centreOf(probe.c().caption));
+    release(window, centreOf(probe.c().unhandled));
+    EXPECT_EQ(downs, 1);
+    EXPECT_EQ(clicks, 0);
+    click(window, centreOf(probe.c().caption));
+    EXPECT_EQ(clicks, 1);
+    click(window, centreOf(probe.c().caption), Qt::RightButton);
+    EXPECT_EQ(downs, 3);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(ToolkitTest, LabelsWrapAtWordsLetLongBlankRunsBreakAndStartALineAtLineFeeds)
+{
+    ProbeForm probe;
+    Label* label = probe.c().caption;
+    label->setWidth(1500);
+    label->setCaption(QStringLiteral("uno\ndos"));
+    EXPECT_EQ(label->layoutLines(), (QStringList{QStringLiteral("uno"), QStringLiteral("dos")}));
+    label->setCaption(QStringLiteral("Runas") + QString(60, QLatin1Char(' ')) + QStringLiteral("susurran"));
+    EXPECT_EQ(label->layoutLines(), (QStringList{QStringLiteral("Runas"), QStringLiteral("susurran")}));
+    EXPECT_EQ(label->accessibleName(), QString())
+        << "the caption itself reaches screen readers, not a separate name";
+    EXPECT_EQ(label->text(), label->Caption());
+}
+
+TEST_F(ToolkitTest, TwipsConvertAtFifteenPerPixelBothWays)
+{
+    EXPECT_EQ(twipsToPixels(11000), 733);
+    EXPECT_EQ(twipsToPixels(-120), -8);
+    ProbeForm probe;
+    probe.c().caption->Move(2410, 7, 3015, 2520);
+    EXPECT_EQ(probe.c().caption->Left(), 2410) << "positions read back exactly as written";
+    EXPECT_EQ(probe.c().caption->Top(), 7);
+    EXPECT_EQ(probe.c().caption->geometry(), QRect(161, 0, 201, 168));
+}
+
+TEST_F(ToolkitTest, OldRandomStaysInTheUnitIntervalAndIntRoundsDown)
+{
+    OldRandom generator;
+    generator.randomize(12345.678);
+    for (int i = 0; i < 10000; ++i) {
+        const double value = generator.next();
+        ASSERT_GE(value, 0.0);
+        ASSERT_LT(value, 1.0);
+    }
+    EXPECT_EQ(Int(2.9), 2);
+    EXPECT_EQ(Int(-0.5), -1);
+}
+
+TEST_F(ToolkitTest, FileDialogFlagsDecideWhetherTheCurrentDirectoryFollowsTheChosenFile)
+{
+    QTemporaryDir elsewhere;
+    const QString file = QDir(elsewhere.path()).filePath(QStringLiteral("Fehu.Vrd"));
+    const QString before = QDir::currentPath();
+
+    CommonDialog keeping;
+    keeping.Flags = 0x285C0C;
+    d.dialogs->files.push_back(file);
+    keeping.ShowOpen();
+    EXPECT_EQ(keeping.FileTitle, QStringLiteral("Fehu.Vrd"));
+    EXPECT_EQ(QDir::currentPath(), before);
+
+    CommonDialog moving;
+    d.dialogs->files.push_back(file);
+    moving.ShowOpen();
+    EXPECT_EQ(QDir(QDir::currentPath()).canonicalPath(), QDir(elsewhere.path()).canonicalPath());
+}
+
+TEST_F(ToolkitTest, CancelRaisesOnlyWithCancelErrorAndOtherwiseKeepsEveryProperty)
+{
+    CommonDialog quiet;
+    quiet.FileName = QStringLiteral("/tmp/x.Vrd");
+    quiet.FileTitle = QStringLiteral("x.Vrd");
+    d.dialogs->files.push_back(std::nullopt);
+    EXPECT_NO_THROW(quiet.ShowOpen());
+    EXPECT_EQ(quiet.FileName, QStringLiteral("/tmp/x.Vrd"));
+    EXPECT_EQ(quiet.FileTitle, QStringLiteral("x.Vrd"));
+
+    CommonDialog strict;
+    strict.CancelError = true;
+    d.dialogs->files.push_back(std::nullopt);
+    EXPECT_THROW(strict.ShowSave(), DialogCancelled);
+}
+
+}  // namespace
+}  // namespace varendil::testing
