@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LinkCase{"Cerrar", &Form1Controls::Label30, kBlue, true, kBlue, false},
                       LinkCase{"Relatos", &Form1Controls::Label36, kBlue, true, kBlue, false},
                       LinkCase{"Salir", &Form1Controls::Label37, kRed, true, kRed, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(MainWindowTest, MovingOntoTheBareWindowOrEitherPanelResetsAllNineLabels)
 {

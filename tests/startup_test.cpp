@@ -86,8 +86,8 @@ TEST_P(WelcomeEntryTest, EveryEntryRunsTheUnloadStepsOnce)
 
 INSTANTIATE_TEST_SUITE_P(Entries, WelcomeEntryTest,
                          ::testing::Values(Entry::Entrar, Entry::FortyFiveSeconds, Entry::SystemClose),
-                         [](const auto& info) {
-                             switch (info.param) {
+                         [](const auto& param) {
+                             switch (param.param) {
                                  case Entry::Entrar:
                                      return std::string("Entrar");
                                  case Entry::FortyFiveSeconds:

@@ -1,0 +1,236 @@
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "app/module1.h"
+#include "consultation/form5.h"
+#include "consultation/outcome_slots.h"
+#include "fixture.h"
+#include "main_window/form1.h"
+#include "main_window/picture_windows.h"
+#include "main_window/rune_stamp.h"
+
+namespace varendil::testing {
+namespace {
+
+using platform::kBlue;
+
+// Stone k lies alone in cell k of a grid, so a click on its centre reaches it.
+void scriptStoneGrid(platform::doubles::ScriptedRandom& random)
+{
+    for (int k = 0; k < 42; ++k) {
+        random.values.push_back((k % 7 * 1050 + 0.5) / 6325);
+        random.values.push_back((k / 7 * 1040 + 0.5) / 6280);
+    }
+}
+
+class StampTest : public ProgramTest {
+protected:
+    Form1& main() { return Form1::DefaultInstance(); }
+
+    void drawStone(int stone)
+    {
+        Form5& consultation = Form5::DefaultInstance();
+        scriptStoneGrid(*d.random);
+        click(consultation.window(), centreOf(consultation.c().Label1));
+        ASSERT_TRUE(d.random->values.empty());
+        click(consultation.window(), centreOf(consultation.c().Image1[std::size_t(stone)]));
+    }
+    void clickGuardar() { click(main().window(), centreOf(main().c().Label29)); }
+
+    QByteArray stamp(const QString& folder, const QString& name)
+    {
+        QFile file(QDir(folder).filePath(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    }
+    QStringList filesIn(const QString& folder) { return QDir(folder).entryList(QDir::Files); }
+};
+
+TEST_F(StampTest, NameTableFollowsTheOutcomeSlots)
+{
+    for (int k = 0; k < kOutcomeSlotCount; ++k) {
+        const OutcomeSlot& slot = outcomeSlot(k);
+        const std::string expected = std::string(runeName(slot.rune)) +
+                                     (slot.orientation == Orientation::Inverted ? "I" : "") + ".Vrd";
+        EXPECT_EQ(saveNameTable()[std::size_t(k)].name, expected) << "slot " << k;
+        const SaveTest test = k == 8 ? SaveTest::Form6 : k == 15 ? SaveTest::Form7 : SaveTest::Photograph;
+        EXPECT_EQ(saveNameTable()[std::size_t(k)].test, test) << "slot " << k;
+    }
+}
+
+struct StoneCase {
+    int stone;
+    const char* file;
+};
+
+class StampOfStone : public StampTest, public ::testing::WithParamInterface<StoneCase> {};
+
+TEST_P(StampOfStone, GuardarWritesTheOutcomesFileAndConfirms)
+{
+    enterProgram();
+    drawStone(GetParam().stone);
+    clickGuardar();
+
+    const QString name = QString::fromLatin1(GetParam().file);
+    EXPECT_EQ(filesIn(programFolder()), QStringList{name});
+    EXPECT_EQ(stamp(programFolder(), name), QByteArray("Dia 12/12/2026    Hora: 18:21:29\r\n"));
+    ASSERT_EQ(d.messageBox->shown.size(), 1u);
+    EXPECT_EQ(d.messageBox->shown[0].text, QStringLiteral("Su Runa a sido guardada.."));
+    EXPECT_EQ(d.messageBox->shown[0].title, QStringLiteral("Pulse Abrir para ver.."));
+    EXPECT_EQ(d.messageBox->shown[0].style, 4);
+    EXPECT_EQ(main().c().CMDialog1.FileName, name);
+    EXPECT_EQ(main().c().Label29->ForeColor(), kBlue);
+    EXPECT_FALSE(main().c().Label29->FontUnderline());
+}
+
+// Two stones give Ehwaz inverted and two Ansuz inverted; each pair shares one file.
+INSTANTIATE_TEST_SUITE_P(Stones, StampOfStone,
+                         ::testing::Values(StoneCase{26, "EhwazI.Vrd"}, StoneCase{29, "EhwazI.Vrd"},
+                                           StoneCase{24, "AnsuzI.Vrd"}, StoneCase{40, "AnsuzI.Vrd"},
+                                           StoneCase{0, "Fehu.Vrd"}, StoneCase{36, "WunjoI.Vrd"},
+                                           StoneCase{8, "Hagalaz.Vrd"}, StoneCase{15, "Sowelo.Vrd"}));
+
+TEST_F(StampTest, PortugueseConfirmationAndUtf8WhateverTheDateLooksLike)
+{
+    enterProgram();
+    Module1::Espanol = 0;
+    d.clock->date = QStringLiteral("sábado, 12 de dezembro de 2026");
+    drawStone(7);
+    clickGuardar();
+
+    EXPECT_EQ(stamp(programFolder(), QStringLiteral("Wunjo.Vrd")),
+              QStringLiteral("Dia sábado, 12 de dezembro de 2026    Hora: 18:21:29\r\n").toUtf8());
+    ASSERT_EQ(d.messageBox->shown.size(), 1u);
+    EXPECT_EQ(d.messageBox->shown[0].text, QStringLiteral("Sua Runa foi arquivada.."));
+    EXPECT_EQ(d.messageBox->shown[0].title, QStringLiteral("Clique Abrir para olhar.."));
+}
+
+TEST_F(StampTest, SavingTwiceKeepsTheSecondTimeAndNoChangesNothing)
+{
+    enterProgram();
+    drawStone(3);
+    d.messageBox->answers = {platform::vbNo, platform::vbYes};
+    clickGuardar();
+    d.clock->time = QStringLiteral("18:22:05");
+    clickGuardar();
+
+    EXPECT_EQ(filesIn(programFolder()), QStringList{QStringLiteral("Ansuz.Vrd")});
+    EXPECT_EQ(stamp(programFolder(), QStringLiteral("Ansuz.Vrd")),
+              QByteArray("Dia 12/12/2026    Hora: 18:22:05\r\n"));
+    EXPECT_EQ(d.messageBox->shown.size(), 2u);
+}
+
+// "Diario Rúnico" and "Relatos de Poder" hide the picture windows; then no outcome is on display.
+TEST_F(StampTest, HiddenPictureWindowLeavesNothingToSave)
+{
+    for (const int stone : {8, 15}) {
+        enterProgram();
+        drawStone(stone);
+        if (stone == 8) {
+            Form6::DefaultInstance().Hide();
+        } else {
+            Form7::DefaultInstance().Hide();
+        }
+        clickGuardar();
+        EXPECT_TRUE(filesIn(programFolder()).isEmpty()) << "stone " << stone;
+        EXPECT_TRUE(d.messageBox->shown.empty()) << "stone " << stone;
+        EXPECT_TRUE(main().c().CMDialog1.FileName.isEmpty()) << "stone " << stone;
+        platform::forms().reset();
+    }
+}
+
+TEST_F(StampTest, WithNothingOnDisplayTheWalkLoadsNoPictureWindow)
+{
+    enterProgram();
+    main().cdl_GuardarDatos();
+    EXPECT_TRUE(filesIn(programFolder()).isEmpty());
+    EXPECT_TRUE(d.messageBox->shown.empty());
+    EXPECT_FALSE(platform::forms().hasDefaultInstance<Form6>() && Form6::DefaultInstance().isLoaded());
+    EXPECT_FALSE(platform::forms().hasDefaultInstance<Form7>() && Form7::DefaultInstance().isLoaded());
+}
+
+// Root writes through permission bits, so the folders that refuse the stamp are
+// a removed current directory and a folder that already bears the stamp's name.
+TEST_F(StampTest, UnwritableCurrentDirectoryEndsSilently)
+{
+    enum class Refusal { RemovedDirectory, NameTakenByFolder };
+    for (const Refusal refusal : {Refusal::RemovedDirectory, Refusal::NameTakenByFolder}) {
+        enterProgram();
+        drawStone(0);
+        QTemporaryDir elsewhere;
+        ASSERT_TRUE(elsewhere.isValid());
+        ASSERT_TRUE(QDir::setCurrent(elsewhere.path()));
+        if (refusal == Refusal::RemovedDirectory) {
+            ASSERT_TRUE(QDir(elsewhere.path()).removeRecursively());
+        } else {
+            ASSERT_TRUE(QDir(elsewhere.path()).mkdir(QStringLiteral("Fehu.Vrd")));
+        }
+        clickGuardar();
+        EXPECT_TRUE(d.messageBox->shown.empty());
+        EXPECT_TRUE(filesIn(elsewhere.path()).isEmpty());
+        EXPECT_TRUE(filesIn(programFolder()).isEmpty());
+        // The name the save meant to write stays proposed to the open dialog.
+        EXPECT_EQ(main().c().CMDialog1.FileName, QStringLiteral("Fehu.Vrd"));
+        QDir::setCurrent(programFolder());
+        platform::forms().reset();
+        d.messageBox->shown.clear();
+    }
+}
+
+struct LineCase {
+    const char* what;
+    QByteArray bytes;
+    QString line;
+};
+
+TEST(StampFirstLine, ReadsOneSaneLineFromAnyBytes)
+{
+    const QString a200(200, QLatin1Char('a'));
+    const QString e200(200, QChar(0xE9));
+    const std::vector<LineCase> cases = {
+        {"written by Guardar", "Dia 12/12/2026    Hora: 18:21:29\r\n",
+         QStringLiteral("Dia 12/12/2026    Hora: 18:21:29")},
+        {"second line ignored", "Dia 1\r\nDia 2\r\n", QStringLiteral("Dia 1")},
+        {"bare line feed", "Dia 1\nDia 2", QStringLiteral("Dia 1")},
+        {"bare carriage return", "Dia 1\rDia 2", QStringLiteral("Dia 1")},
+        {"no line end", "Dia 1", QStringLiteral("Dia 1")},
+        {"empty", "", QString()},
+        {"empty first line", "\r\nDia 2\r\n", QString()},
+        {"UTF-8",
+         "D\xc3\xad"
+         "a 12",
+         QStringLiteral("Día 12")},
+        {"UTF-8 with BOM",
+         "\xef\xbb\xbf"
+         "Dia",
+         QStringLiteral("Dia")},
+        {"Windows-1252",
+         "Dia s\xe1"
+         "bado \x80 \x93ok\x94",
+         QStringLiteral("Dia sábado € “ok”")},
+        {"unassigned Windows-1252", "a\x81z", QStringLiteral("a\uFFFDz")},
+        {"binary", QByteArray("\x00\x01\xff\x7f", 4), QStringLiteral("\uFFFD\uFFFD\u00FF\uFFFD")},
+        {"tab", "Dia\t1", QStringLiteral("Dia 1")},
+        {"huge line", QByteArray(1 << 20, 'a'), a200},
+        // Cut at the size limit inside a character: still read as UTF-8.
+        {"UTF-8 cut at the limit", "a" + QByteArray("\xc3\xa9").repeated(4000),
+         QLatin1Char('a') + e200.left(199)},
+    };
+    for (const LineCase& c : cases) {
+        EXPECT_EQ(stampFirstLine(c.bytes), c.line) << c.what;
+        EXPECT_LE(stampFirstLine(c.bytes).size(), kDateLineMaxLength) << c.what;
+    }
+}
+
+TEST(StampFirstLine, NeverSplitsASurrogatePair)
+{
+    const QByteArray clefs = QByteArray("a") + QByteArray("\xf0\x9d\x84\x9e").repeated(150);
+    const QString line = stampFirstLine(clefs);
+    EXPECT_EQ(line.size(), 199);
+    EXPECT_TRUE(line.back().isLowSurrogate());
+}
+
+}  // namespace
+}  // namespace varendil::testing
