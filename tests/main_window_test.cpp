@@ -28,7 +28,7 @@ protected:
 struct LinkCase {
     const char* name;
     Label* Form1Controls::*label;
-    // Colour and underline after press, after release, after the click.
+    // Colour and underline after press and release, then after the click.
     OleColor down;
     bool downUnderline;
     OleColor clicked;
@@ -55,7 +55,14 @@ TEST_P(LinkLabelTest, HoverPressReleaseAndClickColours)
     press(window(), at);
     EXPECT_EQ(label->ForeColor(), c.down);
     EXPECT_EQ(label->FontUnderline(), c.downUnderline);
-    release(window(), at);
+    // Released away from the label: MouseUp without a click.
+    release(window(), twipsPoint(9500, 4000));
+    EXPECT_EQ(label->ForeColor(), c.down);
+    EXPECT_EQ(label->FontUnderline(), c.downUnderline);
+    if (c.label == &Form1Controls::Label30) {
+        return;  // its click closes the window it stands on; the rune view's tests click it
+    }
+    click(window(), at);
     EXPECT_EQ(label->ForeColor(), c.clicked);
     EXPECT_EQ(label->FontUnderline(), c.clickedUnderline);
 }

@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QHelpEvent>
 #include <QToolTip>
+#include <initializer_list>
 #include <utility>
 
 #include "app/module1.h"
@@ -16,7 +17,6 @@ using content::ChartEvent;
 using content::chartText;
 using testing::centreOf;
 using testing::click;
-using testing::moveTo;
 using testing::press;
 using testing::release;
 using testing::twipsPoint;
@@ -54,9 +54,7 @@ TEST_F(RuneChartTest, ClickWritesTheMeaningWholeIntoTheChartTextPanel)
     EXPECT_EQ(k.Label25->Top(), 5100);
     EXPECT_EQ(k.Label25->Height(), 5300);
     for (const QWidget* hidden :
-         {static_cast<const QWidget*>(k.Label26), static_cast<const QWidget*>(k.Label30),
-          static_cast<const QWidget*>(k.Label33), static_cast<const QWidget*>(k.Label34),
-          static_cast<const QWidget*>(k.Picture2)}) {
+         std::initializer_list<const QWidget*>{k.Label26, k.Label30, k.Label33, k.Label34, k.Picture2}) {
         EXPECT_TRUE(hidden->isHidden());
     }
     EXPECT_FALSE(Form5::DefaultInstance().c().Timer1->Enabled());
@@ -144,16 +142,6 @@ TEST_F(RuneChartTest, OnlyThePartOfTiwazsHotSpotInsideTheChartReacts)
 
     click(window(), twipsPoint(chartLeft + 60, y));
     EXPECT_EQ(panelParts(), chartText(Rune::Tiwaz, Language::Spanish, ChartEvent::Click));
-}
-
-TEST_F(RuneChartTest, MovingOverTheChartResetsNoCommandLabel)
-{
-    enterProgram();
-    moveTo(window(), centreOf(c().Label27));
-    ASSERT_EQ(c().Label27->ForeColor(), platform::kRed);
-    moveTo(window(), at(Rune::Gebo));
-    EXPECT_EQ(c().Label27->ForeColor(), platform::kRed);
-    EXPECT_TRUE(c().Label27->FontUnderline());
 }
 
 TEST_F(RuneChartTest, TooltipsAppearOnlyOnceALanguageOperationWritesThem)

@@ -4,8 +4,6 @@
 
 namespace varendil {
 
-using namespace platform;
-
 namespace {
 
 // Every hot-spot event empties the panel first, so a text is always written whole

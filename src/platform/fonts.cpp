@@ -1,6 +1,8 @@
 #include "platform/fonts.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <utility>
 
 namespace varendil::platform {
@@ -27,7 +29,11 @@ QString substituteFamily(const QString& windowsName)
 QFont toQFont(const FontSpec& spec)
 {
     QFont font(substituteFamily(spec.name));
-    font.setPointSizeF(spec.size > 0 ? spec.size : 8.25);
+    // The windows are laid out in pixels of a 96-dpi screen, so the type is
+    // sized in those pixels too: a screen reporting another dpi must not make
+    // captions wrap differently from their layout.
+    const double points = spec.size > 0 ? spec.size : 8.25;
+    font.setPixelSize(std::max(1, int(std::lround(points * 96.0 / 72.0))));
     font.setBold(spec.bold);
     font.setItalic(spec.italic);
     font.setUnderline(spec.underline);
