@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QStandardPaths>
 #include <QTest>
 
 #include "fixture.h"
@@ -242,6 +243,25 @@ TEST_F(ToolkitTest, CancelRaisesOnlyWithCancelErrorAndOtherwiseKeepsEveryPropert
     strict.CancelError = true;
     d.dialogs->files.push_back(std::nullopt);
     EXPECT_THROW(strict.ShowSave(), DialogCancelled);
+}
+
+}  // namespace
+}  // namespace varendil::testing
+
+namespace varendil::testing {
+namespace {
+
+TEST(ProgramFolder, IsTheExecutablesFolderWhenWritableElseAFolderInTheUsersDocuments)
+{
+    QTemporaryDir home;
+    qputenv("HOME", QFile::encodeName(home.path()));
+    QStandardPaths::setTestModeEnabled(false);
+    EXPECT_EQ(platform::programFolderFor(home.path()), home.path());
+    const QString installed = QDir(home.path()).filePath(QStringLiteral("no-such-prefix/bin"));
+    const QString own = platform::programFolderFor(installed);
+    EXPECT_TRUE(own.endsWith(QStringLiteral("/Varendil")));
+    EXPECT_TRUE(own.startsWith(home.path()));
+    EXPECT_TRUE(QFileInfo(own).isDir()) << "created on first run";
 }
 
 }  // namespace

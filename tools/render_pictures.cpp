@@ -63,6 +63,26 @@ int main(int argc, char** argv)
     QDir().mkpath(dir);
 
     save(timed("board", pics::boardPicture), dir, QStringLiteral("board"));
+    {
+        // The chart with the hot spots of the main window drawn over it, to check
+        // that every rune lies under its own spot.
+        static const int spots[24][4] = {
+            {120, 960, 735, 1215},   {840, 840, 855, 1215},   {1680, 840, 735, 1215},  {2520, 840, 615, 1215},
+            {3360, 960, 615, 1095},  {4200, 840, 615, 1215},  {5040, 840, 735, 1215},  {5880, 960, 735, 1095},
+            {120, 2160, 615, 1095},  {960, 2160, 615, 1215},  {1800, 2160, 615, 1215}, {2520, 2160, 615, 1095},
+            {3240, 2160, 735, 1215}, {4080, 2160, 735, 1095}, {5040, 2160, 615, 1215}, {5880, 2160, 735, 1215},
+            {-120, 3480, 975, 1095}, {960, 3480, 615, 1215},  {1800, 3480, 615, 1215}, {2640, 3480, 495, 1095},
+            {3360, 3480, 615, 1095}, {4200, 3480, 615, 1095}, {5040, 3480, 735, 1095}, {6000, 3480, 615, 1215}};
+        QImage overlay = pics::boardPicture().copy();
+        QPainter painter(&overlay);
+        painter.setPen(QPen(QColor(0, 90, 255, 180), 1.0));
+        for (const auto& spot : spots) {
+            painter.drawRect(
+                QRectF(spot[0] / 15.0 + 0.5, spot[1] / 15.0 + 0.5, spot[2] / 15.0 - 1.0, spot[3] / 15.0 - 1.0));
+        }
+        painter.end();
+        save(overlay, dir, QStringLiteral("board_hotspots"));
+    }
     save(timed("banner", pics::bannerPicture), dir, QStringLiteral("banner"));
     save(timed("welcome", pics::welcomePicture), dir, QStringLiteral("welcome"));
     save(timed("cover", pics::coverPicture), dir, QStringLiteral("cover"));
@@ -71,7 +91,8 @@ int main(int argc, char** argv)
     QList<QImage> photos;
     for (int slot = 0; slot < 42; ++slot) {
         const QByteArray label = QByteArray("photo ") + QByteArray::number(slot);
-        const QImage& image = timed(label.constData(), [slot]() -> const QImage& { return pics::runePhotograph(slot); });
+        const QImage& image =
+            timed(label.constData(), [slot]() -> const QImage& { return pics::runePhotograph(slot); });
         save(image, dir, QStringLiteral("photo_%1").arg(slot, 2, 10, QLatin1Char('0')));
         photos << image;
     }
@@ -92,6 +113,15 @@ int main(int argc, char** argv)
     std::printf("%-16s %6.2f ms\n", "icons", static_cast<double>(timer.nsecsElapsed()) / 1e6);
     save(sheet(icons, 5, 72, 72), dir, QStringLiteral("icons"));
 
+    {
+        QImage figure(240, 360, QImage::Format_ARGB32_Premultiplied);
+        figure.fill(QColor(235, 230, 220));
+        QPainter painter(&figure);
+        pics::paintWelcomeFigure(painter, QRectF(20, 40, 200, 310), QColor(36, 38, 56), QColor(214, 208, 196, 170));
+        painter.end();
+        save(figure, dir, QStringLiteral("figure"));
+    }
+
     // The welcome painting as the elliptic window shows it.
     QImage window(759, 376, QImage::Format_ARGB32_Premultiplied);
     window.fill(Qt::transparent);
@@ -104,12 +134,33 @@ int main(int argc, char** argv)
         painter.setClipPath(oval);
         painter.drawImage(QRectF(0, 0, 11623 / 15.0, 5850 / 15.0), pics::welcomePicture());
         painter.setClipping(false);
-        painter.setPen(QColor(0, 0, 0, 60));
-        painter.drawRect(QRectF(64, 80, 366, 70));
-        painter.drawRect(QRectF(72, 136, 310, 73));
-        painter.drawRect(QRectF(48, 208, 329, 25));
-        painter.drawRect(QRectF(72, 240, 321, 17));
-        painter.drawRect(QRectF(136, 288, 234, 25));
+        // Stand-ins for the captions that lie over the painting, to judge legibility.
+        painter.setPen(Qt::black);
+        QFont title(QStringLiteral("Blankenburg"));
+        title.setPixelSize(32);
+        title.setBold(true);
+        title.setItalic(true);
+        painter.setFont(title);
+        painter.drawText(QRectF(64, 80, 366, 70), Qt::AlignHCenter | Qt::TextWordWrap,
+                         QStringLiteral("Varendil con Runas "));
+        QFont script(QStringLiteral("Dancing Script"));
+        script.setPixelSize(21);
+        script.setBold(true);
+        painter.setFont(script);
+        painter.drawText(QRectF(72, 136, 310, 73), Qt::AlignHCenter | Qt::TextWordWrap,
+                         QStringLiteral("Una manera de conectarse con su interior "));
+        QFont small(QStringLiteral("Liberation Sans"));
+        small.setPixelSize(11);
+        small.setBold(true);
+        painter.setFont(small);
+        painter.drawText(QRectF(48, 208, 329, 25), Qt::AlignHCenter,
+                         QStringLiteral("Software: Varendil con Runas.exe, (32 bits)"));
+        painter.drawText(QRectF(72, 240, 121, 17), Qt::AlignLeft, QStringLiteral("Arte"));
+        script.setPixelSize(13);
+        painter.setFont(script);
+        painter.drawText(QRectF(136, 288, 65, 25), Qt::AlignLeft, QStringLiteral("Español"));
+        painter.drawText(QRectF(216, 288, 81, 25), Qt::AlignLeft, QStringLiteral("Português"));
+        painter.drawText(QRectF(312, 288, 57, 17), Qt::AlignLeft, QStringLiteral("Entrar"));
     }
     save(window, dir, QStringLiteral("welcome_window"));
     return 0;

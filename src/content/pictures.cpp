@@ -8,9 +8,12 @@
 #include <QPen>
 #include <QPixmap>
 #include <QRadialGradient>
+#include <QSemaphore>
+#include <QThreadPool>
 #include <QTransform>
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
@@ -41,8 +44,8 @@ constexpr std::uint32_t mixBits(std::uint32_t h)
 
 std::uint32_t hashPoint(int x, int y, std::uint32_t seed)
 {
-    return mixBits((static_cast<std::uint32_t>(x) * 0x8da6b343U)
-                   ^ (static_cast<std::uint32_t>(y) * 0xd8163841U) ^ mixBits(seed + 0x9e3779b9U));
+    return mixBits(static_cast<std::uint32_t>(x) * 0x8da6b343U + static_cast<std::uint32_t>(y) * 0xd8163841U
+                   + seed * 0xcb1ab31fU);
 }
 
 double latticeValue(int x, int y, std::uint32_t seed)
@@ -97,6 +100,75 @@ double ridgeNoise(double x, std::uint32_t seed, int octaves)
     return fractalNoise(x, 0.5, seed, octaves);
 }
 
+// Runs body(i) for every i in [first, first + count), spread over the idle
+// threads of the global pool, each taking at least perThread items; the items
+// must be independent, so the result does not depend on how they are shared
+// out. Only threads that are free at once are used, so this never waits on
+// work queued behind something else.
+template <typename Body>
+void parallelFor(int first, int count, int perThread, Body&& body)
+{
+    QThreadPool* pool = QThreadPool::globalInstance();
+    const int helpers = std::min(pool->maxThreadCount(), count / std::max(1, perThread)) - 1;
+    std::atomic<int> next{0};
+    const auto work = [&]() {
+        for (int i = next.fetch_add(1); i < count; i = next.fetch_add(1)) {
+            body(first + i);
+        }
+    };
+    QSemaphore finished;
+    int started = 0;
+    for (int i = 0; i < helpers; ++i) {
+        if (!pool->tryStart([&]() {
+                work();
+                finished.release();
+            })) {
+            break;
+        }
+        ++started;
+    }
+    work();
+    finished.acquire(started);
+}
+
+// A smooth function sampled on a coarse grid and interpolated in between: the
+// low-frequency textures need not be evaluated at every pixel. Only for values
+// that are not differentiated (lighting needs per-pixel heights).
+class SmoothField {
+public:
+    template <typename F>
+    SmoothField(int width, int height, int step, F&& f)
+        : step_(std::max(1, step)), columns_(width / step_ + 2), rows_(height / step_ + 2),
+          values_(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_))
+    {
+        parallelFor(0, rows_, 16, [&](int gy) {
+            for (int gx = 0; gx < columns_; ++gx) {
+                values_[static_cast<std::size_t>(gy) * columns_ + gx] =
+                    static_cast<float>(f(static_cast<double>(gx * step_), static_cast<double>(gy * step_)));
+            }
+        });
+    }
+
+    double at(int x, int y) const
+    {
+        const int gx = x / step_;
+        const int gy = y / step_;
+        const double fx = static_cast<double>(x - gx * step_) / step_;
+        const double fy = static_cast<double>(y - gy * step_) / step_;
+        const float* r0 = values_.data() + static_cast<std::ptrdiff_t>(gy) * columns_ + gx;
+        const float* r1 = r0 + columns_;
+        const double top = r0[0] + (r0[1] - r0[0]) * fx;
+        const double bottom = r1[0] + (r1[1] - r1[0]) * fx;
+        return top + (bottom - top) * fy;
+    }
+
+private:
+    int step_;
+    int columns_;
+    int rows_;
+    std::vector<float> values_;
+};
+
 class Random {
 public:
     explicit Random(std::uint32_t seed) : state_(mixBits(seed ^ 0xa511e9b3U) | 1U) {}
@@ -131,6 +203,13 @@ Colour mix(const Colour& a, const Colour& b, double t)
 
 Colour scaled(const Colour& c, double f) { return {c.r * f, c.g * f, c.b * f}; }
 
+QColor toQColor(const Colour& c)
+{
+    return QColor::fromRgbF(static_cast<float>(std::clamp(c.r, 0.0, 1.0)),
+                            static_cast<float>(std::clamp(c.g, 0.0, 1.0)),
+                            static_cast<float>(std::clamp(c.b, 0.0, 1.0)));
+}
+
 int toByte(double v) { return static_cast<int>(std::clamp(v, 0.0, 255.0) + 0.5); }
 
 // Source-over of a straight colour with alpha onto a premultiplied pixel.
@@ -160,7 +239,18 @@ QImage blankCanvas(int width, int height)
     return image;
 }
 
-QRgb* row(QImage& image, int y) { return reinterpret_cast<QRgb*>(image.scanLine(y)); }
+// Direct access to the rows of an image, taken once before work is spread over
+// threads: QImage::scanLine() detaches and counts detaches on every call, which
+// must not run on several threads at once.
+class PixelRows {
+public:
+    explicit PixelRows(QImage& image) : bits_(image.bits()), stride_(image.bytesPerLine()) {}
+    QRgb* operator[](int y) const { return reinterpret_cast<QRgb*>(bits_ + stride_ * y); }
+
+private:
+    uchar* bits_;
+    qsizetype stride_;
+};
 
 // Separable box blur applied twice, close enough to a gaussian for soft grooves.
 void blurBuffer(std::vector<float>& data, int width, int height, int radius)
@@ -213,9 +303,10 @@ QFont pictureFont(const QStringList& families, double pixelSize, bool bold, bool
 
 const QStringList& serifFamilies()
 {
-    static const QStringList families = {"URW Bookman", "Bookman Old Style", "C059",
-                                         "Century Schoolbook", "Georgia", "DejaVu Serif",
-                                         "Liberation Serif", "serif"};
+    static const QStringList families = {
+        QStringLiteral("URW Bookman"),      QStringLiteral("Bookman Old Style"), QStringLiteral("C059"),
+        QStringLiteral("Century Schoolbook"), QStringLiteral("Georgia"),         QStringLiteral("DejaVu Serif"),
+        QStringLiteral("Liberation Serif"), QStringLiteral("serif")};
     return families;
 }
 
@@ -237,21 +328,21 @@ const std::array<StoneMaterial, 8>& stoneMaterials()
 {
     static const std::array<StoneMaterial, 8> materials = {{
         // blue-grey slate
-        {{0.45, 0.49, 0.53}, {0.70, 0.72, 0.74}, 0.03, 0.10, 0.30, 0.35, 0.35},
+        {{0.45, 0.49, 0.53}, {0.70, 0.72, 0.74}, 0.025, 0.10, 0.30, 0.35, 0.20},
         // grey granite
-        {{0.60, 0.58, 0.55}, {0.22, 0.21, 0.21}, 0.14, 0.07, 0.18, 0.55, 0.10},
+        {{0.60, 0.58, 0.55}, {0.22, 0.21, 0.21}, 0.09, 0.07, 0.18, 0.55, 0.10},
         // sandstone
-        {{0.72, 0.60, 0.45}, {0.52, 0.40, 0.29}, 0.06, 0.13, 0.10, 0.60, 0.15},
+        {{0.72, 0.60, 0.45}, {0.52, 0.40, 0.29}, 0.05, 0.13, 0.10, 0.60, 0.15},
         // basalt
-        {{0.31, 0.31, 0.32}, {0.55, 0.55, 0.56}, 0.04, 0.08, 0.42, 0.30, 0.45},
+        {{0.31, 0.31, 0.32}, {0.55, 0.55, 0.56}, 0.035, 0.08, 0.42, 0.30, 0.25},
         // green river stone
-        {{0.42, 0.52, 0.45}, {0.68, 0.76, 0.68}, 0.04, 0.15, 0.45, 0.25, 0.40},
+        {{0.42, 0.52, 0.45}, {0.68, 0.76, 0.68}, 0.035, 0.15, 0.45, 0.25, 0.25},
         // red jasper
-        {{0.58, 0.35, 0.29}, {0.80, 0.64, 0.54}, 0.04, 0.16, 0.40, 0.25, 0.35},
+        {{0.58, 0.35, 0.29}, {0.80, 0.64, 0.54}, 0.035, 0.16, 0.40, 0.25, 0.20},
         // pale limestone
-        {{0.80, 0.77, 0.70}, {0.58, 0.54, 0.48}, 0.07, 0.08, 0.12, 0.55, 0.10},
+        {{0.80, 0.77, 0.70}, {0.58, 0.54, 0.48}, 0.05, 0.08, 0.12, 0.55, 0.10},
         // brown umber
-        {{0.50, 0.41, 0.33}, {0.76, 0.69, 0.58}, 0.05, 0.12, 0.30, 0.35, 0.30},
+        {{0.50, 0.41, 0.33}, {0.76, 0.69, 0.58}, 0.04, 0.12, 0.30, 0.35, 0.20},
     }};
     return materials;
 }
@@ -261,61 +352,87 @@ struct StoneLook {
     std::optional<Rune> rune;
     bool inverted = false;
     int material = -1;        // -1: chosen by the seed
+    double turn = 0.0;        // extra rotation in radians, for stones strewn at random
     double shadow = 1.0;      // strength of the shadow cast on the ground
+    double glyphScale = 1.0;  // size of the rune relative to the stone's usual proportion
     double grooveWidth = 0.0; // 0: in proportion to the stone
     double inkDepth = 0.0;    // paint in the groove, for small stones where relief is lost
     Colour ink{0.12, 0.08, 0.06};
 };
 
+// The outline of a pebble: an ellipse bent by a few low harmonics, so that no
+// two stones share a shape but every one stays convex-looking and smooth.
+class PebbleOutline {
+public:
+    explicit PebbleOutline(Random& rnd)
+    {
+        amplitude_ = {rnd.range(0.025, 0.07), rnd.range(0.01, 0.035), rnd.range(0.004, 0.018), rnd.range(0.0, 0.01)};
+        for (std::size_t k = 0; k < amplitude_.size(); ++k) {
+            const double phase = rnd.range(0.0, 2.0 * kPi);
+            cosPhase_[k] = std::cos(phase);
+            sinPhase_[k] = std::sin(phase);
+        }
+        double largest = 0.0;
+        for (int i = 0; i < 720; ++i) {
+            const double theta = 2.0 * kPi * i / 720.0;
+            largest = std::max(largest, raw(std::cos(theta), std::sin(theta)));
+        }
+        scale_ = 1.0 / largest;
+    }
+
+    // Radius of the outline, in units of the ellipse, toward direction (c, s).
+    double radius(double c, double s) const { return raw(c, s) * scale_; }
+
+private:
+    double raw(double c, double s) const
+    {
+        // cos(k theta + phase) from the powers of (c + i s): no trigonometry per pixel.
+        double ck = c * c - s * s;
+        double sk = 2.0 * c * s;
+        double r = 1.0;
+        for (std::size_t k = 0; k < amplitude_.size(); ++k) {
+            r += amplitude_[k] * (ck * cosPhase_[k] - sk * sinPhase_[k]);
+            const double next = ck * c - sk * s;
+            sk = sk * c + ck * s;
+            ck = next;
+        }
+        return r;
+    }
+
+    std::array<double, 4> amplitude_{};
+    std::array<double, 4> cosPhase_{};
+    std::array<double, 4> sinPhase_{};
+    double scale_ = 1.0;
+};
+
 // Paints one pebble whose nominal ellipse is box, lit from the upper left, with
 // its shadow, onto image (source-over, so a transparent image keeps clear
 // surroundings). With a rune, the rune is carved in the middle; with inverted,
-// the whole stone, rune and grain alike, lies turned by 180 degrees.
+// the whole stone, rune and grain alike, lies turned by 180 degrees under the
+// same light.
 void paintStone(QImage& image, const QRectF& box, const StoneLook& look)
 {
     Random rnd(look.seed * 2654435761U + 12345U);
     const auto& materials = stoneMaterials();
     const std::uint32_t pick = rnd.next();
-    const StoneMaterial& mat =
-        materials[static_cast<std::size_t>(look.material >= 0 ? look.material : static_cast<int>(pick % materials.size()))
-                  % materials.size()];
+    const std::size_t materialIndex =
+        static_cast<std::size_t>(look.material >= 0 ? look.material : static_cast<int>(pick % materials.size()))
+        % materials.size();
+    const StoneMaterial& mat = materials[materialIndex];
     const double tone = rnd.range(0.90, 1.08);
     const Colour base{mat.base.r * tone * rnd.range(0.96, 1.04), mat.base.g * tone * rnd.range(0.97, 1.03),
                       mat.base.b * tone * rnd.range(0.96, 1.04)};
-
-    std::array<double, 4> amplitude{rnd.range(0.025, 0.07), rnd.range(0.01, 0.035), rnd.range(0.004, 0.018),
-                                    rnd.range(0.0, 0.01)};
-    std::array<double, 4> phase{};
-    for (double& p : phase) {
-        p = rnd.range(0.0, 2.0 * kPi);
-    }
-    const double tilt = rnd.range(-0.14, 0.14) + (look.inverted ? kPi : 0.0);
-    const double flatness = rnd.range(2.0, 3.2);
+    const PebbleOutline outline(rnd);
+    const double tilt = rnd.range(-0.14, 0.14) + look.turn + (look.inverted ? kPi : 0.0);
+    const double flatness = rnd.range(0.0, 1.0);
     const double domeRatio = rnd.range(0.22, 0.32);
     const bool hasVein = rnd.uniform() < mat.veinChance;
     const double veinAngle = rnd.range(0.0, kPi);
     const double veinOffset = rnd.range(-0.45, 0.45);
-    const double veinWidth = rnd.range(0.012, 0.035);
+    const double veinWidth = rnd.range(0.03, 0.06);
     const double texX = rnd.range(0.0, 200.0);
     const double texY = rnd.range(0.0, 200.0);
     const std::uint32_t texSeed = rnd.next();
-
-    constexpr int kSteps = 720;
-    std::array<double, kSteps + 1> boundary{};
-    double maxRadius = 0.0;
-    for (int i = 0; i < kSteps; ++i) {
-        const double theta = -kPi + 2.0 * kPi * i / kSteps;
-        double r = 1.0;
-        for (std::size_t k = 0; k < amplitude.size(); ++k) {
-            r += amplitude[k] * std::cos((static_cast<double>(k) + 2.0) * theta + phase[k]);
-        }
-        boundary[static_cast<std::size_t>(i)] = r;
-        maxRadius = std::max(maxRadius, r);
-    }
-    for (double& r : boundary) {
-        r /= maxRadius;
-    }
-    boundary[kSteps] = boundary[0];
 
     const double cx = box.center().x();
     const double cy = box.center().y();
@@ -329,7 +446,7 @@ void paintStone(QImage& image, const QRectF& box, const StoneLook& look)
     const double shadowDy = 0.09 * semiB;
 
     struct Sample {
-        double rho;
+        double rho;  // 0 at the centre, 1 on the outline
         double edge; // distance to the outline in pixels, negative outside
         double lx;   // position in the stone's own frame, pixels
         double ly;
@@ -342,11 +459,7 @@ void paintStone(QImage& image, const QRectF& box, const StoneLook& look)
         const double u = lx / semiA;
         const double v = ly / semiB;
         const double rr = std::sqrt(u * u + v * v);
-        const double pos = (std::atan2(v, u) + kPi) / (2.0 * kPi) * kSteps;
-        const int index = std::clamp(static_cast<int>(pos), 0, kSteps - 1);
-        const double frac = pos - index;
-        const double bound = boundary[static_cast<std::size_t>(index)] * (1.0 - frac)
-                             + boundary[static_cast<std::size_t>(index) + 1] * frac;
+        const double bound = rr > 1e-9 ? outline.radius(u / rr, v / rr) : 1.0;
         const double rho = rr / bound;
         const double radius = std::sqrt(dx * dx + dy * dy);
         const double edge = rho > 1e-9 ? radius * (1.0 - rho) / rho : 1e9;
@@ -366,12 +479,13 @@ void paintStone(QImage& image, const QRectF& box, const StoneLook& look)
     const auto index = [width](int x, int y) { return static_cast<std::size_t>(y) * width + x; };
 
     // The carving, as a soft mask that both lowers the surface and darkens it.
-    std::vector<float> groove(static_cast<std::size_t>(width) * height, 0.0f);
+    std::vector<float> groove;
     double grooveDepth = 0.0;
     if (look.rune) {
+        groove.assign(static_cast<std::size_t>(width) * height, 0.0f);
         QImage mask = blankCanvas(width, height);
-        const double glyphHeight = 1.18 * semiB;
-        const double glyphWidth = 1.45 * semiA;
+        const double glyphHeight = 1.18 * semiB * look.glyphScale;
+        const double glyphWidth = 1.45 * semiA * look.glyphScale;
         const double strokeWidth =
             look.grooveWidth > 0.0 ? look.grooveWidth : std::max(1.4, glyphHeight * 0.085);
         grooveDepth = strokeWidth * 0.75;
@@ -380,36 +494,68 @@ void paintStone(QImage& image, const QRectF& box, const StoneLook& look)
             painter.setRenderHint(QPainter::Antialiasing, true);
             painter.translate(cx - region.left(), cy - region.top());
             painter.rotate(tilt * 180.0 / kPi);
-            QPen pen(Qt::white, strokeWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-            painter.setPen(pen);
+            painter.setPen(QPen(Qt::white, strokeWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
             painter.drawPath(runeGlyphPath(*look.rune,
                                            QRectF(-glyphWidth / 2.0, -glyphHeight / 2.0, glyphWidth, glyphHeight)));
         }
-        for (int y = 0; y < height; ++y) {
+        parallelFor(0, height, 16, [&](int y) {
             const QRgb* line = reinterpret_cast<const QRgb*>(mask.constScanLine(y));
             for (int x = 0; x < width; ++x) {
                 groove[index(x, y)] = static_cast<float>(qAlpha(line[x]) / 255.0);
             }
-        }
+        });
         blurBuffer(groove, width, height, std::max(1, static_cast<int>(std::lround(strokeWidth * 0.22))));
     }
 
-    // Height field of the pebble: a flattened dome with a fine mineral roughness.
+    // Height field: a flattened dome, gently dented, with a faint mineral grain.
+    // Tumbled stones are smooth, so the relief stays low.
     std::vector<float> heightField(static_cast<std::size_t>(width) * height, 0.0f);
-    std::vector<Sample> samples(static_cast<std::size_t>(width) * height);
-    const double grainScale = std::max(1.0, minAxis / 70.0);
-    for (int y = 0; y < height; ++y) {
+    const double dentScale = std::max(2.0, minAxis / 9.0);
+    const double dentDepth = mat.roughness * minAxis * 0.012;
+    const double grainDepth = mat.roughness * 0.22 * std::min(1.0, minAxis / 60.0);
+    parallelFor(0, height, 16, [&](int y) {
         for (int x = 0; x < width; ++x) {
             const Sample s = sample(region.left() + x + 0.5, region.top() + y + 0.5);
-            samples[index(x, y)] = s;
             if (s.rho < 1.0) {
-                double z = domeHeight * std::sqrt(1.0 - std::pow(s.rho, flatness));
-                z += mat.roughness * grainScale * valueNoise(s.lx / (1.6 * grainScale), s.ly / (1.6 * grainScale), texSeed);
-                z -= grooveDepth * groove[index(x, y)];
+                const double rho2 = s.rho * s.rho;
+                const double profile = rho2 * (1.0 - flatness) + rho2 * s.rho * flatness;
+                double z = domeHeight * std::sqrt(1.0 - profile);
+                z += dentDepth * valueNoise(s.lx / dentScale + texX, s.ly / dentScale + texY, texSeed + 1U);
+                z += grainDepth
+                     * latticeValue(static_cast<int>(std::floor(s.lx)), static_cast<int>(std::floor(s.ly)), texSeed);
+                if (!groove.empty()) {
+                    z -= grooveDepth * groove[index(x, y)];
+                }
                 heightField[index(x, y)] = static_cast<float>(z);
             }
         }
-    }
+    });
+
+    // Colour textures in the stone's own frame, so they turn with the stone.
+    const int textureStep = std::clamp(static_cast<int>(minAxis / 20.0), 2, 5);
+    // Octaves finer than a pixel only cost time.
+    const int mottleOctaves = minAxis < 40.0 ? 2 : 4;
+    const auto frameAt = [&](double x, double y) {
+        const double dx = region.left() + x + 0.5 - cx;
+        const double dy = region.top() + y + 0.5 - cy;
+        return std::pair{(dx * cosT + dy * sinT) / minAxis, (-dx * sinT + dy * cosT) / minAxis};
+    };
+    const SmoothField mottleField(width, height, textureStep, [&](double x, double y) {
+        const auto [tx, ty] = frameAt(x, y);
+        const double mottle = fractalNoise(tx * 2.4 + texX, ty * 2.4 + texY, texSeed + 7U, mottleOctaves);
+        const double band = fractalNoise(tx * 0.9 + texY, ty * 5.0 + texX, texSeed + 11U, mottleOctaves - 1);
+        return (1.0 + mat.mottle * (mottle - 0.5) * 2.4) * (1.0 + 0.06 * (band - 0.5));
+    });
+    const double veinCos = std::cos(veinAngle);
+    const double veinSin = std::sin(veinAngle);
+    const SmoothField veinField(width, height, textureStep, [&](double x, double y) {
+        if (!hasVein) {
+            return 1.0;
+        }
+        const auto [tx, ty] = frameAt(x, y);
+        const double wobble = 0.05 * (fractalNoise(tx * 1.5 + 3.0, ty * 1.5, texSeed + 19U, 3) - 0.5);
+        return tx * veinCos + ty * veinSin - veinOffset + wobble;
+    });
 
     const double lightX = -0.50;
     const double lightY = -0.62;
@@ -422,22 +568,22 @@ void paintStone(QImage& image, const QRectF& box, const StoneLook& look)
     const double hx = lx0 / halfNorm;
     const double hy = ly0 / halfNorm;
     const double hz = (lz0 + 1.0) / halfNorm;
-    const double veinCos = std::cos(veinAngle);
-    const double veinSin = std::sin(veinAngle);
     const Colour black{0.0, 0.0, 0.0};
-    const Colour veinColour = mix(base, Colour{0.93, 0.91, 0.86}, 0.55);
+    const Colour veinColour = mix(base, Colour{0.90, 0.88, 0.84}, 0.45);
+    const double fleckScale = std::max(1.1, minAxis / 60.0);
 
-    for (int y = 0; y < height; ++y) {
-        QRgb* out = row(image, region.top() + y) + region.left();
+    const PixelRows rows(image);
+    parallelFor(0, height, 16, [&](int y) {
+        QRgb* out = rows[region.top() + y] + region.left();
         for (int x = 0; x < width; ++x) {
-            const Sample& s = samples[index(x, y)];
-            if (look.shadow > 0.0 && s.rho < 1.6) {
+            const Sample s = sample(region.left() + x + 0.5, region.top() + y + 0.5);
+            const double coverage = std::clamp(s.edge + 0.5, 0.0, 1.0);
+            if (look.shadow > 0.0 && coverage < 1.0 && s.rho < 1.6) {
                 const Sample cast = sample(region.left() + x + 0.5 - shadowDx, region.top() + y + 0.5 - shadowDy);
                 double shade = 0.42 * (1.0 - smoothStep(0.78, 1.24, cast.rho));
                 shade += 0.28 * (1.0 - smoothStep(0.97, 1.07, s.rho)) * smoothStep(-0.6, 0.6, s.ly / semiB + 0.2);
                 blendOver(out[x], black, look.shadow * std::min(shade, 0.7));
             }
-            const double coverage = std::clamp(s.edge + 0.5, 0.0, 1.0);
             if (coverage <= 0.0) {
                 continue;
             }
@@ -452,37 +598,34 @@ void paintStone(QImage& image, const QRectF& box, const StoneLook& look)
             const double ny = -dzdy / nLen;
             const double nz = 1.0 / nLen;
 
-            const double tx = s.lx / minAxis;
-            const double ty = s.ly / minAxis;
-            const double mottle = fractalNoise(tx * 2.4 + texX, ty * 2.4 + texY, texSeed + 7U, 4);
-            Colour albedo = scaled(base, 1.0 + mat.mottle * (mottle - 0.5) * 2.4);
-            const double band = fractalNoise(tx * 0.9 + texY, ty * 5.0 + texX, texSeed + 11U, 3);
-            albedo = scaled(albedo, 1.0 + 0.06 * (band - 0.5));
-            const double fleck = valueNoise(s.lx / (1.1 * grainScale) + texX, s.ly / (1.1 * grainScale) + texY, texSeed + 3U);
+            Colour albedo = scaled(base, mottleField.at(x, y));
+            const double fleck = valueNoise(s.lx / fleckScale + texX, s.ly / fleckScale + texY, texSeed + 3U);
             if (fleck > 1.0 - mat.fleckAmount) {
-                albedo = mix(albedo, mat.fleck, std::min(1.0, (fleck - (1.0 - mat.fleckAmount)) / mat.fleckAmount * 1.6));
+                albedo = mix(albedo, mat.fleck,
+                             std::min(1.0, (fleck - (1.0 - mat.fleckAmount)) / mat.fleckAmount * 1.5));
             }
             if (hasVein) {
-                const double wobble = 0.05 * (fractalNoise(tx * 1.5 + 3.0, ty * 1.5, texSeed + 19U, 3) - 0.5);
-                const double d = std::abs(tx * veinCos + ty * veinSin - veinOffset + wobble);
-                albedo = mix(albedo, veinColour, 0.8 * (1.0 - smoothStep(veinWidth * 0.5, veinWidth, d)));
+                const double d = std::abs(veinField.at(x, y));
+                albedo = mix(albedo, veinColour, 0.6 * (1.0 - smoothStep(veinWidth * 0.3, veinWidth, d)));
             }
-            const double g = groove[index(x, y)];
+            const double g = groove.empty() ? 0.0 : static_cast<double>(groove[index(x, y)]);
             albedo = scaled(albedo, 1.0 - 0.38 * g);
             if (look.inkDepth > 0.0) {
                 albedo = mix(albedo, look.ink, std::clamp(look.inkDepth * g * 1.4, 0.0, 1.0));
             }
 
             const double lambert = std::max(0.0, nx * lx0 + ny * ly0 + nz * lz0);
-            const double specBase = std::max(0.0, nx * hx + ny * hy + nz * hz);
-            const double specular = mat.gloss * std::pow(specBase, 22.0) * (1.0 - 0.8 * g);
-            const double sky = 0.12 * nz;
-            const double light = 0.26 + 0.82 * lambert + sky;
-            const Colour lit{albedo.r * light + specular * 0.95, albedo.g * light + specular * 0.93,
-                             albedo.b * light + specular * 0.88};
+            const double h1 = std::max(0.0, nx * hx + ny * hy + nz * hz);
+            const double h2 = h1 * h1;
+            const double h4 = h2 * h2;
+            const double h8 = h4 * h4;
+            const double glint = mat.gloss * h8 * h8 * h4 * h2 * (1.0 - 0.8 * g);
+            const double light = 0.26 + 0.82 * lambert + 0.12 * nz;
+            const Colour lit{albedo.r * light + glint * 0.95, albedo.g * light + glint * 0.93,
+                             albedo.b * light + glint * 0.88};
             blendOver(out[x], lit, coverage);
         }
-    }
+    });
 }
 
 // ---------------------------------------------------------------------------
@@ -526,6 +669,16 @@ int canonicalSlot(int slot)
     return slot;
 }
 
+// sin(i * frequency) for every pixel index, for regular weaves.
+std::vector<double> weaveTable(int count, double frequency)
+{
+    std::vector<double> table(static_cast<std::size_t>(std::max(0, count)));
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        table[i] = std::sin(static_cast<double>(i) * frequency);
+    }
+    return table;
+}
+
 // A soft studio backdrop: warm linen, lighter where the lamp falls.
 void paintBackdrop(QImage& image, std::uint32_t seed)
 {
@@ -538,23 +691,28 @@ void paintBackdrop(QImage& image, std::uint32_t seed)
     const double lampX = w * rnd.range(0.36, 0.46);
     const double lampY = h * rnd.range(0.30, 0.40);
     const double reach = std::hypot(w, h) * 0.62;
-    for (int y = 0; y < h; ++y) {
-        QRgb* line = row(image, y);
+    const SmoothField light(w, h, 4, [&](double x, double y) {
+        const double falloff = smoothStep(0.0, 1.0, std::hypot(x - lampX, y - lampY) / reach);
+        const double cloth = fractalNoise(x / 38.0, y / 38.0, seed + 500U, 3);
+        return falloff - 0.25 * (cloth - 0.5);
+    });
+    const std::vector<double> weaveX = weaveTable(w, 1.9);
+    const std::vector<double> weaveY = weaveTable(h, 1.9);
+    const PixelRows rows(image);
+    parallelFor(0, h, 16, [&](int y) {
+        QRgb* line = rows[y];
         for (int x = 0; x < w; ++x) {
-            const double d = std::hypot(x - lampX, y - lampY) / reach;
-            Colour c = mix(centre, edge, smoothStep(0.0, 1.0, d));
-            const double cloth = fractalNoise(x / 38.0, y / 38.0, seed + 500U, 3);
-            const double weave = 0.5 + 0.25 * std::sin(x * 1.9) * std::sin(y * 1.9);
-            c = scaled(c, 1.0 + 0.05 * (cloth - 0.5) + 0.012 * (weave - 0.5));
-            line[x] = opaque(c);
+            const Colour c = mix(centre, edge, light.at(x, y));
+            const double weave = 0.006 * weaveX[static_cast<std::size_t>(x)] * weaveY[static_cast<std::size_t>(y)];
+            line[x] = opaque(scaled(c, 1.0 + weave));
         }
-    }
+    });
 }
 
 QImage paintPhotograph(int slot)
 {
     const PhotoSlot& info = kPhotoSlotTable[static_cast<std::size_t>(slot)];
-    // An inverted outcome is the upright stone of the same rune turned over,
+    // An inverted outcome is the upright stone of the same rune turned upside down,
     // photographed under the same lamp.
     const auto seed = static_cast<std::uint32_t>(info.rune) + 1U;
     QImage image(info.width, info.height, QImage::Format_ARGB32_Premultiplied);
@@ -576,7 +734,7 @@ QImage paintPhotograph(int slot)
 // ---------------------------------------------------------------------------
 // The chart
 
-// Where each rune sits on the chart, in pixels: the hot spots that cover the
+// Where each rune sits on the chart, in twips (15 to the pixel): the hot spots that cover the
 // cells, so a click lands on the rune it names.
 struct ChartSpot {
     int left;
@@ -606,20 +764,25 @@ void paintParchment(QImage& image, std::uint32_t seed)
     const Colour paper{0.93, 0.87, 0.72};
     const Colour stain{0.80, 0.68, 0.47};
     const Colour burn{0.50, 0.34, 0.19};
-    for (int y = 0; y < h; ++y) {
-        QRgb* line = row(image, y);
+    const SmoothField stains(w, h, 3, [&](double x, double y) {
+        return smoothStep(0.45, 0.85, fractalNoise(x / 70.0, y / 70.0, seed, 4)) * 0.75;
+    });
+    const SmoothField burnt(w, h, 3, [&](double x, double y) {
+        const double edge = std::min({x + 0.5, y + 0.5, w - x - 0.5, h - y - 0.5});
+        const double ragged = edge + 6.0 * (fractalNoise(x / 18.0, y / 18.0, seed + 5U, 3) - 0.5);
+        return (1.0 - smoothStep(0.0, 24.0, ragged)) * 0.75;
+    });
+    const PixelRows rows(image);
+    parallelFor(0, h, 16, [&](int y) {
+        QRgb* line = rows[y];
         for (int x = 0; x < w; ++x) {
-            const double large = fractalNoise(x / 70.0, y / 70.0, seed, 4);
             const double fibres = valueNoise(x / 1.6, y / 9.0, seed + 31U);
-            const double speck = latticeValue(x, y, seed + 77U);
-            Colour c = mix(paper, stain, smoothStep(0.45, 0.85, large) * 0.75);
-            c = scaled(c, 1.0 + 0.035 * (fibres - 0.5) - (speck > 0.997 ? 0.25 : 0.0));
-            const double edge = std::min({x + 0.5, y + 0.5, w - x - 0.5, h - y - 0.5});
-            const double ragged = edge + 6.0 * (fractalNoise(x / 18.0, y / 18.0, seed + 5U, 3) - 0.5);
-            c = mix(c, burn, (1.0 - smoothStep(0.0, 24.0, ragged)) * 0.75);
-            line[x] = opaque(c);
+            const double mote = latticeValue(x, y, seed + 77U);
+            Colour c = mix(paper, stain, stains.at(x, y));
+            c = scaled(c, 1.0 + 0.035 * (fibres - 0.5) - (mote > 0.997 ? 0.25 : 0.0));
+            line[x] = opaque(mix(c, burn, burnt.at(x, y)));
         }
-    }
+    });
 }
 
 void drawDiamond(QPainter& painter, QPointF centre, double r)
@@ -691,6 +854,9 @@ QImage paintChart()
     QFont nameFont = pictureFont(serifFamilies(), 10.0, false, true);
     const QPen glyphPen(QColor(128, 30, 16), 3.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     const QPen glyphCore(QColor(165, 58, 34, 150), 1.3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    // All glyphs go into one path per pen: one stroke is much cheaper than 48.
+    QPainterPath glyphs;
+    QPainterPath cores;
     for (int i = 0; i < kRuneCount; ++i) {
         const ChartSpot& spot = kChartSpotsTwips[static_cast<std::size_t>(i)];
         const double left = std::max(0.0, spot.left / 15.0);
@@ -698,9 +864,9 @@ QImage paintChart()
         const double centreX = (left + right) / 2.0;
         const double rowTop = kChartRowTop[static_cast<std::size_t>(i / 8)];
         const auto rune = static_cast<Rune>(i);
-        const QRectF glyphBox(centreX - 20.0, rowTop + 2.0, 40.0, 46.0);
-        paintRuneGlyph(painter, rune, glyphBox, glyphPen);
-        paintRuneGlyph(painter, rune, glyphBox.adjusted(1.2, 1.2, -1.2, -1.2), glyphCore);
+        const QRectF glyphBox(centreX - 18.2, rowTop + 3.8, 36.4, 42.4);
+        glyphs.addPath(runeGlyphPath(rune, glyphBox));
+        cores.addPath(runeGlyphPath(rune, glyphBox.adjusted(1.2, 1.2, -1.2, -1.2)));
 
         const QString name = QString::fromLatin1(runeName(rune).data(), static_cast<qsizetype>(runeName(rune).size()));
         QFont font = nameFont;
@@ -714,6 +880,11 @@ QImage paintChart()
         painter.drawText(QRectF(centreX - 30.0, rowTop + 53.0, 60.0, 16.0), Qt::AlignHCenter | Qt::AlignVCenter,
                          name);
     }
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(glyphPen);
+    painter.drawPath(glyphs);
+    painter.setPen(glyphCore);
+    painter.drawPath(cores);
     return image;
 }
 
@@ -722,18 +893,22 @@ QImage paintChart()
 
 void paintSlate(QImage& image, const QRect& area, std::uint32_t seed, const Colour& top, const Colour& bottom)
 {
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        QRgb* line = row(image, y);
+    const SmoothField cloud(area.width(), area.height(), 3, [&](double x, double y) {
+        return 0.22 * fractalNoise((x + area.left()) / 45.0, (y + area.top()) / 30.0, seed, 4);
+    });
+    const PixelRows rows(image);
+    parallelFor(area.top(), area.height(), 16, [&](int y) {
+        QRgb* line = rows[y];
         const double t = static_cast<double>(y - area.top()) / std::max(1, area.height() - 1);
         const Colour base = mix(top, bottom, t);
         for (int x = area.left(); x <= area.right(); ++x) {
-            const double cloud = fractalNoise(x / 45.0, y / 30.0, seed, 4);
             const double grain = valueNoise(x / 1.5, y / 1.5, seed + 9U);
-            const double strata = fractalNoise(x / 160.0, y / 4.0, seed + 21U, 2);
-            Colour c = scaled(base, 0.9 + 0.22 * cloud + 0.06 * (grain - 0.5) + 0.08 * (strata - 0.5));
+            const double strata = valueNoise(x / 160.0, y / 4.0, seed + 21U);
+            const Colour c = scaled(base, 0.9 + cloud.at(x - area.left(), y - area.top()) + 0.06 * (grain - 0.5)
+                                              + 0.08 * (strata - 0.5));
             line[x] = opaque(c);
         }
-    }
+    });
 }
 
 QImage paintBanner()
@@ -792,13 +967,13 @@ QImage paintBanner()
         left.material = 6;
         left.rune = Rune::Mannaz;
         left.shadow = 0.9;
-        left.inkDepth = 0.35;
+        left.inkDepth = 0.6;
         left.ink = Colour{0.45, 0.14, 0.08};
-        paintStone(image, QRectF(60.0 - 27.0, h / 2.0 - 25.0, 52.0, 48.0), left);
+        paintStone(image, QRectF(60.0 - 30.0, h / 2.0 - 28.0, 58.0, 53.0), left);
         StoneLook right = left;
         right.seed = 302U;
         right.rune = Rune::Ansuz;
-        paintStone(image, QRectF(w - 60.0 - 27.0, h / 2.0 - 25.0, 52.0, 48.0), right);
+        paintStone(image, QRectF(w - 60.0 - 30.0, h / 2.0 - 28.0, 58.0, 53.0), right);
     }
     painter.begin(&image);
     painter.setRenderHint(QPainter::Antialiasing, true);
@@ -857,84 +1032,116 @@ QImage paintBanner()
 // ---------------------------------------------------------------------------
 // The welcome painting
 
+// A closed outline through the polygon's edges with each corner rounded off.
+QPainterPath wornOutline(const QPolygonF& polygon, double wear = 0.3)
+{
+    QPainterPath path;
+    const qsizetype n = polygon.size();
+    if (n < 3) {
+        return path;
+    }
+    const auto along = [&](qsizetype i, double t) {
+        const QPointF a = polygon[i % n];
+        const QPointF b = polygon[(i + 1) % n];
+        return a + (b - a) * t;
+    };
+    path.moveTo(along(0, wear));
+    for (qsizetype i = 0; i < n; ++i) {
+        path.lineTo(along(i, 1.0 - wear));
+        path.quadTo(polygon[(i + 1) % n], along(i + 1, wear));
+    }
+    path.closeSubpath();
+    return path;
+}
+
 void paintSeerFigure(QPainter& painter, const QRectF& box, const QColor& cloak, const QColor& rim)
 {
-    // Unit coordinates: the figure stands with its feet on y = 1 and faces left;
-    // the staff in its right hand rises above the hood.
+    // Unit coordinates: the figure stands with its feet on y = 1, faces left
+    // toward the valley and holds a staff before it that rises above the hood.
     QTransform toBox;
     toBox.translate(box.left(), box.top());
     toBox.scale(box.width(), box.height());
 
     QPainterPath body;
-    body.moveTo(0.52, 0.10);
-    body.cubicTo(0.47, 0.10, 0.43, 0.13, 0.42, 0.17);
-    body.cubicTo(0.41, 0.21, 0.43, 0.24, 0.44, 0.26);
-    body.cubicTo(0.36, 0.28, 0.31, 0.33, 0.30, 0.42);
-    body.cubicTo(0.28, 0.58, 0.24, 0.80, 0.16, 1.00);
-    body.lineTo(0.80, 1.00);
-    body.cubicTo(0.76, 0.86, 0.72, 0.62, 0.71, 0.44);
-    body.cubicTo(0.70, 0.34, 0.67, 0.29, 0.63, 0.27);
-    body.cubicTo(0.65, 0.22, 0.66, 0.17, 0.64, 0.13);
-    body.cubicTo(0.62, 0.09, 0.58, 0.07, 0.60, 0.03);
-    body.cubicTo(0.55, 0.05, 0.54, 0.08, 0.52, 0.10);
+    body.moveTo(0.57, 0.02);                                 // peak of the hood
+    body.cubicTo(0.50, 0.04, 0.44, 0.08, 0.42, 0.12);        // brow
+    body.cubicTo(0.39, 0.15, 0.39, 0.20, 0.42, 0.235);       // face opening
+    body.cubicTo(0.43, 0.25, 0.42, 0.26, 0.40, 0.27);        // collar
+    body.cubicTo(0.35, 0.30, 0.33, 0.36, 0.33, 0.44);        // chest
+    body.cubicTo(0.32, 0.60, 0.28, 0.80, 0.20, 0.99);        // front of the cloak
+    body.cubicTo(0.35, 1.01, 0.62, 1.01, 0.86, 0.99);        // hem
+    body.cubicTo(0.80, 0.84, 0.76, 0.62, 0.74, 0.44);        // back of the cloak
+    body.cubicTo(0.73, 0.34, 0.70, 0.27, 0.66, 0.23);        // shoulder
+    body.cubicTo(0.67, 0.17, 0.66, 0.11, 0.62, 0.07);        // back of the hood
+    body.cubicTo(0.60, 0.05, 0.59, 0.03, 0.57, 0.02);
     body.closeSubpath();
 
     QPainterPath sleeve;
-    sleeve.moveTo(0.62, 0.30);
-    sleeve.cubicTo(0.70, 0.33, 0.76, 0.38, 0.80, 0.43);
-    sleeve.lineTo(0.76, 0.48);
-    sleeve.cubicTo(0.71, 0.45, 0.66, 0.42, 0.62, 0.40);
+    sleeve.moveTo(0.47, 0.29);
+    sleeve.cubicTo(0.40, 0.31, 0.33, 0.36, 0.27, 0.40);      // upper edge to the wrist
+    sleeve.cubicTo(0.27, 0.43, 0.28, 0.46, 0.30, 0.48);      // cuff
+    sleeve.cubicTo(0.36, 0.49, 0.43, 0.50, 0.50, 0.47);      // hanging lower edge
+    sleeve.cubicTo(0.53, 0.42, 0.52, 0.33, 0.47, 0.29);
     sleeve.closeSubpath();
 
     QPainterPath staff;
-    staff.moveTo(0.82, 1.00);
-    staff.lineTo(0.79, 0.02);
-    staff.cubicTo(0.785, -0.04, 0.84, -0.07, 0.86, -0.03);
-    staff.cubicTo(0.875, 0.00, 0.85, 0.02, 0.835, 0.01);
+    staff.moveTo(0.21, 1.0);
+    staff.lineTo(0.245, 0.02);
+    staff.cubicTo(0.25, -0.04, 0.31, -0.06, 0.32, -0.02);    // the crook
+    staff.cubicTo(0.325, 0.01, 0.30, 0.02, 0.29, 0.005);
 
     QPainterPath face;
-    face.moveTo(0.445, 0.155);
-    face.cubicTo(0.45, 0.13, 0.49, 0.125, 0.50, 0.15);
-    face.cubicTo(0.505, 0.18, 0.47, 0.205, 0.45, 0.19);
+    face.moveTo(0.425, 0.13);
+    face.cubicTo(0.45, 0.11, 0.50, 0.12, 0.50, 0.17);
+    face.cubicTo(0.50, 0.21, 0.46, 0.235, 0.43, 0.225);
+    face.cubicTo(0.41, 0.20, 0.41, 0.15, 0.425, 0.13);
     face.closeSubpath();
 
+    QPainterPath folds;
+    folds.moveTo(0.50, 0.50);
+    folds.cubicTo(0.49, 0.68, 0.44, 0.86, 0.40, 0.99);
+    folds.moveTo(0.60, 0.45);
+    folds.cubicTo(0.61, 0.66, 0.62, 0.84, 0.64, 0.99);
+    folds.moveTo(0.69, 0.55);
+    folds.cubicTo(0.71, 0.72, 0.74, 0.88, 0.77, 0.99);
+    folds.moveTo(0.38, 0.62);
+    folds.cubicTo(0.36, 0.76, 0.32, 0.90, 0.29, 0.99);
+
+    const double unit = std::min(box.width(), box.height() * 0.5);
     const QPainterPath bodyMapped = toBox.map(body);
-    const QPainterPath sleeveMapped = toBox.map(sleeve);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
-    QPen staffPen(cloak.darker(115), std::max(1.2, box.width() * 0.028), Qt::SolidLine, Qt::RoundCap,
-                  Qt::RoundJoin);
-    painter.setPen(staffPen);
-    painter.setBrush(Qt::NoBrush);
-    painter.drawPath(toBox.map(staff));
-    QPen rimPen(rim, std::max(0.8, box.width() * 0.012));
-    painter.setPen(rimPen);
-    painter.drawPath(toBox.map(staff).translated(box.width() * 0.012, 0.0));
 
-    painter.setPen(QPen(rim, std::max(0.8, box.width() * 0.014)));
+    // Moonlight from behind draws a thin bright edge along the back only: the
+    // outline is stroked in the rim colour and the body, shifted toward the
+    // light's opposite side, covers all of it but the back edge.
+    const double rimWidth = std::max(0.8, unit * 0.022);
+    painter.setPen(QPen(rim, rimWidth));
     painter.setBrush(cloak);
     painter.drawPath(bodyMapped);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(cloak);
-    painter.drawPath(bodyMapped.translated(-box.width() * 0.012, 0.0));
+    painter.drawPath(bodyMapped.translated(-rimWidth * 0.8, rimWidth * 0.2));
 
-    // Folds of the cloak.
-    painter.setPen(QPen(cloak.lighter(125), std::max(0.6, box.width() * 0.01)));
-    QPainterPath folds;
-    folds.moveTo(0.47, 0.45);
-    folds.cubicTo(0.46, 0.65, 0.42, 0.85, 0.38, 0.99);
-    folds.moveTo(0.60, 0.50);
-    folds.cubicTo(0.61, 0.70, 0.62, 0.86, 0.64, 0.99);
+    painter.setPen(QPen(cloak.lighter(135), std::max(0.6, unit * 0.012), Qt::SolidLine, Qt::RoundCap));
+    painter.setBrush(Qt::NoBrush);
     painter.drawPath(toBox.map(folds));
-
-    painter.setPen(QPen(rim, std::max(0.6, box.width() * 0.01)));
-    painter.setBrush(cloak.lighter(110));
-    painter.drawPath(sleeveMapped);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(cloak.darker(160));
+    painter.setBrush(cloak.darker(170));
     painter.drawPath(toBox.map(face));
-    painter.setBrush(rim);
-    painter.drawEllipse(toBox.map(QPointF(0.795, 0.45)), box.width() * 0.035, box.width() * 0.035);
+
+    const double staffWidth = std::max(1.2, unit * 0.04);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(cloak.darker(120), staffWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPath(toBox.map(staff));
+    painter.setPen(QPen(rim, std::max(0.5, staffWidth * 0.3), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPath(toBox.map(staff).translated(staffWidth * 0.35, 0.0));
+
+    painter.setPen(QPen(rim, std::max(0.5, rimWidth * 0.6)));
+    painter.setBrush(cloak.lighter(112));
+    painter.drawPath(toBox.map(sleeve));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(cloak.lighter(150));
+    painter.drawEllipse(toBox.map(QPointF(0.255, 0.41)), unit * 0.045, unit * 0.05);
     painter.restore();
 }
 
@@ -950,21 +1157,31 @@ QImage paintWelcome()
     const Colour high{0.80, 0.80, 0.88};
     const Colour horizon{0.98, 0.93, 0.84};
     const Colour night{0.17, 0.21, 0.38};
-    for (int y = 0; y < h; ++y) {
-        QRgb* line = row(image, y);
+    const SmoothField glow(w, h, 4, [](double x, double y) {
+        const double dx = (x - 230.0) / 380.0;
+        const double dy = (y - 250.0) / 230.0;
+        return 0.65 * std::exp(-(dx * dx + dy * dy));
+    });
+    const SmoothField nightShade(w, h, 4, [](double x, double y) {
+        return 0.62 * smoothStep(380.0, 770.0, x) * (1.0 - smoothStep(60.0, 300.0, y));
+    });
+    const SmoothField haze(w, h, 4, [](double x, double y) {
+        return 0.035 * (fractalNoise(x / 120.0, y / 40.0, 404U, 4) - 0.5);
+    });
+    const PixelRows rows(image);
+    parallelFor(0, h, 16, [&](int y) {
+        QRgb* line = rows[y];
         const double t = y / 300.0;
-        Colour base = t < 0.45 ? mix(zenith, high, smoothStep(0.0, 0.45, t)) : mix(high, horizon, smoothStep(0.45, 0.95, t));
+        const Colour base =
+            t < 0.45 ? mix(zenith, high, smoothStep(0.0, 0.45, t)) : mix(high, horizon, smoothStep(0.45, 0.95, t));
         for (int x = 0; x < w; ++x) {
-            Colour c = base;
-            const double glow = std::exp(-std::pow(std::hypot((x - 230.0) / 380.0, (y - 250.0) / 230.0), 2.0));
-            c = mix(c, Colour{1.0, 0.97, 0.90}, 0.65 * glow);
-            const double dark = smoothStep(380.0, 770.0, x) * (1.0 - smoothStep(60.0, 300.0, y));
-            c = mix(c, night, 0.62 * dark);
-            const double haze = fractalNoise(x / 120.0, y / 40.0, 404U, 4);
-            c = scaled(c, 1.0 + 0.035 * (haze - 0.5) + (latticeValue(x, y, 405U) - 0.5) / 255.0);
+            Colour c = mix(base, Colour{1.0, 0.97, 0.90}, glow.at(x, y));
+            c = mix(c, night, nightShade.at(x, y));
+            // A little dither keeps the wide gradients free of bands.
+            c = scaled(c, 1.0 + haze.at(x, y) + (latticeValue(x, y, 405U) - 0.5) / 255.0);
             line[x] = opaque(c);
         }
-    }
+    });
 
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing, true);
@@ -1004,11 +1221,21 @@ QImage paintWelcome()
     QPainterPath moonClip;
     moonClip.addEllipse(moon, 30.0, 30.0);
     painter.setClipPath(moonClip);
-    painter.setBrush(QColor(190, 186, 176, 70));
-    painter.drawEllipse(moon + QPointF(-9.0, -7.0), 11.0, 8.0);
-    painter.drawEllipse(moon + QPointF(6.0, 4.0), 9.0, 12.0);
-    painter.drawEllipse(moon + QPointF(-4.0, 13.0), 6.0, 5.0);
-    painter.drawEllipse(moon + QPointF(14.0, -10.0), 5.0, 4.0);
+    // The dark seas, soft-edged as the eye sees them.
+    const std::array<std::array<double, 4>, 6> seas = {{{-9.0, -8.0, 11.0, 60.0},
+                                                        {5.0, 3.0, 12.0, 55.0},
+                                                        {-3.0, 13.0, 7.0, 45.0},
+                                                        {14.0, -11.0, 6.0, 40.0},
+                                                        {-16.0, 6.0, 6.0, 35.0},
+                                                        {9.0, 18.0, 5.0, 30.0}}};
+    for (const auto& sea : seas) {
+        const QPointF centre = moon + QPointF(sea[0], sea[1]);
+        QRadialGradient shade(centre, sea[2]);
+        shade.setColorAt(0.0, QColor(176, 172, 164, static_cast<int>(sea[3])));
+        shade.setColorAt(1.0, QColor(176, 172, 164, 0));
+        painter.setBrush(shade);
+        painter.drawEllipse(centre, sea[2], sea[2]);
+    }
     painter.restore();
 
     // Thin clouds drifting across the moon.
@@ -1080,36 +1307,52 @@ QImage paintWelcome()
     crest.cubicTo(640.0, 258.0, 700.0, 262.0, 770.0, 252.0);
     painter.drawPath(crest);
 
+    // Weathered monoliths: an irregular outline whose corners are worn round,
+    // lit on the side that faces the moon.
     auto standingStone = [&](double x, double baseY, double width, double height, double lean, std::uint32_t seed) {
         Random r(seed);
-        QPainterPath stone;
-        stone.moveTo(x - width / 2.0, baseY + 3.0);
-        stone.cubicTo(x - width / 2.0 - r.range(0.0, 3.0), baseY - height * 0.5, x - width * 0.45 + lean,
-                      baseY - height * r.range(0.9, 1.0), x - width * 0.1 + lean, baseY - height);
-        stone.cubicTo(x + width * 0.2 + lean, baseY - height * r.range(1.0, 1.05), x + width * 0.5 + lean,
-                      baseY - height * 0.9, x + width / 2.0 + r.range(-1.0, 2.0), baseY - height * 0.45);
-        stone.lineTo(x + width / 2.0, baseY + 3.0);
-        stone.closeSubpath();
+        const double top = baseY - height;
+        QPolygonF outline;
+        // Slanted, broken tops rather than the rounded ones of gravestones.
+        const bool slantLeft = r.uniform() < 0.5;
+        const double highSide = top + height * r.range(0.0, 0.06);
+        const double lowSide = top + height * r.range(0.12, 0.28);
+        outline << QPointF(x - width * 0.5, baseY + 3.0)
+                << QPointF(x - width * r.range(0.50, 0.60) + lean * 0.4, baseY - height * r.range(0.4, 0.6))
+                << QPointF(x - width * r.range(0.40, 0.50) + lean, slantLeft ? highSide : lowSide)
+                << QPointF(x + width * r.range(-0.1, 0.15) + lean, top + height * r.range(0.04, 0.14))
+                << QPointF(x + width * r.range(0.38, 0.48) + lean, slantLeft ? lowSide : highSide)
+                << QPointF(x + width * r.range(0.50, 0.60) + lean * 0.4, baseY - height * r.range(0.35, 0.55))
+                << QPointF(x + width * 0.5, baseY + 3.0);
+        const QPainterPath stone = wornOutline(outline, 0.2);
+        const bool moonToRight = x < moon.x();
         QLinearGradient fill(x - width / 2.0, 0.0, x + width / 2.0, 0.0);
-        fill.setColorAt(0.0, QColor(58, 63, 86));
-        fill.setColorAt(0.7, QColor(74, 79, 104));
-        fill.setColorAt(1.0, QColor(118, 120, 140));
-        painter.setPen(QPen(QColor(200, 198, 196, 110), 1.0));
+        fill.setColorAt(moonToRight ? 0.0 : 1.0, QColor(52, 56, 78));
+        fill.setColorAt(0.6, QColor(70, 75, 100));
+        fill.setColorAt(moonToRight ? 1.0 : 0.0, QColor(112, 114, 136));
+        painter.setPen(QPen(QColor(206, 202, 196, 100), 0.9));
         painter.setBrush(fill);
         painter.drawPath(stone);
+        // A weathering crack.
+        painter.setPen(QPen(QColor(40, 42, 60, 110), 0.7));
+        const double crackX = x + width * r.range(-0.2, 0.2);
+        painter.drawLine(QPointF(crackX + lean * 0.6, top + height * r.range(0.2, 0.3)),
+                         QPointF(crackX + r.range(-2.0, 2.0), top + height * r.range(0.45, 0.7)));
     };
-    standingStone(486.0, 282.0, 12.0, 26.0, 1.0, 1U);
-    standingStone(515.0, 276.0, 15.0, 38.0, -1.0, 2U);
-    standingStone(548.0, 271.0, 17.0, 50.0, 1.5, 3U);
-    standingStone(676.0, 262.0, 18.0, 56.0, -1.0, 4U);
-    standingStone(708.0, 260.0, 16.0, 44.0, 1.0, 5U);
-    standingStone(740.0, 257.0, 14.0, 34.0, 0.0, 6U);
+    standingStone(486.0, 282.0, 15.0, 22.0, 1.0, 1U);
+    standingStone(515.0, 276.0, 19.0, 34.0, -1.0, 2U);
+    standingStone(549.0, 271.0, 21.0, 45.0, 1.5, 3U);
+    standingStone(677.0, 262.0, 23.0, 50.0, -1.0, 4U);
+    standingStone(710.0, 260.0, 19.0, 38.0, 1.0, 5U);
+    standingStone(741.0, 257.0, 18.0, 28.0, 0.0, 6U);
     // A trilithon, the gate of the circle, framing the moonlit sky.
-    standingStone(580.0, 268.0, 13.0, 60.0, 0.0, 7U);
-    standingStone(640.0, 264.0, 13.0, 62.0, 0.0, 8U);
+    standingStone(580.0, 268.0, 16.0, 62.0, 0.0, 7U);
+    standingStone(640.0, 264.0, 16.0, 62.0, 0.0, 8U);
     {
-        QPainterPath lintel;
-        lintel.addRoundedRect(QRectF(571.0, 197.0, 78.0, 11.0), 3.0, 3.0);
+        QPolygonF slab;
+        slab << QPointF(569.0, 199.0) << QPointF(590.0, 196.5) << QPointF(622.0, 197.5) << QPointF(651.0, 196.0)
+             << QPointF(652.0, 207.0) << QPointF(624.0, 209.5) << QPointF(596.0, 208.0) << QPointF(570.0, 209.0);
+        const QPainterPath lintel = wornOutline(slab);
         QLinearGradient fill(0.0, 197.0, 0.0, 208.0);
         fill.setColorAt(0.0, QColor(120, 122, 142));
         fill.setColorAt(0.3, QColor(74, 79, 104));
@@ -1144,8 +1387,9 @@ QImage paintWelcome()
     meadow.lineTo(0.0, h);
     meadow.closeSubpath();
     QLinearGradient meadowFill(0.0, 345.0, 0.0, h);
-    meadowFill.setColorAt(0.0, QColor(200, 206, 190));
-    meadowFill.setColorAt(1.0, QColor(160, 172, 150));
+    meadowFill.setColorAt(0.0, QColor(214, 214, 202));
+    meadowFill.setColorAt(0.3, QColor(190, 196, 178));
+    meadowFill.setColorAt(1.0, QColor(150, 162, 140));
     painter.setPen(Qt::NoPen);
     painter.setBrush(meadowFill);
     painter.drawPath(meadow);
@@ -1186,20 +1430,29 @@ void paintCloth(QImage& image, std::uint32_t seed)
     const int h = image.height();
     const Colour velvet{0.33, 0.09, 0.13};
     const Colour sheen{0.55, 0.20, 0.24};
-    for (int y = 0; y < h; ++y) {
-        QRgb* line = row(image, y);
+    const SmoothField folds(w, h, 4, [&](double x, double y) {
+        return smoothStep(0.35, 0.8, fractalNoise(x / 140.0 + y / 420.0, y / 90.0, seed, 4)) * 0.8;
+    });
+    const SmoothField border(w, h, 4, [&](double x, double y) {
+        const double edge = std::min({x + 0.5, y + 0.5, w - x - 0.5, h - y - 0.5});
+        return 0.72 + 0.28 * smoothStep(0.0, 40.0, edge);
+    });
+    const std::vector<double> weaveX = weaveTable(w, 2.1);
+    const std::vector<double> weaveY = weaveTable(h, 2.1);
+    const PixelRows rows(image);
+    parallelFor(0, h, 16, [&](int y) {
+        QRgb* line = rows[y];
         for (int x = 0; x < w; ++x) {
-            const double folds = fractalNoise(x / 140.0 + y / 420.0, y / 90.0, seed, 4);
-            const double nap = valueNoise(x / 1.4, y / 1.4, seed + 3U);
-            const double weave = 0.5 + 0.5 * std::sin(x * 2.1) * std::sin(y * 2.1);
-            Colour c = mix(velvet, sheen, smoothStep(0.35, 0.8, folds) * 0.8);
-            c = scaled(c, 0.92 + 0.14 * nap + 0.04 * weave);
-            const double edge = std::min({x + 0.5, y + 0.5, w - x - 0.5, h - y - 0.5});
-            c = scaled(c, 0.72 + 0.28 * smoothStep(0.0, 40.0, edge));
-            line[x] = opaque(c);
+            const double nap = latticeValue(x, y, seed + 3U);
+            const double weave = 0.5 + 0.5 * weaveX[static_cast<std::size_t>(x)] * weaveY[static_cast<std::size_t>(y)];
+            const Colour c = mix(velvet, sheen, folds.at(x, y));
+            line[x] = opaque(scaled(c, (0.94 + 0.10 * nap + 0.04 * weave) * border.at(x, y)));
         }
-    }
+    });
 }
+
+// The set is of quiet river stones; the bright ones are kept for the faces.
+constexpr std::array<int, 6> kCoverMaterials = {0, 1, 3, 7, 6, 0};
 
 QImage paintCover()
 {
@@ -1225,22 +1478,37 @@ QImage paintCover()
     }
     constexpr int columns = 6;
     constexpr int rows = 7;
+    constexpr int count = columns * rows;
     const double cellW = (w - 24.0) / columns;
     const double cellH = (h - 24.0) / rows;
-    for (int r = 0; r < rows; ++r) {
-        for (int c = 0; c < columns; ++c) {
-            const int n = r * columns + c;
-            Random rnd(static_cast<std::uint32_t>(n) * 977U + 3U);
-            const double sw = cellW * rnd.range(0.74, 0.84);
-            const double sh = cellH * rnd.range(0.64, 0.74);
-            const double cx = 12.0 + cellW * (c + 0.5) + rnd.range(-3.0, 3.0) - 2.0;
-            const double cy = 12.0 + cellH * (r + 0.5) + rnd.range(-3.0, 3.0) - 3.0;
-            StoneLook look;
-            look.seed = static_cast<std::uint32_t>(n) + 500U;
-            look.shadow = 1.0;
-            paintStone(image, QRectF(cx - sw / 2.0, cy - sh / 2.0, sw, sh), look);
-        }
+    // Each stone is painted on a layer of its own, all at once, and the layers
+    // are then laid down in order, so shadows fall the same way every time.
+    std::array<QImage, count> layers;
+    std::array<QPoint, count> origins;
+    parallelFor(0, count, 1, [&](int n) {
+        const int r = n / columns;
+        const int c = n % columns;
+        Random rnd(static_cast<std::uint32_t>(n) * 977U + 3U);
+        const double sw = cellW * rnd.range(0.84, 0.92);
+        const double sh = cellH * rnd.range(0.72, 0.82);
+        const double cx = 12.0 + cellW * (c + 0.5) + rnd.range(-2.5, 2.5) - 2.0;
+        const double cy = 12.0 + cellH * (r + 0.5) + rnd.range(-2.5, 2.5) - 3.0;
+        const QPoint origin(static_cast<int>(std::floor(cx - cellW * 0.6)),
+                            static_cast<int>(std::floor(cy - cellH * 0.6)));
+        QImage layer = blankCanvas(static_cast<int>(cellW * 1.3), static_cast<int>(cellH * 1.3));
+        StoneLook look;
+        look.seed = static_cast<std::uint32_t>(n) + 500U;
+        look.material = kCoverMaterials[rnd.next() % kCoverMaterials.size()];
+        look.turn = rnd.range(-0.6, 0.6);
+        paintStone(layer, QRectF(cx - sw / 2.0 - origin.x(), cy - sh / 2.0 - origin.y(), sw, sh), look);
+        layers[static_cast<std::size_t>(n)] = layer;
+        origins[static_cast<std::size_t>(n)] = origin;
+    });
+    QPainter painter(&image);
+    for (std::size_t n = 0; n < layers.size(); ++n) {
+        painter.drawImage(origins[n], layers[n]);
     }
+    painter.end();
     return image;
 }
 
@@ -1264,13 +1532,27 @@ QImage paintIconStone(int size, Rune rune, int material, std::uint32_t seed, con
     StoneLook look;
     look.seed = seed;
     look.material = material;
+    look.ink = ink;
+    const bool tiny = size < 32;
+    if (tiny) {
+        // Relief does not survive a handful of pixels: a plain stone with the
+        // rune painted on crisply reads better.
+        look.shadow = 0.0;
+        const QRectF box(0.5, size * 0.08, size - 1.0, size * 0.86);
+        paintStone(image, box, look);
+        QPainter painter(&image);
+        const double pen = size <= 16 ? 1.5 : 2.0;
+        paintRuneGlyph(painter, rune, QRectF(box.center().x() - size * 0.3, size * 0.16, size * 0.6, size * 0.7),
+                       QPen(toQColor(ink), pen, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        return image;
+    }
     look.rune = rune;
-    look.shadow = size >= 32 ? 0.7 : 0.0;
+    look.shadow = 0.7;
     // At icon sizes the relief alone is too faint to read, so the groove is painted.
     look.inkDepth = size >= 48 ? 0.6 : 0.9;
-    look.ink = ink;
-    look.grooveWidth = std::max(1.6, size * 0.085);
-    const double margin = size >= 32 ? size * 0.04 : 0.5;
+    look.grooveWidth = size * 0.09;
+    look.glyphScale = 1.12;
+    const double margin = size * 0.04;
     paintStone(image, QRectF(margin, margin + size * 0.03, size - 2.0 * margin - size * 0.05,
                              size - 2.0 * margin - size * 0.1),
                look);
@@ -1335,13 +1617,13 @@ const QImage& stoneBack()
 
 QIcon mainIcon()
 {
-    static const QIcon icon = buildIcon(Rune::Ansuz, 0, 11U, Colour{0.10, 0.08, 0.10});
+    static const QIcon icon = buildIcon(Rune::Ansuz, 0, 11U, Colour{0.93, 0.84, 0.56});
     return icon;
 }
 
 QIcon welcomeIcon()
 {
-    static const QIcon icon = buildIcon(Rune::Wunjo, 2, 23U, Colour{0.45, 0.10, 0.05});
+    static const QIcon icon = buildIcon(Rune::Wunjo, 2, 26U, Colour{0.45, 0.10, 0.05});
     return icon;
 }
 

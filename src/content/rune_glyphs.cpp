@@ -11,10 +11,10 @@ namespace varendil::content {
 
 namespace {
 
-RuneGlyph glyph(double aspect, std::initializer_list<std::initializer_list<QPointF>> lines)
+RuneGlyph glyph(double widthRatio, std::initializer_list<std::initializer_list<QPointF>> lines)
 {
     RuneGlyph result;
-    result.aspect = aspect;
+    result.widthRatio = widthRatio;
     for (const auto& line : lines) {
         result.strokes.emplace_back(QList<QPointF>(line));
     }
@@ -100,12 +100,12 @@ const RuneGlyph& runeGlyph(Rune rune)
 
 QRectF runeGlyphRect(Rune rune, const QRectF& box)
 {
-    const double aspect = runeGlyph(rune).aspect;
+    const double widthRatio = runeGlyph(rune).widthRatio;
     double h = box.height();
-    double w = h * aspect;
+    double w = h * widthRatio;
     if (w > box.width()) {
         w = box.width();
-        h = w / aspect;
+        h = w / widthRatio;
     }
     QRectF rect(0.0, 0.0, w, h);
     rect.moveCenter(box.center());

@@ -16,7 +16,7 @@ namespace varendil::content {
 
 struct RuneGlyph {
     // Width of the glyph's box as a fraction of its height.
-    double aspect = 0.6;
+    double widthRatio = 0.6;
     // Polylines in the unit box: x from 0 (left) to 1 (right of the glyph's own
     // width), y from 0 (top) to 1 (bottom). A polyline whose last point repeats
     // its first is closed.

@@ -165,6 +165,9 @@ Services& services();
 void installServices(Services replacement);
 // The real implementations, on Qt.
 Services qtServices();
+// The executable's folder when its user can write there, else a "Varendil"
+// folder in the user's documents, created on first use.
+QString programFolderFor(const QString& executableFolder);
 
 // The old runtime's helpers, as the windows call them.
 void Randomize();

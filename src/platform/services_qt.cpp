@@ -200,19 +200,7 @@ private:
         return QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("../share/varendil"));
     }
 
-    // An installed copy lives where its user cannot write, and a stamp saved
-    // there would be lost; such users get a folder of their own instead.
-    static QString chooseProgramFolder()
-    {
-        const QString exeFolder = QCoreApplication::applicationDirPath();
-        if (QFileInfo(exeFolder).isWritable()) {
-            return exeFolder;
-        }
-        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        const QString own = QDir(documents.isEmpty() ? QDir::homePath() : documents).filePath(QStringLiteral("Varendil"));
-        QDir().mkpath(own);
-        return own;
-    }
+    static QString chooseProgramFolder() { return programFolderFor(QCoreApplication::applicationDirPath()); }
 
     QString folder_;
 };
@@ -324,6 +312,20 @@ public:
 };
 
 }  // namespace
+
+QString programFolderFor(const QString& executableFolder)
+{
+    // An installed copy lives where its user cannot write, and every stamp saved
+    // there would be lost; such users get a folder of their own instead.
+    const QFileInfo exe(executableFolder);
+    if (exe.isDir() && exe.isWritable()) {
+        return executableFolder;
+    }
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString own = QDir(documents.isEmpty() ? QDir::homePath() : documents).filePath(QStringLiteral("Varendil"));
+    QDir().mkpath(own);
+    return own;
+}
 
 Services qtServices()
 {
