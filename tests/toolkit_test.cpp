@@ -266,3 +266,39 @@ TEST(ProgramFolder, IsTheExecutablesFolderWhenWritableElseAFolderInTheUsersDocum
 
 }  // namespace
 }  // namespace varendil::testing
+
+namespace varendil::testing {
+namespace {
+
+class LabelWrapTest : public ProgramTest {};
+
+TEST_F(LabelWrapTest, NoWrappedLineSpillsPastTheLabelsRightEdge)
+{
+    struct Probe : FormOf<ProbeControls> {
+        Probe() : FormOf(QStringLiteral("Wrap")) {}
+        Design design() const override { return Design{9000, 9000, QString(), kSysButtonHighlight, {}}; }
+        void buildControls(ProbeControls& c, QWidget* w) override
+        {
+            c.caption = new Label(w);
+            c.caption->Move(0, 0, 8850, 5815);
+            c.caption->setFont(FontSpec{QStringLiteral("MS Sans Serif"), 12, true, false, false, false});
+        }
+    } probe;
+    Label* label = probe.c().caption;
+    // Long bold prose is where measuring word by word used to lose a few pixels per line.
+    QString prose;
+    for (int i = 0; i < 40; ++i) {
+        prose +=
+            QStringLiteral("aceptas compromisos que no deseas, temor a la soledad; Wunjo trae alegría. ");
+    }
+    label->setCaption(prose);
+    const QFontMetrics metrics(label->font());
+    const QStringList lines = label->layoutLines();
+    ASSERT_GT(lines.size(), 10);
+    for (const QString& line : lines) {
+        EXPECT_LE(metrics.horizontalAdvance(line), label->width()) << line.toStdString();
+    }
+}
+
+}  // namespace
+}  // namespace varendil::testing

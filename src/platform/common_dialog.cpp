@@ -24,14 +24,29 @@ void CommonDialog::finishFileDialog(bool confirmed)
     finish(confirmed);
 }
 
-void CommonDialog::ShowOpen() { finishFileDialog(services().dialogs->open(*this)); }
+void CommonDialog::ShowOpen()
+{
+    finishFileDialog(services().dialogs->open(*this));
+}
 
-void CommonDialog::ShowSave() { finishFileDialog(services().dialogs->saveAs(*this)); }
+void CommonDialog::ShowSave()
+{
+    finishFileDialog(services().dialogs->saveAs(*this));
+}
 
-void CommonDialog::ShowColor() { finish(services().dialogs->color(*this)); }
+void CommonDialog::ShowColor()
+{
+    finish(services().dialogs->color(*this));
+}
 
-void CommonDialog::ShowFont() { finish(services().dialogs->font(*this)); }
+void CommonDialog::ShowFont()
+{
+    finish(services().dialogs->font(*this));
+}
 
-void CommonDialog::ShowPrinter() { finish(services().dialogs->printer(*this)); }
+void CommonDialog::ShowPrinter()
+{
+    finish(services().dialogs->printer(*this));
+}
 
 }  // namespace varendil::platform

@@ -41,7 +41,6 @@ namespace {
 void wrapParagraph(const QString& paragraph, const QFontMetrics& metrics, int width, QStringList& lines)
 {
     QString line;
-    int lineWidth = 0;
     qsizetype i = 0;
     const qsizetype n = paragraph.size();
     while (i < n) {
@@ -51,24 +50,15 @@ void wrapParagraph(const QString& paragraph, const QFontMetrics& metrics, int wi
             ++j;
         }
         const QString token = paragraph.mid(i, j - i);
-        const int tokenWidth = metrics.horizontalAdvance(token);
-        if (blank) {
-            if (!line.isEmpty() && lineWidth + tokenWidth > width) {
-                lines << line;
-                line.clear();
-                lineWidth = 0;
-            } else {
-                line += token;
-                lineWidth += tokenWidth;
-            }
-        } else {
-            if (!line.isEmpty() && lineWidth + tokenWidth > width) {
-                lines << line;
-                line.clear();
-                lineWidth = 0;
-            }
+        // The whole candidate line is measured: summing words apart loses the
+        // kerning and rounding, and the last letters would spill past the edge.
+        const bool fits = line.isEmpty() || metrics.horizontalAdvance(line + token) <= width;
+        if (!fits) {
+            lines << line;
+            line.clear();
+        }
+        if (!blank || fits) {
             line += token;
-            lineWidth += tokenWidth;
         }
         i = j;
     }
@@ -198,7 +188,10 @@ const QImage& resolve(const PictureSource& source)
 }
 }  // namespace
 
-const QImage& Image::Picture() const { return resolve(picture_); }
+const QImage& Image::Picture() const
+{
+    return resolve(picture_);
+}
 
 void Image::setPicture(PictureSource source)
 {
@@ -238,7 +231,10 @@ void Image::paintEvent(QPaintEvent*)
 
 PictureBox::PictureBox(QWidget* parent) : Control<QWidget>(parent) {}
 
-const QImage& PictureBox::Picture() const { return resolve(picture_); }
+const QImage& PictureBox::Picture() const
+{
+    return resolve(picture_);
+}
 
 void PictureBox::setPicture(PictureSource source)
 {
@@ -349,7 +345,10 @@ void TextBox::setSelText(const QString& text)
     textCursor().insertText(plain);
 }
 
-void TextBox::setFont(const FontSpec& font) { QPlainTextEdit::setFont(toQFont(font)); }
+void TextBox::setFont(const FontSpec& font)
+{
+    QPlainTextEdit::setFont(toQFont(font));
+}
 
 void TextBox::setForeColor(OleColor color)
 {
@@ -405,20 +404,23 @@ void Shape::paintEvent(QPaintEvent*)
         box = QRect(box.center().x() - side / 2, box.center().y() - side / 2, side, side);
     }
     switch (kind_) {
-    case Oval:
-    case Circle:
-        painter.drawEllipse(box);
-        break;
-    case RoundedRectangle:
-        painter.drawRoundedRect(box, 8, 8);
-        break;
-    default:
-        painter.drawRect(box);
-        break;
+        case Oval:
+        case Circle:
+            painter.drawEllipse(box);
+            break;
+        case RoundedRectangle:
+            painter.drawRoundedRect(box, 8, 8);
+            break;
+        default:
+            painter.drawRect(box);
+            break;
     }
 }
 
-Line::Line(QWidget* parent) : Control<QWidget>(parent) { setAttribute(Qt::WA_TransparentForMouseEvents); }
+Line::Line(QWidget* parent) : Control<QWidget>(parent)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
 
 void Line::setPoints(int x1, int y1, int x2, int y2)
 {
@@ -426,7 +428,8 @@ void Line::setPoints(int x1, int y1, int x2, int y2)
     y1_ = y1;
     x2_ = x2;
     y2_ = y2;
-    Move(std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1) + kTwipsPerPixel, std::abs(y2 - y1) + kTwipsPerPixel);
+    Move(std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1) + kTwipsPerPixel,
+         std::abs(y2 - y1) + kTwipsPerPixel);
 }
 
 void Line::setBorderColor(OleColor color)

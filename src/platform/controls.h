@@ -89,8 +89,8 @@ protected:
             onMouseUp(mouseArgs(event));
         }
         // A click needs the release over the same control, and only the left button clicks.
-        if (wasPressed && event->button() == Qt::LeftButton && this->rect().contains(event->position().toPoint()) &&
-            onClick) {
+        if (wasPressed && event->button() == Qt::LeftButton &&
+            this->rect().contains(event->position().toPoint()) && onClick) {
             onClick();
         }
     }

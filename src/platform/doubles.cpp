@@ -81,9 +81,15 @@ TempFolders::TempFolders(QString programFolder, QString installedFolder)
 {
 }
 
-QString TempFolders::currentDirectory() { return QDir::currentPath(); }
+QString TempFolders::currentDirectory()
+{
+    return QDir::currentPath();
+}
 
-bool TempFolders::setCurrentDirectory(const QString& path) { return QDir::setCurrent(path); }
+bool TempFolders::setCurrentDirectory(const QString& path)
+{
+    return QDir::setCurrent(path);
+}
 
 QString TempFolders::findShippedFile(const QString& name)
 {
@@ -126,9 +132,9 @@ Doubles installDoubles(const QString& programFolder, const QString& installedFol
     auto windowShape = std::make_unique<RecordingWindowShape>();
     auto screen = std::make_unique<FixedScreen>();
     auto program = std::make_unique<RecordingProgram>();
-    Doubles d{scheduler.get(), messageBox.get(), dialogs.get(), random.get(),      clock.get(),
-              folders.get(),   settings.get(),   shell.get(),   music.get(),       printer.get(),
-              windowShape.get(), screen.get(),   program.get()};
+    Doubles d{scheduler.get(),   messageBox.get(), dialogs.get(), random.get(), clock.get(),
+              folders.get(),     settings.get(),   shell.get(),   music.get(),  printer.get(),
+              windowShape.get(), screen.get(),     program.get()};
     s.scheduler = std::move(scheduler);
     s.messageBox = std::move(messageBox);
     s.dialogs = std::move(dialogs);

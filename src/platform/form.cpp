@@ -38,7 +38,8 @@ void FormWindow::mousePressEvent(QMouseEvent* event)
 
 void FormWindow::mouseReleaseEvent(QMouseEvent* event)
 {
-    const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    const bool click =
+        pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
     pressed_ = false;
     event->accept();
     if (click) {
@@ -60,7 +61,10 @@ void FormWindow::closeEvent(QCloseEvent* event)
     form_.Unload();
 }
 
-Form::Form(QString name) : name_(std::move(name)) { forms().add(this); }
+Form::Form(QString name) : name_(std::move(name))
+{
+    forms().add(this);
+}
 
 Form::~Form()
 {
@@ -79,9 +83,15 @@ void Form::discardWindowNow()
     }
 }
 
-void Form::registerTimer(Timer* timer) { timers_.push_back(timer); }
+void Form::registerTimer(Timer* timer)
+{
+    timers_.push_back(timer);
+}
 
-void Form::unregisterTimer(Timer* timer) { timers_.erase(std::remove(timers_.begin(), timers_.end(), timer), timers_.end()); }
+void Form::unregisterTimer(Timer* timer)
+{
+    timers_.erase(std::remove(timers_.begin(), timers_.end(), timer), timers_.end());
+}
 
 void Form::ensureLoaded()
 {
@@ -112,7 +122,10 @@ void Form::ensureLoaded()
     }
 }
 
-void Form::Load() { ensureLoaded(); }
+void Form::Load()
+{
+    ensureLoaded();
+}
 
 void Form::Unload()
 {
@@ -165,7 +178,10 @@ void Form::setVisible(bool visible)
     }
 }
 
-bool Form::isShownWithoutLoading() const { return window_ && !window_->isHidden(); }
+bool Form::isShownWithoutLoading() const
+{
+    return window_ && !window_->isHidden();
+}
 
 void Form::Move(int left, int top)
 {
@@ -243,7 +259,10 @@ FormRegistry& forms()
     return registry;
 }
 
-void FormRegistry::add(Form* form) { forms_.push_back(form); }
+void FormRegistry::add(Form* form)
+{
+    forms_.push_back(form);
+}
 
 void FormRegistry::remove(Form* form)
 {

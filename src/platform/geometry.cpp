@@ -8,13 +8,13 @@ QColor toQColor(OleColor color)
         // The classic desktop scheme the program was drawn for: white highlights and
         // backgrounds, black text, a light grey for the scroll bars.
         switch (color & 0xFFu) {
-        case 0x05:
-        case 0x14:
-            return QColor(255, 255, 255);
-        case 0x00:
-            return QColor(200, 200, 200);
-        default:
-            return QColor(0, 0, 0);
+            case 0x05:
+            case 0x14:
+                return QColor(255, 255, 255);
+            case 0x00:
+                return QColor(200, 200, 200);
+            default:
+                return QColor(0, 0, 0);
         }
     }
     return QColor(int(color & 0xFFu), int((color >> 8) & 0xFFu), int((color >> 16) & 0xFFu));

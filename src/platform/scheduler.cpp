@@ -40,11 +40,15 @@ void QtScheduler::stop(int handle)
 int VirtualScheduler::start(int intervalMs, Tick tick)
 {
     const int handle = next_++;
-    entries_[handle] = Entry{now_ + intervalMs, intervalMs, order_++, std::make_shared<Tick>(std::move(tick))};
+    entries_[handle] =
+        Entry{now_ + intervalMs, intervalMs, order_++, std::make_shared<Tick>(std::move(tick))};
     return handle;
 }
 
-void VirtualScheduler::stop(int handle) { entries_.erase(handle); }
+void VirtualScheduler::stop(int handle)
+{
+    entries_.erase(handle);
+}
 
 void VirtualScheduler::advance(std::int64_t ms)
 {

@@ -14,12 +14,27 @@ Services& storage()
 }
 }  // namespace
 
-Services& services() { return storage(); }
+Services& services()
+{
+    return storage();
+}
 
-void installServices(Services replacement) { storage() = std::move(replacement); }
+void installServices(Services replacement)
+{
+    storage() = std::move(replacement);
+}
 
-void Randomize() { services().random->randomize(); }
-double Rnd() { return services().random->rnd(); }
-int Int(double value) { return int(std::floor(value)); }
+void Randomize()
+{
+    services().random->randomize();
+}
+double Rnd()
+{
+    return services().random->rnd();
+}
+int Int(double value)
+{
+    return int(std::floor(value));
+}
 
 }  // namespace varendil::platform

@@ -14,8 +14,6 @@ class QWidget;
 
 namespace varendil::platform {
 
-
-
 // Button codes and styles of the old message box.
 enum MsgBoxResult : int { vbOK = 1, vbCancel = 2, vbYes = 6, vbNo = 7 };
 inline constexpr int vbYesNo = 4;

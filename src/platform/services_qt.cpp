@@ -29,7 +29,10 @@ namespace varendil::platform {
 
 namespace {
 
-QString programTitle() { return QStringLiteral("Varendil"); }
+QString programTitle()
+{
+    return QStringLiteral("Varendil");
+}
 
 class QtMessageBox final : public MessageBoxService {
 public:
@@ -39,44 +42,44 @@ public:
         box.setWindowTitle(title.isEmpty() ? programTitle() : title);
         box.setText(text);
         switch (style & 0x7) {
-        case 1:
-            box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
-            break;
-        case 3:
-            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-            break;
-        case 4:
-            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-            break;
-        default:
-            box.setStandardButtons(QMessageBox::Ok);
-            break;
+            case 1:
+                box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+                break;
+            case 3:
+                box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+                break;
+            case 4:
+                box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+                break;
+            default:
+                box.setStandardButtons(QMessageBox::Ok);
+                break;
         }
         switch (style & 0x70) {
-        case 0x10:
-            box.setIcon(QMessageBox::Critical);
-            break;
-        case 0x20:
-            box.setIcon(QMessageBox::Question);
-            break;
-        case 0x30:
-            box.setIcon(QMessageBox::Warning);
-            break;
-        case 0x40:
-            box.setIcon(QMessageBox::Information);
-            break;
-        default:
-            break;
+            case 0x10:
+                box.setIcon(QMessageBox::Critical);
+                break;
+            case 0x20:
+                box.setIcon(QMessageBox::Question);
+                break;
+            case 0x30:
+                box.setIcon(QMessageBox::Warning);
+                break;
+            case 0x40:
+                box.setIcon(QMessageBox::Information);
+                break;
+            default:
+                break;
         }
         switch (box.exec()) {
-        case QMessageBox::Cancel:
-            return vbCancel;
-        case QMessageBox::Yes:
-            return vbYes;
-        case QMessageBox::No:
-            return vbNo;
-        default:
-            return vbOK;
+            case QMessageBox::Cancel:
+                return vbCancel;
+            case QMessageBox::Yes:
+                return vbYes;
+            case QMessageBox::No:
+                return vbNo;
+            default:
+                return vbOK;
         }
     }
 };
@@ -92,7 +95,8 @@ public:
         if (!chosen.isValid()) {
             return false;
         }
-        state.Color = OleColor(chosen.red()) | (OleColor(chosen.green()) << 8) | (OleColor(chosen.blue()) << 16);
+        state.Color =
+            OleColor(chosen.red()) | (OleColor(chosen.green()) << 8) | (OleColor(chosen.blue()) << 16);
         return true;
     }
 
@@ -169,7 +173,10 @@ private:
 
 class QtClock final : public ClockService {
 public:
-    QString dateText() override { return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat); }
+    QString dateText() override
+    {
+        return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
+    }
     QString timeText() override { return QTime::currentTime().toString(QStringLiteral("HH:mm:ss")); }
 };
 
@@ -197,7 +204,8 @@ public:
 private:
     static QString installedDataFolder()
     {
-        return QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("../share/varendil"));
+        return QDir(QCoreApplication::applicationDirPath())
+            .absoluteFilePath(QStringLiteral("../share/varendil"));
     }
 
     static QString chooseProgramFolder() { return programFolderFor(QCoreApplication::applicationDirPath()); }
@@ -322,7 +330,8 @@ QString programFolderFor(const QString& executableFolder)
         return executableFolder;
     }
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString own = QDir(documents.isEmpty() ? QDir::homePath() : documents).filePath(QStringLiteral("Varendil"));
+    const QString own =
+        QDir(documents.isEmpty() ? QDir::homePath() : documents).filePath(QStringLiteral("Varendil"));
     QDir().mkpath(own);
     return own;
 }
