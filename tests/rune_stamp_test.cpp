@@ -123,23 +123,24 @@ TEST_F(StampTest, SavingTwiceKeepsTheSecondTimeAndNoChangesNothing)
 }
 
 // "Diario Rúnico" and "Relatos de Poder" hide the picture windows; then no outcome is on display.
-TEST_F(StampTest, HiddenPictureWindowLeavesNothingToSave)
+class StampHiddenPictureWindow : public StampTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(StampHiddenPictureWindow, LeavesNothingToSave)
 {
-    for (const int stone : {8, 15}) {
-        enterProgram();
-        drawStone(stone);
-        if (stone == 8) {
-            Form6::DefaultInstance().Hide();
-        } else {
-            Form7::DefaultInstance().Hide();
-        }
-        clickGuardar();
-        EXPECT_TRUE(filesIn(programFolder()).isEmpty()) << "stone " << stone;
-        EXPECT_TRUE(d.messageBox->shown.empty()) << "stone " << stone;
-        EXPECT_TRUE(main().c().CMDialog1.FileName.isEmpty()) << "stone " << stone;
-        platform::forms().reset();
+    enterProgram();
+    drawStone(GetParam());
+    if (GetParam() == 8) {
+        Form6::DefaultInstance().Hide();
+    } else {
+        Form7::DefaultInstance().Hide();
     }
+    clickGuardar();
+    EXPECT_TRUE(filesIn(programFolder()).isEmpty());
+    EXPECT_TRUE(d.messageBox->shown.empty());
+    EXPECT_TRUE(main().c().CMDialog1.FileName.isEmpty());
 }
+
+INSTANTIATE_TEST_SUITE_P(HagalazAndSowelo, StampHiddenPictureWindow, ::testing::Values(8, 15));
 
 TEST_F(StampTest, WithNothingOnDisplayTheWalkLoadsNoPictureWindow)
 {
@@ -152,32 +153,33 @@ TEST_F(StampTest, WithNothingOnDisplayTheWalkLoadsNoPictureWindow)
 }
 
 // Root writes through permission bits, so the folders that refuse the stamp are
-// a removed current directory and a folder that already bears the stamp's name.
-TEST_F(StampTest, UnwritableCurrentDirectoryEndsSilently)
+// a removed current directory and one where a folder already bears the stamp's name.
+enum class Refusal { RemovedDirectory, NameTakenByFolder };
+
+class StampUnwritableFolder : public StampTest, public ::testing::WithParamInterface<Refusal> {};
+
+TEST_P(StampUnwritableFolder, EndsSilently)
 {
-    enum class Refusal { RemovedDirectory, NameTakenByFolder };
-    for (const Refusal refusal : {Refusal::RemovedDirectory, Refusal::NameTakenByFolder}) {
-        enterProgram();
-        drawStone(0);
-        QTemporaryDir elsewhere;
-        ASSERT_TRUE(elsewhere.isValid());
-        ASSERT_TRUE(QDir::setCurrent(elsewhere.path()));
-        if (refusal == Refusal::RemovedDirectory) {
-            ASSERT_TRUE(QDir(elsewhere.path()).removeRecursively());
-        } else {
-            ASSERT_TRUE(QDir(elsewhere.path()).mkdir(QStringLiteral("Fehu.Vrd")));
-        }
-        clickGuardar();
-        EXPECT_TRUE(d.messageBox->shown.empty());
-        EXPECT_TRUE(filesIn(elsewhere.path()).isEmpty());
-        EXPECT_TRUE(filesIn(programFolder()).isEmpty());
-        // The name the save meant to write stays proposed to the open dialog.
-        EXPECT_EQ(main().c().CMDialog1.FileName, QStringLiteral("Fehu.Vrd"));
-        QDir::setCurrent(programFolder());
-        platform::forms().reset();
-        d.messageBox->shown.clear();
+    enterProgram();
+    drawStone(0);
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(elsewhere.isValid());
+    ASSERT_TRUE(QDir::setCurrent(elsewhere.path()));
+    if (GetParam() == Refusal::RemovedDirectory) {
+        ASSERT_TRUE(QDir(elsewhere.path()).removeRecursively());
+    } else {
+        ASSERT_TRUE(QDir(elsewhere.path()).mkdir(QStringLiteral("Fehu.Vrd")));
     }
+    clickGuardar();
+    EXPECT_TRUE(d.messageBox->shown.empty());
+    EXPECT_TRUE(filesIn(elsewhere.path()).isEmpty());
+    EXPECT_TRUE(filesIn(programFolder()).isEmpty());
+    // The name the save meant to write stays proposed to the open dialog.
+    EXPECT_EQ(main().c().CMDialog1.FileName, QStringLiteral("Fehu.Vrd"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Refusals, StampUnwritableFolder,
+                         ::testing::Values(Refusal::RemovedDirectory, Refusal::NameTakenByFolder));
 
 struct LineCase {
     const char* what;

@@ -1,0 +1,596 @@
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <set>
+
+#include "app/module1.h"
+#include "consultation/form5.h"
+#include "consultation/outcome_slots.h"
+#include "content/readings.h"
+#include "content/views.h"
+#include "editor/frm_edito1.h"
+#include "fixture.h"
+#include "main_window/form1.h"
+#include "main_window/photographs.h"
+#include "main_window/picture_windows.h"
+#include "main_window/rune_stamp.h"
+#include "main_window/rune_view.h"
+
+namespace varendil::testing {
+namespace {
+
+using platform::kBlack;
+
+const QByteArray kStampLine = "Dia 01/02/2026    Hora: 10:00:00\r\n";
+
+// Stone k lies alone in cell k of a grid, so a click on its centre reaches it.
+void scriptStoneGrid(platform::doubles::ScriptedRandom& random)
+{
+    for (int k = 0; k < 42; ++k) {
+        random.values.push_back((k % 7 * 1050 + 0.5) / 6325);
+        random.values.push_back((k / 7 * 1040 + 0.5) / 6280);
+    }
+}
+
+// Passes every call on, noting how much of a file each read asked for.
+class RecordingFiles final : public platform::FileService {
+public:
+    explicit RecordingFiles(std::unique_ptr<platform::FileService> inner) : inner_(std::move(inner)) {}
+    bool writeText(const QString& path, const QByteArray& bytes) override
+    {
+        return inner_->writeText(path, bytes);
+    }
+    std::optional<QByteArray> readHead(const QString& path, qint64 maxBytes) override
+    {
+        heads.push_back(maxBytes);
+        return inner_->readHead(path, maxBytes);
+    }
+    std::optional<QByteArray> readAll(const QString& path) override
+    {
+        ++readAlls;
+        return inner_->readAll(path);
+    }
+    bool isNormalFile(const QString& path) override { return inner_->isNormalFile(path); }
+    std::vector<qint64> heads;
+    int readAlls = 0;
+
+private:
+    std::unique_ptr<platform::FileService> inner_;
+};
+
+class ViewTest : public ProgramTest {
+protected:
+    void SetUp() override
+    {
+        ProgramTest::SetUp();
+        ASSERT_TRUE(stamps.isValid());
+    }
+
+    Form1& main() { return Form1::DefaultInstance(); }
+    Form5Controls& consultation() { return Form5::DefaultInstance().c(); }
+
+    QString writeStamp(const QString& name, const QByteArray& bytes = kStampLine,
+                       const QString& folder = QString())
+    {
+        const QString path = QDir(folder.isEmpty() ? stamps.path() : folder).filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path;
+    }
+
+    // "Abrir Runa" with the dialog answering path, or cancelled; the new view, if any.
+    Form1* open(const std::optional<QString>& path)
+    {
+        const std::size_t before = Form1::openViews().size();
+        d.dialogs->files.push_back(path);
+        click(main().window(), centreOf(main().c().Label27));
+        const std::vector<Form1*> views = Form1::openViews();
+        return views.size() > before ? views.back() : nullptr;
+    }
+    void close(Form1* view) { click(view->window(), centreOf(view->c().Label30)); }
+
+    void layOutStones()
+    {
+        scriptStoneGrid(*d.random);
+        click(Form5::DefaultInstance().window(), centreOf(consultation().Label1));
+    }
+    void drawStone(int stone)
+    {
+        click(Form5::DefaultInstance().window(), centreOf(consultation().Image1[std::size_t(stone)]));
+    }
+
+    // The one visible photograph, -1 for none, -2 for several.
+    static int visiblePhotograph(Form1& view)
+    {
+        int found = -1;
+        for (int k = 0; k < 42; ++k) {
+            if (view.c().Image1[std::size_t(k)]->Visible()) {
+                found = found == -1 ? k : -2;
+            }
+        }
+        return found;
+    }
+    bool consultLinksEnabled()
+    {
+        return consultation().Label1->isEnabled() && consultation().Label2->isEnabled() &&
+               consultation().Label3->isEnabled();
+    }
+
+    QTemporaryDir stamps;
+};
+
+QString joined(const QStringList& parts)
+{
+    return parts.join(QLatin1Char('\n'));
+}
+
+// --- The table ---------------------------------------------------------------
+
+TEST(RuneViewTable, OneRowPerStampNameShowingThatSlotsPhotograph)
+{
+    std::set<std::string_view> names;
+    for (const SaveNameEntry& entry : saveNameTable()) {
+        names.insert(entry.name);
+    }
+    std::set<std::string_view> keys;
+    for (const RuneViewRow& row : runeViewTable()) {
+        keys.insert(row.key);
+        int firstSlot = -1;
+        for (int k = 41; k >= 0; --k) {
+            if (saveNameTable()[std::size_t(k)].name == row.key) {
+                firstSlot = k;
+            }
+        }
+        ASSERT_GE(firstSlot, 0) << row.key;
+        EXPECT_EQ(row.photograph, firstSlot) << row.key;
+        EXPECT_EQ(row.rune, outcomeSlot(firstSlot).rune) << row.key;
+        EXPECT_EQ(row.orientation, outcomeSlot(firstSlot).orientation) << row.key;
+        const PictureWindow window = firstSlot == 8    ? PictureWindow::Form6
+                                     : firstSlot == 15 ? PictureWindow::Form7
+                                                       : PictureWindow::None;
+        EXPECT_EQ(row.window, window) << row.key;
+    }
+    EXPECT_EQ(keys, names);
+    EXPECT_EQ(keys.size(), runeViewTable().size());
+}
+
+// The view's own wording keeps the reading's parts and roles but is not a copy of it.
+TEST(RuneViewTable, OwnTextsHaveTheReadingsShapeAndNothingElseIsStored)
+{
+    for (const RuneViewRow& row : runeViewTable()) {
+        const QString key = QString::fromLatin1(row.key.data(), qsizetype(row.key.size()));
+        for (const Language language : {Language::Spanish, Language::Portuguese}) {
+            const RuneViewLanguage& values = language == Language::Spanish ? row.spanish : row.portuguese;
+            const content::ReadingText& reading = content::readingText(row.rune, row.orientation, language);
+            const content::ViewOwnText& own = content::viewOwnText(key, language);
+            const std::string where = std::string(row.key) + (language == Language::Spanish ? " es" : " pt");
+            if (values.label26 == ViewText::Own) {
+                const bool thurisazSplit =
+                    key == QLatin1String("ThurisazI.Vrd") && language == Language::Spanish;
+                EXPECT_EQ(own.label26.size(), reading.label26.size() + (thurisazSplit ? 1 : 0)) << where;
+                EXPECT_NE(own.label26, reading.label26) << where;
+                for (qsizetype i = 0; i < own.label26.size() && !thurisazSplit; ++i) {
+                    EXPECT_EQ(own.label26[i].isEmpty(), reading.label26[i].trimmed().isEmpty())
+                        << where << " part " << i;
+                }
+            } else {
+                EXPECT_TRUE(own.label26.isEmpty()) << where;
+            }
+            if (values.label25 == ViewText::Own) {
+                EXPECT_EQ(own.label25.size(), 1) << where;
+                EXPECT_NE(own.label25, reading.label25) << where;
+            } else {
+                EXPECT_TRUE(own.label25.isEmpty()) << where;
+            }
+        }
+    }
+    const QStringList thurisaz =
+        content::viewOwnText(QStringLiteral("ThurisazI.Vrd"), Language::Spanish).label26;
+    ASSERT_EQ(thurisaz.size(), 4);
+    EXPECT_EQ(thurisaz[0], QStringLiteral(" Thurisaz: Las espinas..."));
+    EXPECT_TRUE(thurisaz[1].startsWith(QStringLiteral("En la posición invertida significa ")));
+    EXPECT_TRUE(thurisaz[2].isEmpty());
+}
+
+// --- Opening a stamp -------------------------------------------------------------
+
+enum class Src { Reading, Own, Empty };
+
+struct OpenCase {
+    const char* file;
+    Language language;
+    int photograph;  // -1: none of the view's own
+    int photographHeight;
+    PictureWindow window;
+    int label26Top, label26Height, label25Top, label25Height;
+    Src label26, label25;
+};
+
+std::ostream& operator<<(std::ostream& out, const OpenCase& c)
+{
+    return out << c.file << (c.language == Language::Spanish ? " es" : " pt");
+}
+
+class ViewOpenStamp : public ViewTest, public ::testing::WithParamInterface<OpenCase> {};
+
+TEST_P(ViewOpenStamp, ShowsTheOutcomeOfTheFilesName)
+{
+    const OpenCase& c = GetParam();
+    enterProgram();
+    Module1::Espanol = c.language == Language::Spanish ? -1 : 0;
+    Form1* view = open(writeStamp(QString::fromLatin1(c.file)));
+    ASSERT_NE(view, nullptr);
+
+    EXPECT_EQ(visiblePhotograph(*view), c.photograph);
+    if (c.photograph >= 0) {
+        EXPECT_EQ(view->c().Image1[std::size_t(c.photograph)]->Height(), c.photographHeight);
+        EXPECT_EQ(view->c().Image1[std::size_t(c.photograph)]->Top(), 0);
+    }
+    for (const PictureWindow w : {PictureWindow::Form6, PictureWindow::Form7}) {
+        EXPECT_EQ(pictureWindowShown(w), w == c.window);
+    }
+    if (c.window == PictureWindow::Form6) {
+        EXPECT_EQ(Form6::DefaultInstance().Left(), 0);
+        EXPECT_EQ(Form6::DefaultInstance().Top(), 0);
+    }
+    const Form1Controls& k = view->c();
+    EXPECT_EQ(k.Label26->Top(), c.label26Top);
+    EXPECT_EQ(k.Label26->Height(), c.label26Height);
+    EXPECT_EQ(k.Label25->Top(), c.label25Top);
+    EXPECT_EQ(k.Label25->Height(), c.label25Height);
+
+    const QString key = QString::fromLatin1(c.file);
+    const RuneViewRow* row = findRuneView(key);
+    const auto expected = [&](Src src, bool upper) -> QString {
+        if (src == Src::Empty) {
+            return QString();
+        }
+        if (src == Src::Own) {
+            const content::ViewOwnText& own = content::viewOwnText(key, c.language);
+            return joined(upper ? own.label26 : own.label25);
+        }
+        const content::ReadingText& reading = content::readingText(row->rune, row->orientation, c.language);
+        return joined(upper ? reading.label26 : reading.label25);
+    };
+    EXPECT_EQ(k.Label26->Caption(), expected(c.label26, true));
+    EXPECT_EQ(k.Label25->Caption(), expected(c.label25, false));
+    EXPECT_TRUE(k.Label26->Visible());
+    EXPECT_TRUE(k.Label25->Visible());
+    EXPECT_EQ(k.Label35->Caption(), QStringLiteral("Dia 01/02/2026    Hora: 10:00:00"));
+}
+
+constexpr auto Es = Language::Spanish;
+constexpr auto Pt = Language::Portuguese;
+constexpr auto NoWindow = PictureWindow::None;
+
+INSTANTIATE_TEST_SUITE_P(
+    Stamps, ViewOpenStamp,
+    ::testing::Values(
+        OpenCase{"Wunjo.Vrd", Es, 7, 3015, NoWindow, 3800, 5815, 8300, 4500, Src::Own, Src::Reading},
+        OpenCase{"WunjoI.Vrd", Es, 36, 3015, NoWindow, 3100, 5815, 7000, 4500, Src::Reading, Src::Reading},
+        OpenCase{"Fehu.Vrd", Pt, 0, 3030, NoWindow, 3100, 5815, 7500, 4500, Src::Own, Src::Own},
+        OpenCase{"EhwazI.Vrd", Es, 26, 3165, NoWindow, 3100, 5815, 6600, 4500, Src::Reading, Src::Own},
+        OpenCase{"AnsuzI.Vrd", Pt, 24, 3255, NoWindow, 3600, 950, 8000, 4500, Src::Reading, Src::Reading},
+        OpenCase{"Hagalaz.Vrd", Es, -1, 0, PictureWindow::Form6, 400, 5815, 4000, 5700, Src::Reading,
+                 Src::Reading},
+        OpenCase{"Sowelo.Vrd", Pt, -1, 0, PictureWindow::Form7, 800, 5815, 4500, 5800, Src::Own, Src::Own},
+        // Dagaz keeps its box height in Spanish only.
+        OpenCase{"Dagaz.Vrd", Es, 22, 3075, NoWindow, 3600, 5815, 7800, 4500, Src::Reading, Src::Reading},
+        OpenCase{"Dagaz.Vrd", Pt, 22, 3030, NoWindow, 3300, 5815, 7400, 5800, Src::Reading, Src::Reading},
+        OpenCase{"Mannaz.Vrd", Pt, 19, 3060, NoWindow, 3950, 5815, 6800, 4500, Src::Own, Src::Empty},
+        // Upright Thurisaz and Gebo show their readings' advice.
+        OpenCase{"Gebo.Vrd", Es, 6, 2250, NoWindow, 3600, 5815, 6800, 4500, Src::Own, Src::Reading},
+        OpenCase{"Thurisaz.Vrd", Pt, 2, 3015, NoWindow, 4100, 5815, 6800, 4500, Src::Own, Src::Reading},
+        // Letter case matters: an unknown name opens a bare view.
+        OpenCase{"fehu.vrd", Es, -1, 0, NoWindow, 3100, 5815, 6800, 4500, Src::Empty, Src::Empty},
+        OpenCase{"Notas.Vrd", Es, -1, 0, NoWindow, 3100, 5815, 6800, 4500, Src::Empty, Src::Empty}));
+
+TEST_F(ViewTest, ThurisazInvertedShowsOnlyTheAdviceOfItsReading)
+{
+    enterProgram();
+    Form1* view = open(writeStamp(QStringLiteral("ThurisazI.Vrd")));
+    ASSERT_NE(view, nullptr);
+    const content::ReadingText& reading =
+        content::readingText(Rune::Thurisaz, Orientation::Inverted, Language::Spanish);
+    EXPECT_EQ(view->c().Label25->Caption(), reading.label25.first());
+}
+
+TEST_F(ViewTest, TakesTheMainWindowsPlace)
+{
+    enterProgram();
+    const QString path = writeStamp(QStringLiteral("Wunjo.Vrd"));
+    Form1* view = open(path);
+    ASSERT_NE(view, nullptr);
+
+    const platform::CommonDialogState& dialog = d.dialogs->opened.back();
+    EXPECT_EQ(dialog.DialogTitle, QString());
+    EXPECT_EQ(dialog.Filter, QStringLiteral("Archivos de Varendil(*.Vrd)|*.Vrd"));
+    EXPECT_EQ(dialog.InitDir, programFolder());
+    EXPECT_EQ(dialog.Flags, 0x285C0C);
+    EXPECT_EQ(main().NombreArchivo(), path);
+    EXPECT_EQ(main().Caption(), QStringLiteral("Wunjo"));
+
+    EXPECT_FALSE(main().Visible());
+    EXPECT_FALSE(main().c().Label27->Visible());
+    EXPECT_TRUE(view->Visible());
+    EXPECT_EQ(view->Left(), 11000);
+    EXPECT_EQ(view->Top(), 0);
+    EXPECT_FALSE(consultation().Label1->isEnabled());
+    EXPECT_FALSE(consultation().Label2->isEnabled());
+    EXPECT_FALSE(consultation().Label3->isEnabled());
+
+    const Form1Controls& k = view->c();
+    EXPECT_TRUE(k.Label30->Visible());
+    EXPECT_EQ(k.Label30->Caption(), QStringLiteral("Cerrar"));
+    EXPECT_EQ(k.Label30->ForeColor(), kBlack);
+    EXPECT_TRUE(k.Label35->Visible());
+    EXPECT_EQ(k.Label26->Left(), 0);
+    for (const QWidget* hidden : std::initializer_list<const QWidget*>{
+             k.Picture1, k.Picture2, k.Label27, k.Label28, k.Label29, k.Label31, k.Label32, k.Label33,
+             k.Label34, k.Label36, k.Label37}) {
+        EXPECT_TRUE(hidden->isHidden()) << hidden->metaObject()->className();
+    }
+    for (const platform::Image* photograph : k.Image1) {
+        EXPECT_EQ(photograph->Top(), 0);
+    }
+}
+
+TEST_F(ViewTest, PortugueseCloseLabelAndFilter)
+{
+    enterProgram();
+    Module1::Espanol = 0;
+    Form1* view = open(writeStamp(QStringLiteral("Isa.Vrd")));
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->c().Label30->Caption(), QStringLiteral("Fechar"));
+    EXPECT_EQ(d.dialogs->opened.back().Filter, QStringLiteral("Arquivos do Varendil(*.Vrd)|*.Vrd"));
+}
+
+TEST_F(ViewTest, ChoosingAFileElsewhereKeepsTheCurrentDirectory)
+{
+    enterProgram();
+    const QString before = QDir::currentPath();
+    ASSERT_NE(open(writeStamp(QStringLiteral("Jera.Vrd"))), nullptr);
+    EXPECT_EQ(QDir::currentPath(), before);
+}
+
+// --- Closing ---------------------------------------------------------------------
+
+TEST_F(ViewTest, CerrarBringsTheMainWindowBackAndClosesTheDiary)
+{
+    enterProgram();
+    layOutStones();
+    drawStone(1);
+    ASSERT_TRUE(frmEdito1::DefaultInstance().isLoaded());
+    Form1* view = open(writeStamp(QStringLiteral("Hagalaz.Vrd")));
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(pictureWindowShown(PictureWindow::Form6));
+
+    close(view);
+    EXPECT_FALSE(view->isLoaded());
+    EXPECT_TRUE(Form1::openViews().empty());
+    EXPECT_TRUE(main().Visible());
+    for (const platform::Label* label :
+         {main().c().Label37, main().c().Label36, main().c().Label28, main().c().Label27}) {
+        EXPECT_TRUE(label->Visible());
+    }
+    EXPECT_TRUE(consultLinksEnabled());
+    EXPECT_FALSE(pictureWindowShown(PictureWindow::Form6));
+    EXPECT_FALSE(frmEdito1::DefaultInstance().isLoaded());
+    EXPECT_FALSE(Form5::DefaultInstance().c().Timer1->Enabled());
+}
+
+TEST_F(ViewTest, CerrarLooksLikeALinkOnItsOwnViewOnly)
+{
+    enterProgram();
+    Form1* view = open(writeStamp(QStringLiteral("Wunjo.Vrd")));
+    ASSERT_NE(view, nullptr);
+    platform::Label* close = view->c().Label30;
+    const QPoint at = centreOf(close);
+    moveTo(view->window(), at);
+    EXPECT_EQ(close->ForeColor(), platform::kRed);
+    EXPECT_TRUE(close->FontUnderline());
+    press(view->window(), at);
+    release(view->window(), twipsPoint(10000, 500));
+    EXPECT_EQ(close->ForeColor(), platform::kBlue);
+    EXPECT_TRUE(close->FontUnderline());
+    // The blink timers recolour the main window's labels, never a view's.
+    advance(2000);
+    EXPECT_EQ(close->ForeColor(), platform::kBlue);
+    moveTo(view->window(), twipsPoint(10200, 900));
+    EXPECT_EQ(close->ForeColor(), kBlack);
+    EXPECT_FALSE(close->FontUnderline());
+    EXPECT_TRUE(view->isLoaded());
+}
+
+// A stone drawn while a view is open brings the main window back, so a second
+// view can open; each "Cerrar" closes only its own. The same name from two
+// folders gives the same view with its own date line.
+TEST_F(ViewTest, TwoViewsOpenAndCloseInTurn)
+{
+    enterProgram();
+    layOutStones();
+    QTemporaryDir other;
+    ASSERT_TRUE(other.isValid());
+    Form1* first = open(writeStamp(QStringLiteral("Fehu.Vrd")));
+    ASSERT_NE(first, nullptr);
+    drawStone(5);
+    ASSERT_TRUE(main().Visible());
+    ASSERT_TRUE(main().c().Label27->Visible());
+    Form1* second =
+        open(writeStamp(QStringLiteral("Fehu.Vrd"), "Dia 03/04/2026    Hora: 09:15:00\r\n", other.path()));
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(Form1::openViews(), (std::vector<Form1*>{first, second}));
+    EXPECT_EQ(second->c().Label26->Caption(), first->c().Label26->Caption());
+    EXPECT_EQ(first->c().Label35->Caption(), QStringLiteral("Dia 01/02/2026    Hora: 10:00:00"));
+    EXPECT_EQ(second->c().Label35->Caption(), QStringLiteral("Dia 03/04/2026    Hora: 09:15:00"));
+
+    close(first);
+    EXPECT_FALSE(first->isLoaded());
+    EXPECT_TRUE(second->isLoaded());
+    EXPECT_TRUE(second->Visible());
+    EXPECT_TRUE(main().Visible());
+    EXPECT_TRUE(consultLinksEnabled());
+    EXPECT_EQ(Form1::openViews(), std::vector<Form1*>{second});
+
+    close(second);
+    EXPECT_TRUE(Form1::openViews().empty());
+    EXPECT_TRUE(main().Visible());
+}
+
+// --- Cancel and files that do not open -------------------------------------------
+
+TEST_F(ViewTest, CancelAtTheFirstOpenOpensNothing)
+{
+    enterProgram();
+    EXPECT_EQ(open(std::nullopt), nullptr);
+    EXPECT_TRUE(main().Visible());
+    EXPECT_TRUE(main().c().Label27->Visible());
+    EXPECT_TRUE(main().NombreArchivo().isEmpty());
+    EXPECT_TRUE(consultLinksEnabled());
+    EXPECT_EQ(main().c().Label27->ForeColor(), platform::kBlue);
+    EXPECT_FALSE(main().c().Label27->FontUnderline());
+    EXPECT_FALSE(Form5::DefaultInstance().c().Timer1->Enabled());
+}
+
+TEST_F(ViewTest, CancelAfterAnOpenReopensThatFile)
+{
+    enterProgram();
+    const QString path = writeStamp(QStringLiteral("Wunjo.Vrd"));
+    Form1* earlier = open(path);
+    ASSERT_NE(earlier, nullptr);
+    close(earlier);
+    Form1* again = open(std::nullopt);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(d.dialogs->opened.back().FileName, path);
+    EXPECT_EQ(visiblePhotograph(*again), 7);
+}
+
+TEST_F(ViewTest, TheOpenDialogProposesTheLastSavedName)
+{
+    enterProgram();
+    layOutStones();
+    drawStone(0);
+    click(main().window(), centreOf(main().c().Label29));
+    ASSERT_TRUE(QFile::exists(QDir(programFolder()).filePath(QStringLiteral("Fehu.Vrd"))));
+
+    // Nothing was ever chosen in the dialog, so a cancel has no title to go on.
+    EXPECT_EQ(open(std::nullopt), nullptr);
+    EXPECT_EQ(d.dialogs->opened.back().FileName, QStringLiteral("Fehu.Vrd"));
+    EXPECT_TRUE(main().c().Label27->Visible());
+}
+
+// The dialog keeps the title of the file opened before while the save proposes
+// another name; the view follows the file actually opened.
+TEST_F(ViewTest, CancelAfterOpenAndSaveShowsTheSavedStamp)
+{
+    enterProgram();
+    layOutStones();
+    Form1* earlier = open(writeStamp(QStringLiteral("Wunjo.Vrd")));
+    ASSERT_NE(earlier, nullptr);
+    close(earlier);
+    drawStone(0);
+    click(main().window(), centreOf(main().c().Label29));
+
+    Form1* view = open(std::nullopt);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(visiblePhotograph(*view), 0);
+    EXPECT_EQ(view->c().Label35->Caption(), QStringLiteral("Dia 12/12/2026    Hora: 18:21:29"));
+}
+
+struct RefusedCase {
+    const char* what;
+    std::function<QString(const QString& folder)> choose;
+};
+
+std::ostream& operator<<(std::ostream& out, const RefusedCase& c)
+{
+    return out << c.what;
+}
+
+class ViewRefusedFile : public ViewTest, public ::testing::WithParamInterface<RefusedCase> {};
+
+TEST_P(ViewRefusedFile, OpensNoViewAndChangesNothing)
+{
+    enterProgram();
+    EXPECT_EQ(open(GetParam().choose(stamps.path())), nullptr);
+    EXPECT_TRUE(main().Visible());
+    EXPECT_TRUE(main().c().Label27->Visible());
+    EXPECT_TRUE(consultLinksEnabled());
+    EXPECT_TRUE(d.messageBox->shown.empty());
+}
+
+QString shortName(const QString& folder)
+{
+    QFile file(QDir(folder).filePath(QStringLiteral("a.V")));
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    return file.fileName();
+}
+// The old existence test does not see hidden files.
+QString hiddenFile(const QString& folder)
+{
+    QFile file(QDir(folder).filePath(QStringLiteral(".Wunjo.Vrd")));
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    return file.fileName();
+}
+QString removedFile(const QString& folder)
+{
+    return QDir(folder).filePath(QStringLiteral("Uruz.Vrd"));
+}
+QString folderNamedLikeAStamp(const QString& folder)
+{
+    EXPECT_TRUE(QDir(folder).mkdir(QStringLiteral("Uruz.Vrd")));
+    return QDir(folder).filePath(QStringLiteral("Uruz.Vrd"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, ViewRefusedFile,
+                         ::testing::Values(RefusedCase{"name under four characters", shortName},
+                                           RefusedCase{"file removed after the choice", removedFile},
+                                           RefusedCase{"a folder", folderNamedLikeAStamp},
+                                           RefusedCase{"hidden file", hiddenFile}),
+                         [](const ::testing::TestParamInfo<RefusedCase>& param) {
+                             return std::to_string(param.index);
+                         });
+
+// --- Bad stamp contents ----------------------------------------------------------
+
+struct BadStamp {
+    const char* what;
+    QByteArray bytes;
+    QString line;
+};
+
+TEST_F(ViewTest, BadStampContentsGiveASaneDateLineFromTheFirstFourKilobytes)
+{
+    auto* files = new RecordingFiles(std::move(platform::services().files));
+    platform::services().files.reset(files);
+    enterProgram();
+    const std::vector<BadStamp> cases = {
+        {"empty", QByteArray(), QString()},
+        {"huge without line end", QByteArray(8 << 20, 'x'), QString(200, QLatin1Char('x'))},
+        {"binary", QByteArray("\x00\x10\xff\xfe\r\nDia", 8), QStringLiteral("\uFFFD\uFFFD\u00FF\u00FE")},
+        {"Windows-1252",
+         "Dia s\xe1"
+         "bado    Hora: 10:00\r\n",
+         QStringLiteral("Dia sábado    Hora: 10:00")},
+    };
+    for (const BadStamp& c : cases) {
+        Form1* view = open(writeStamp(QStringLiteral("Kenaz.Vrd"), c.bytes));
+        ASSERT_NE(view, nullptr) << c.what;
+        EXPECT_EQ(view->c().Label35->Caption(), c.line) << c.what;
+        EXPECT_TRUE(view->c().Label35->Visible()) << c.what;
+        close(view);
+    }
+    ASSERT_FALSE(files->heads.empty());
+    for (const qint64 asked : files->heads) {
+        EXPECT_LE(asked, 4096);
+    }
+    EXPECT_EQ(files->readAlls, 0);
+}
+
+}  // namespace
+}  // namespace varendil::testing
