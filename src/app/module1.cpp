@@ -20,6 +20,9 @@ void Module1::Main()
     frmAbout::DefaultInstance().Show();
 }
 
-void Module1::IdiomaEspanol() { Espanol = -1; }
+void Module1::IdiomaEspanol()
+{
+    Espanol = -1;
+}
 
 }  // namespace varendil

@@ -16,6 +16,9 @@ struct Module1 {
     static void FinTirada();
 };
 
-inline bool spanishSelected() { return Module1::Espanol == -1; }
+inline bool spanishSelected()
+{
+    return Module1::Espanol == -1;
+}
 
 }  // namespace varendil

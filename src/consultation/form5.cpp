@@ -6,11 +6,11 @@
 #include "content/captions.h"
 #include "content/pictures.h"
 #include "content/readings.h"
+#include "editor/frm_edito1.h"
 #include "main_window/form1.h"
 #include "main_window/picture_windows.h"
-#include "welcome/frm_about.h"
-#include "editor/frm_edito1.h"
 #include "platform/services.h"
+#include "welcome/frm_about.h"
 
 namespace varendil {
 
@@ -22,7 +22,8 @@ const FontSpec kLanguageLinkFont{QStringLiteral("MS Sans Serif"), 9.75, true, tr
 const FontSpec kLinkFont{QStringLiteral("MS Sans Serif"), 12, true, false, false, false};
 
 const QString kConsultCaption = QStringLiteral(
-    "Click aqui para consultar....            Rúnar rádh rett radh..                           ( Runas susurren el "
+    "Click aqui para consultar....            Rúnar rádh rett radh..                           ( Runas "
+    "susurren el "
     "secreto correcto)");
 const QString kShuffleCaption =
     QStringLiteral("Click aqui para mezclar nuevamente....                           Rúnar rádh rett radh..");
@@ -43,9 +44,15 @@ Label* makeLink(QWidget* parent, int left, int top, int width, int height, const
 
 Form5::Form5() : FormOf(QStringLiteral("Form5")) {}
 
-Form5& Form5::DefaultInstance() { return forms().defaultInstance<Form5>(); }
+Form5& Form5::DefaultInstance()
+{
+    return forms().defaultInstance<Form5>();
+}
 
-Form::Design Form5::design() const { return Design{10995, 11520, QStringLiteral("Form5"), kSysButtonHighlight, {}}; }
+Form::Design Form5::design() const
+{
+    return Design{10995, 11520, QStringLiteral("Form5"), kSysButtonHighlight, {}};
+}
 
 void Form5::buildControls(Form5Controls& c, QWidget* w)
 {
@@ -204,24 +211,24 @@ void Form5::Mostrar(const ReadingLayoutRow& row)
 {
     Form1& main = Form1::DefaultInstance();
     switch (row.window) {
-    case PictureWindow::None:
-        main.c().Image1[std::size_t(row.photograph)]->setVisible(true);
-        break;
-    case PictureWindow::Form6: {
-        Form6& window = Form6::DefaultInstance();
-        window.Move(0, 0);
-        window.ZOrder(0);
-        window.Show();
-        break;
-    }
-    case PictureWindow::Form7: {
-        Form7& window = Form7::DefaultInstance();
-        window.Move(0, 0);
-        window.ZOrder(0);
-        window.setVisible(true);
-        window.Show();
-        break;
-    }
+        case PictureWindow::None:
+            main.c().Image1[std::size_t(row.photograph)]->setVisible(true);
+            break;
+        case PictureWindow::Form6: {
+            Form6& window = Form6::DefaultInstance();
+            window.Move(0, 0);
+            window.ZOrder(0);
+            window.Show();
+            break;
+        }
+        case PictureWindow::Form7: {
+            Form7& window = Form7::DefaultInstance();
+            window.Move(0, 0);
+            window.ZOrder(0);
+            window.setVisible(true);
+            window.Show();
+            break;
+        }
     }
     const Language language = spanishSelected() ? Language::Spanish : Language::Portuguese;
     const PanelValues& values = language == Language::Spanish ? row.spanish : row.portuguese;
@@ -258,9 +265,15 @@ void Form5::Label1_MouseMove()
     c().Label1->setForeColor(kBlue);
 }
 
-void Form5::Label4_Click() { switchLanguage(Language::Spanish); }
+void Form5::Label4_Click()
+{
+    switchLanguage(Language::Spanish);
+}
 
-void Form5::Label5_Click() { switchLanguage(Language::Portuguese); }
+void Form5::Label5_Click()
+{
+    switchLanguage(Language::Portuguese);
+}
 
 void Form5::switchLanguage(Language language)
 {

@@ -2,8 +2,8 @@
 
 #include <array>
 #include <functional>
-#include <vector>
 #include <memory>
+#include <vector>
 
 #include "content/runes.h"
 #include "platform/form.h"

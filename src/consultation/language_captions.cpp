@@ -10,25 +10,27 @@ using namespace captions;
 
 const LanguageCaptionSet& consultationCaptionSet(Language language)
 {
-    static const LanguageCaptionSet spanish{Language::Spanish, kLinkSpanish, kLinkPortugueseNoAccent, kConsultEs,
-                                            kShuffleEs,        kInstructionEs, kHintEs,    kDrawLineLinkEs,
-                                            kBannerTooltip,    kMoreSwitchEs, kExitEs};
-    static const LanguageCaptionSet portuguese{Language::Portuguese, kLinkSpanishPt, kLinkPortuguese, kConsultPt,
-                                               kShufflePt,           kInstructionPt, kHintPt,         kDrawLineLinkPt,
-                                               kBannerTooltipPt,     kMoreSwitchPt,  kExitPt};
+    static const LanguageCaptionSet spanish{Language::Spanish, kLinkSpanish,    kLinkPortugueseNoAccent,
+                                            kConsultEs,        kShuffleEs,      kInstructionEs,
+                                            kHintEs,           kDrawLineLinkEs, kBannerTooltip,
+                                            kMoreSwitchEs,     kExitEs};
+    static const LanguageCaptionSet portuguese{
+        Language::Portuguese, kLinkSpanishPt, kLinkPortuguese, kConsultPt,
+        kShufflePt,           kInstructionPt, kHintPt,         kDrawLineLinkPt,
+        kBannerTooltipPt,     kMoreSwitchPt,  kExitPt};
     return language == Language::Spanish ? spanish : portuguese;
 }
 
 const LanguageCaptionSet& welcomeCaptionSet(Language language)
 {
-    static const LanguageCaptionSet spanish{Language::Spanish,       kLinkSpanish,   kLinkPortugueseAcute,
-                                            kConsultEs,              kShuffleEs,     kInstructionEs,
-                                            kHintEs,                 kDrawLineHintEs, kBannerTooltipWelcomeEs,
-                                            kMoreSwitchEs,           kExitEs};
-    static const LanguageCaptionSet portuguese{Language::Portuguese, kLinkSpanishPt, kLinkPortuguese,
-                                               kConsultPt,           kShufflePt,     kInstructionPt,
-                                               kHintPt,              kDrawLineWelcomePt, kBannerTooltipPt,
-                                               kMoreSwitchPt,        kExitPt};
+    static const LanguageCaptionSet spanish{Language::Spanish, kLinkSpanish,    kLinkPortugueseAcute,
+                                            kConsultEs,        kShuffleEs,      kInstructionEs,
+                                            kHintEs,           kDrawLineHintEs, kBannerTooltipWelcomeEs,
+                                            kMoreSwitchEs,     kExitEs};
+    static const LanguageCaptionSet portuguese{
+        Language::Portuguese, kLinkSpanishPt, kLinkPortuguese, kConsultPt,
+        kShufflePt,           kInstructionPt, kHintPt,         kDrawLineWelcomePt,
+        kBannerTooltipPt,     kMoreSwitchPt,  kExitPt};
     return language == Language::Spanish ? spanish : portuguese;
 }
 

@@ -11,9 +11,9 @@ const OutcomeSlot& outcomeSlot(int slot)
         }
         // Ehwaz and Ansuz inverted each lie on two stones.
         constexpr std::array<Rune, 18> inverted = {
-            Rune::Ansuz,  Rune::Berkana, Rune::Ehwaz,   Rune::Algiz,  Rune::Fehu,  Rune::Ehwaz,
-            Rune::Kenaz,  Rune::Laguz,   Rune::Mannaz,  Rune::Nauthiz, Rune::Othila, Rune::Perthro,
-            Rune::Wunjo,  Rune::Tiwaz,   Rune::Uruz,    Rune::Thurisaz, Rune::Ansuz, Rune::Raidho,
+            Rune::Ansuz, Rune::Berkana, Rune::Ehwaz,  Rune::Algiz,    Rune::Fehu,   Rune::Ehwaz,
+            Rune::Kenaz, Rune::Laguz,   Rune::Mannaz, Rune::Nauthiz,  Rune::Othila, Rune::Perthro,
+            Rune::Wunjo, Rune::Tiwaz,   Rune::Uruz,   Rune::Thurisaz, Rune::Ansuz,  Rune::Raidho,
         };
         for (std::size_t i = 0; i < inverted.size(); ++i) {
             table[kRuneCount + i] = {inverted[i], Orientation::Inverted};

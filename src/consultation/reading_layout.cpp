@@ -24,7 +24,13 @@ constexpr std::array<ReadingLayoutRow, 40> kRows = {{
     {R::Kenaz, U, "MostrarKenaz", 5, N, {3500, _, _, _}, {3500, _, 8000, _}},
     {R::Gebo, U, "MostrarGebo", 6, N, {2400, _, 6100, _}, {2400, _, 7000, _}},
     {R::Wunjo, U, "MostrarWunjo", 7, N, {3800, _, 8300, _}, {3800, _, 8300, _}},
-    {R::Hagalaz, U, "MostrarHagalaz", 8, PictureWindow::Form6, {400, 1500, 4000, 5700}, {400, 1500, 5200, 5700}},
+    {R::Hagalaz,
+     U,
+     "MostrarHagalaz",
+     8,
+     PictureWindow::Form6,
+     {400, 1500, 4000, 5700},
+     {400, 1500, 5200, 5700}},
     {R::Nauthiz, U, "MostrarNauthiz", 9, N, {_, 1250, 5500, 5400}, {_, 1250, 5750, 5400}},
     {R::Isa, U, "MostrarIsa", 10, N, {2900, _, 6500, 5800}, {2900, _, 6500, 5800}},
     {R::Jera, U, "MostrarJera", 11, N, {4100, _, _, _}, {4100, _, 8400, _}},
@@ -60,7 +66,10 @@ constexpr std::array<ReadingLayoutRow, 40> kRows = {{
 
 }  // namespace
 
-const std::array<ReadingLayoutRow, 40>& readingLayoutTable() { return kRows; }
+const std::array<ReadingLayoutRow, 40>& readingLayoutTable()
+{
+    return kRows;
+}
 
 const ReadingLayoutRow& readingForSlot(int slot)
 {

@@ -15,7 +15,8 @@ inline const QString kMorePt = QStringLiteral("Sepa mais...");
 inline const QString kLessAfterMore = QStringLiteral("Menos...");
 
 // Main window, as designed.
-inline const QString kBannerTooltip = QStringLiteral("Llama a tu Ser interior,y encontraras todas las respuestas");
+inline const QString kBannerTooltip =
+    QStringLiteral("Llama a tu Ser interior,y encontraras todas las respuestas");
 inline const QString kExitDesign = QStringLiteral("Salir de Varendil..");
 inline const QString kStoriesDesign = QStringLiteral("Relatos de Poder");
 inline const QString kDiaryDesign = QStringLiteral("Diario Rúnico");
@@ -51,7 +52,8 @@ inline const QString kConsultPt = QStringLiteral("Faz Click aqui para consultar.
                                   QStringLiteral("\n(Runas sussurren o segredo correto)");
 inline const QString kShuffleEs = QStringLiteral("Click aqui para mezclar nuevamente....\n") + kRunarLine;
 inline const QString kShufflePt = QStringLiteral("Click aqui para misturar novamente....\n") + kRunarLine;
-inline const QString kInstructionEs = QStringLiteral("Click en la grilla de arriba, que oculta todas las Runas...");
+inline const QString kInstructionEs =
+    QStringLiteral("Click en la grilla de arriba, que oculta todas las Runas...");
 inline const QString kInstructionPt = QStringLiteral(" Click na grila de cima, ela oculta todas as Runas..");
 inline const QString kLinkSpanish = QStringLiteral("Español");
 inline const QString kLinkSpanishPt = QStringLiteral("Espanhol");
@@ -63,18 +65,23 @@ inline const QString kLinkPortuguese = QStringLiteral("Português");
 // by the consultation window's links, its hint timer and the welcome choice.
 inline const QString kDrawLineLinkEs = QStringLiteral(
     "El tipo de tirada que se utiliza en este Varendil es la de Odin y consiste en sacar una sola Runa por "
-    "consulta, y aunque parezca simple, de esta manera,  utilizaríamos la intuición de forma más profunda... ");
+    "consulta, y aunque parezca simple, de esta manera,  utilizaríamos la intuición de forma más "
+    "profunda... ");
 inline const QString kDrawLineLinkPt = QStringLiteral(
-    "O jeito de  jogar  neste Varendil e  a ''Tirada de Odin'': consiste em eleger uma sola Runa por consulta, e "
+    "O jeito de  jogar  neste Varendil e  a ''Tirada de Odin'': consiste em eleger uma sola Runa por "
+    "consulta, e "
     "assim pareça simples, desta maneira, utilizariamos a intuição do jeito mais profundo... ");
 inline const QString kDrawLineHintEs = QStringLiteral(
     "El tipo de tirada que se utiliza en este Varendil es la de Odin y consiste en sacar una sola Runa por "
-    "consulta, y aunque parezca simple, de esta manera,  utilizariamos la intuición de forma más profunda... ");
+    "consulta, y aunque parezca simple, de esta manera,  utilizariamos la intuición de forma más "
+    "profunda... ");
 inline const QString kDrawLineHintPt = QStringLiteral(
-    "O jeito de  jogar que se utiliza em este Varendil e  de Odin e consiste em eleger uma sola Runa por consulta, "
+    "O jeito de  jogar que se utiliza em este Varendil e  de Odin e consiste em eleger uma sola Runa por "
+    "consulta, "
     "e assim pareça simples, de esta maneira,  utilizaríamos o intuição do jeito mais profundo...");
 inline const QString kDrawLineWelcomePt = QStringLiteral(
-    "O jeito de jogar que se utiliza neste Varendil e a ''Tirada de Odin''. Consiste em eleger uma sola Runa por "
+    "O jeito de jogar que se utiliza neste Varendil e a ''Tirada de Odin''. Consiste em eleger uma sola Runa "
+    "por "
     "consulta, e assim pareça simples, desta maneira,  utilizariamos o intuição do jeito mais profundo... ");
 
 inline const QString kBannerTooltipWelcomeEs =

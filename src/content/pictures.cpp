@@ -44,8 +44,8 @@ constexpr std::uint32_t mixBits(std::uint32_t h)
 
 std::uint32_t hashPoint(int x, int y, std::uint32_t seed)
 {
-    return mixBits(static_cast<std::uint32_t>(x) * 0x8da6b343U + static_cast<std::uint32_t>(y) * 0xd8163841U
-                   + seed * 0xcb1ab31fU);
+    return mixBits(static_cast<std::uint32_t>(x) * 0x8da6b343U + static_cast<std::uint32_t>(y) * 0xd8163841U +
+                   seed * 0xcb1ab31fU);
 }
 
 double latticeValue(int x, int y, std::uint32_t seed)
@@ -53,7 +53,10 @@ double latticeValue(int x, int y, std::uint32_t seed)
     return static_cast<double>(hashPoint(x, y, seed) >> 8) * (1.0 / 16777216.0);
 }
 
-double smootherStep(double t) { return t * t * (3.0 - 2.0 * t); }
+double smootherStep(double t)
+{
+    return t * t * (3.0 - 2.0 * t);
+}
 
 double smoothStep(double edge0, double edge1, double x)
 {
@@ -138,7 +141,9 @@ class SmoothField {
 public:
     template <typename F>
     SmoothField(int width, int height, int step, F&& f)
-        : step_(std::max(1, step)), columns_(width / step_ + 2), rows_(height / step_ + 2),
+        : step_(std::max(1, step)),
+          columns_(width / step_ + 2),
+          rows_(height / step_ + 2),
           values_(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_))
     {
         parallelFor(0, rows_, 16, [&](int gy) {
@@ -201,7 +206,10 @@ Colour mix(const Colour& a, const Colour& b, double t)
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
 }
 
-Colour scaled(const Colour& c, double f) { return {c.r * f, c.g * f, c.b * f}; }
+Colour scaled(const Colour& c, double f)
+{
+    return {c.r * f, c.g * f, c.b * f};
+}
 
 QColor toQColor(const Colour& c)
 {
@@ -210,7 +218,10 @@ QColor toQColor(const Colour& c)
                             static_cast<float>(std::clamp(c.b, 0.0, 1.0)));
 }
 
-int toByte(double v) { return static_cast<int>(std::clamp(v, 0.0, 255.0) + 0.5); }
+int toByte(double v)
+{
+    return static_cast<int>(std::clamp(v, 0.0, 255.0) + 0.5);
+}
 
 // Source-over of a straight colour with alpha onto a premultiplied pixel.
 void blendOver(QRgb& dst, const Colour& c, double alpha)
@@ -303,10 +314,14 @@ QFont pictureFont(const QStringList& families, double pixelSize, bool bold, bool
 
 const QStringList& serifFamilies()
 {
-    static const QStringList families = {
-        QStringLiteral("URW Bookman"),      QStringLiteral("Bookman Old Style"), QStringLiteral("C059"),
-        QStringLiteral("Century Schoolbook"), QStringLiteral("Georgia"),         QStringLiteral("DejaVu Serif"),
-        QStringLiteral("Liberation Serif"), QStringLiteral("serif")};
+    static const QStringList families = {QStringLiteral("URW Bookman"),
+                                         QStringLiteral("Bookman Old Style"),
+                                         QStringLiteral("C059"),
+                                         QStringLiteral("Century Schoolbook"),
+                                         QStringLiteral("Georgia"),
+                                         QStringLiteral("DejaVu Serif"),
+                                         QStringLiteral("Liberation Serif"),
+                                         QStringLiteral("serif")};
     return families;
 }
 
@@ -351,12 +366,12 @@ struct StoneLook {
     std::uint32_t seed = 1;
     std::optional<Rune> rune;
     bool inverted = false;
-    int material = -1;        // -1: chosen by the seed
-    double turn = 0.0;        // extra rotation in radians, for stones strewn at random
-    double shadow = 1.0;      // strength of the shadow cast on the ground
-    double glyphScale = 1.0;  // size of the rune relative to the stone's usual proportion
-    double grooveWidth = 0.0; // 0: in proportion to the stone
-    double inkDepth = 0.0;    // paint in the groove, for small stones where relief is lost
+    int material = -1;         // -1: chosen by the seed
+    double turn = 0.0;         // extra rotation in radians, for stones strewn at random
+    double shadow = 1.0;       // strength of the shadow cast on the ground
+    double glyphScale = 1.0;   // size of the rune relative to the stone's usual proportion
+    double grooveWidth = 0.0;  // 0: in proportion to the stone
+    double inkDepth = 0.0;     // paint in the groove, for small stones where relief is lost
     Colour ink{0.12, 0.08, 0.06};
 };
 
@@ -366,7 +381,8 @@ class PebbleOutline {
 public:
     explicit PebbleOutline(Random& rnd)
     {
-        amplitude_ = {rnd.range(0.025, 0.07), rnd.range(0.01, 0.035), rnd.range(0.004, 0.018), rnd.range(0.0, 0.01)};
+        amplitude_ = {rnd.range(0.025, 0.07), rnd.range(0.01, 0.035), rnd.range(0.004, 0.018),
+                      rnd.range(0.0, 0.01)};
         for (std::size_t k = 0; k < amplitude_.size(); ++k) {
             const double phase = rnd.range(0.0, 2.0 * kPi);
             cosPhase_[k] = std::cos(phase);
@@ -416,8 +432,9 @@ void paintStone(QImage& image, const QRectF& box, const StoneLook& look)
     const auto& materials = stoneMaterials();
     const std::uint32_t pick = rnd.next();
     const std::size_t materialIndex =
-        static_cast<std::size_t>(look.material >= 0 ? look.material : static_cast<int>(pick % materials.size()))
-        % materials.size();
+        static_cast<std::size_t>(look.material >= 0 ? look.material
+                                                    : static_cast<int>(pick % materials.size())) %
+        materials.size();
     const StoneMaterial& mat = materials[materialIndex];
     const double tone = rnd.range(0.90, 1.08);
     const Colour base{mat.base.r * tone * rnd.range(0.96, 1.04), mat.base.g * tone * rnd.range(0.97, 1.03),
@@ -446,9 +463,9 @@ void paintStone(QImage& image, const QRectF& box, const StoneLook& look)
     const double shadowDy = 0.09 * semiB;
 
     struct Sample {
-        double rho;  // 0 at the centre, 1 on the outline
-        double edge; // distance to the outline in pixels, negative outside
-        double lx;   // position in the stone's own frame, pixels
+        double rho;   // 0 at the centre, 1 on the outline
+        double edge;  // distance to the outline in pixels, negative outside
+        double lx;    // position in the stone's own frame, pixels
         double ly;
     };
     auto sample = [&](double px, double py) {
@@ -466,11 +483,10 @@ void paintStone(QImage& image, const QRectF& box, const StoneLook& look)
         return Sample{rho, edge, lx, ly};
     };
 
-    const QRect region =
-        QRectF(box.left() - 0.08 * semiA - 2.0, box.top() - 0.08 * semiB - 2.0, box.width() + 0.30 * semiA + 4.0,
-               box.height() + 0.40 * semiB + 4.0)
-            .toAlignedRect()
-            .intersected(image.rect());
+    const QRect region = QRectF(box.left() - 0.08 * semiA - 2.0, box.top() - 0.08 * semiB - 2.0,
+                                box.width() + 0.30 * semiA + 4.0, box.height() + 0.40 * semiB + 4.0)
+                             .toAlignedRect()
+                             .intersected(image.rect());
     if (region.isEmpty()) {
         return;
     }
@@ -495,8 +511,8 @@ void paintStone(QImage& image, const QRectF& box, const StoneLook& look)
             painter.translate(cx - region.left(), cy - region.top());
             painter.rotate(tilt * 180.0 / kPi);
             painter.setPen(QPen(Qt::white, strokeWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-            painter.drawPath(runeGlyphPath(*look.rune,
-                                           QRectF(-glyphWidth / 2.0, -glyphHeight / 2.0, glyphWidth, glyphHeight)));
+            painter.drawPath(runeGlyphPath(
+                *look.rune, QRectF(-glyphWidth / 2.0, -glyphHeight / 2.0, glyphWidth, glyphHeight)));
         }
         parallelFor(0, height, 16, [&](int y) {
             const QRgb* line = reinterpret_cast<const QRgb*>(mask.constScanLine(y));
@@ -521,8 +537,8 @@ void paintStone(QImage& image, const QRectF& box, const StoneLook& look)
                 const double profile = rho2 * (1.0 - flatness) + rho2 * s.rho * flatness;
                 double z = domeHeight * std::sqrt(1.0 - profile);
                 z += dentDepth * valueNoise(s.lx / dentScale + texX, s.ly / dentScale + texY, texSeed + 1U);
-                z += grainDepth
-                     * latticeValue(static_cast<int>(std::floor(s.lx)), static_cast<int>(std::floor(s.ly)), texSeed);
+                z += grainDepth * latticeValue(static_cast<int>(std::floor(s.lx)),
+                                               static_cast<int>(std::floor(s.ly)), texSeed);
                 if (!groove.empty()) {
                     z -= grooveDepth * groove[index(x, y)];
                 }
@@ -579,9 +595,11 @@ void paintStone(QImage& image, const QRectF& box, const StoneLook& look)
             const Sample s = sample(region.left() + x + 0.5, region.top() + y + 0.5);
             const double coverage = std::clamp(s.edge + 0.5, 0.0, 1.0);
             if (look.shadow > 0.0 && coverage < 1.0 && s.rho < 1.6) {
-                const Sample cast = sample(region.left() + x + 0.5 - shadowDx, region.top() + y + 0.5 - shadowDy);
+                const Sample cast =
+                    sample(region.left() + x + 0.5 - shadowDx, region.top() + y + 0.5 - shadowDy);
                 double shade = 0.42 * (1.0 - smoothStep(0.78, 1.24, cast.rho));
-                shade += 0.28 * (1.0 - smoothStep(0.97, 1.07, s.rho)) * smoothStep(-0.6, 0.6, s.ly / semiB + 0.2);
+                shade +=
+                    0.28 * (1.0 - smoothStep(0.97, 1.07, s.rho)) * smoothStep(-0.6, 0.6, s.ly / semiB + 0.2);
                 blendOver(out[x], black, look.shadow * std::min(shade, 0.7));
             }
             if (coverage <= 0.0) {
@@ -641,20 +659,20 @@ struct PhotoSlot {
 constexpr int kPhotoSlots = 42;
 
 constexpr std::array<PhotoSlot, kPhotoSlots> kPhotoSlotTable = {{
-    {226, 192, Rune::Fehu, false},     {212, 205, Rune::Uruz, false},    {218, 201, Rune::Thurisaz, false},
-    {231, 217, Rune::Ansuz, false},    {211, 207, Rune::Raidho, false},  {216, 203, Rune::Kenaz, false},
-    {255, 230, Rune::Gebo, false},     {214, 201, Rune::Wunjo, false},   {253, 235, Rune::Hagalaz, false},
-    {215, 208, Rune::Nauthiz, false},  {215, 206, Rune::Isa, false},     {212, 203, Rune::Jera, false},
-    {247, 227, Rune::Eiwaz, false},    {220, 210, Rune::Perthro, false}, {267, 238, Rune::Algiz, false},
-    {222, 207, Rune::Sowelo, false},   {214, 203, Rune::Tiwaz, false},   {217, 202, Rune::Berkana, false},
-    {233, 211, Rune::Ehwaz, false},    {215, 204, Rune::Mannaz, false},  {215, 199, Rune::Laguz, false},
-    {257, 228, Rune::Inguz, false},    {237, 205, Rune::Dagaz, false},   {223, 205, Rune::Othila, false},
-    {231, 217, Rune::Ansuz, true},     {217, 202, Rune::Berkana, true},  {233, 211, Rune::Ehwaz, true},
-    {267, 238, Rune::Algiz, true},     {226, 192, Rune::Fehu, true},     {233, 211, Rune::Ehwaz, true},
-    {216, 203, Rune::Kenaz, true},     {215, 199, Rune::Laguz, true},    {215, 204, Rune::Mannaz, true},
-    {215, 208, Rune::Nauthiz, true},   {223, 205, Rune::Othila, true},   {220, 210, Rune::Perthro, true},
-    {214, 201, Rune::Wunjo, true},     {214, 203, Rune::Tiwaz, true},    {212, 205, Rune::Uruz, true},
-    {218, 201, Rune::Thurisaz, true},  {231, 217, Rune::Ansuz, true},    {211, 207, Rune::Raidho, true},
+    {226, 192, Rune::Fehu, false},    {212, 205, Rune::Uruz, false},    {218, 201, Rune::Thurisaz, false},
+    {231, 217, Rune::Ansuz, false},   {211, 207, Rune::Raidho, false},  {216, 203, Rune::Kenaz, false},
+    {255, 230, Rune::Gebo, false},    {214, 201, Rune::Wunjo, false},   {253, 235, Rune::Hagalaz, false},
+    {215, 208, Rune::Nauthiz, false}, {215, 206, Rune::Isa, false},     {212, 203, Rune::Jera, false},
+    {247, 227, Rune::Eiwaz, false},   {220, 210, Rune::Perthro, false}, {267, 238, Rune::Algiz, false},
+    {222, 207, Rune::Sowelo, false},  {214, 203, Rune::Tiwaz, false},   {217, 202, Rune::Berkana, false},
+    {233, 211, Rune::Ehwaz, false},   {215, 204, Rune::Mannaz, false},  {215, 199, Rune::Laguz, false},
+    {257, 228, Rune::Inguz, false},   {237, 205, Rune::Dagaz, false},   {223, 205, Rune::Othila, false},
+    {231, 217, Rune::Ansuz, true},    {217, 202, Rune::Berkana, true},  {233, 211, Rune::Ehwaz, true},
+    {267, 238, Rune::Algiz, true},    {226, 192, Rune::Fehu, true},     {233, 211, Rune::Ehwaz, true},
+    {216, 203, Rune::Kenaz, true},    {215, 199, Rune::Laguz, true},    {215, 204, Rune::Mannaz, true},
+    {215, 208, Rune::Nauthiz, true},  {223, 205, Rune::Othila, true},   {220, 210, Rune::Perthro, true},
+    {214, 201, Rune::Wunjo, true},    {214, 203, Rune::Tiwaz, true},    {212, 205, Rune::Uruz, true},
+    {218, 201, Rune::Thurisaz, true}, {231, 217, Rune::Ansuz, true},    {211, 207, Rune::Raidho, true},
 }};
 
 // Both slots of a repeated outcome share one picture.
@@ -703,7 +721,8 @@ void paintBackdrop(QImage& image, std::uint32_t seed)
         QRgb* line = rows[y];
         for (int x = 0; x < w; ++x) {
             const Colour c = mix(centre, edge, light.at(x, y));
-            const double weave = 0.006 * weaveX[static_cast<std::size_t>(x)] * weaveY[static_cast<std::size_t>(y)];
+            const double weave =
+                0.006 * weaveX[static_cast<std::size_t>(x)] * weaveY[static_cast<std::size_t>(y)];
             line[x] = opaque(scaled(c, 1.0 + weave));
         }
     });
@@ -829,7 +848,7 @@ QImage paintChart()
 
     // The heading spells the alphabet's own name, f-u-th-a-r-k, in its runes.
     const QColor red(122, 31, 18);
-    const std::array<Rune, 6> heading = {Rune::Fehu, Rune::Uruz, Rune::Thurisaz,
+    const std::array<Rune, 6> heading = {Rune::Fehu,  Rune::Uruz,   Rune::Thurisaz,
                                          Rune::Ansuz, Rune::Raidho, Rune::Kenaz};
     const double headingStep = 19.0;
     const double headingLeft = kChartWidth / 2.0 - headingStep * 2.5;
@@ -868,7 +887,8 @@ QImage paintChart()
         glyphs.addPath(runeGlyphPath(rune, glyphBox));
         cores.addPath(runeGlyphPath(rune, glyphBox.adjusted(1.2, 1.2, -1.2, -1.2)));
 
-        const QString name = QString::fromLatin1(runeName(rune).data(), static_cast<qsizetype>(runeName(rune).size()));
+        const QString name =
+            QString::fromLatin1(runeName(rune).data(), static_cast<qsizetype>(runeName(rune).size()));
         QFont font = nameFont;
         double size = 10.0;
         while (size > 7.0 && QFontMetricsF(font).horizontalAdvance(name) > 46.0) {
@@ -877,8 +897,8 @@ QImage paintChart()
         }
         painter.setFont(font);
         painter.setPen(QColor(74, 46, 26));
-        painter.drawText(QRectF(centreX - 30.0, rowTop + 53.0, 60.0, 16.0), Qt::AlignHCenter | Qt::AlignVCenter,
-                         name);
+        painter.drawText(QRectF(centreX - 30.0, rowTop + 53.0, 60.0, 16.0),
+                         Qt::AlignHCenter | Qt::AlignVCenter, name);
     }
     painter.setBrush(Qt::NoBrush);
     painter.setPen(glyphPen);
@@ -904,8 +924,8 @@ void paintSlate(QImage& image, const QRect& area, std::uint32_t seed, const Colo
         for (int x = area.left(); x <= area.right(); ++x) {
             const double grain = valueNoise(x / 1.5, y / 1.5, seed + 9U);
             const double strata = valueNoise(x / 160.0, y / 4.0, seed + 21U);
-            const Colour c = scaled(base, 0.9 + cloud.at(x - area.left(), y - area.top()) + 0.06 * (grain - 0.5)
-                                              + 0.08 * (strata - 0.5));
+            const Colour c = scaled(base, 0.9 + cloud.at(x - area.left(), y - area.top()) +
+                                              0.06 * (grain - 0.5) + 0.08 * (strata - 0.5));
             line[x] = opaque(c);
         }
     });
@@ -938,7 +958,8 @@ QImage paintBanner()
     painter.drawRoundedRect(QRectF(9.5, 9.5, w - 19.0, h - 19.0), 6.0, 6.0);
 
     // Medallions: a carved stone at each end, the self and the voice of the gods.
-    const std::array<std::pair<double, Rune>, 2> medallions = {{{60.0, Rune::Mannaz}, {w - 60.0, Rune::Ansuz}}};
+    const std::array<std::pair<double, Rune>, 2> medallions = {
+        {{60.0, Rune::Mannaz}, {w - 60.0, Rune::Ansuz}}};
     for (const auto& [x, rune] : medallions) {
         QRadialGradient hollow(QPointF(x, h / 2.0), 40.0);
         hollow.setColorAt(0.0, QColor(0, 0, 0, 90));
@@ -1063,31 +1084,31 @@ void paintSeerFigure(QPainter& painter, const QRectF& box, const QColor& cloak, 
     toBox.scale(box.width(), box.height());
 
     QPainterPath body;
-    body.moveTo(0.57, 0.02);                                 // peak of the hood
-    body.cubicTo(0.50, 0.04, 0.44, 0.08, 0.42, 0.12);        // brow
-    body.cubicTo(0.39, 0.15, 0.39, 0.20, 0.42, 0.235);       // face opening
-    body.cubicTo(0.43, 0.25, 0.42, 0.26, 0.40, 0.27);        // collar
-    body.cubicTo(0.35, 0.30, 0.33, 0.36, 0.33, 0.44);        // chest
-    body.cubicTo(0.32, 0.60, 0.28, 0.80, 0.20, 0.99);        // front of the cloak
-    body.cubicTo(0.35, 1.01, 0.62, 1.01, 0.86, 0.99);        // hem
-    body.cubicTo(0.80, 0.84, 0.76, 0.62, 0.74, 0.44);        // back of the cloak
-    body.cubicTo(0.73, 0.34, 0.70, 0.27, 0.66, 0.23);        // shoulder
-    body.cubicTo(0.67, 0.17, 0.66, 0.11, 0.62, 0.07);        // back of the hood
+    body.moveTo(0.57, 0.02);                            // peak of the hood
+    body.cubicTo(0.50, 0.04, 0.44, 0.08, 0.42, 0.12);   // brow
+    body.cubicTo(0.39, 0.15, 0.39, 0.20, 0.42, 0.235);  // face opening
+    body.cubicTo(0.43, 0.25, 0.42, 0.26, 0.40, 0.27);   // collar
+    body.cubicTo(0.35, 0.30, 0.33, 0.36, 0.33, 0.44);   // chest
+    body.cubicTo(0.32, 0.60, 0.28, 0.80, 0.20, 0.99);   // front of the cloak
+    body.cubicTo(0.35, 1.01, 0.62, 1.01, 0.86, 0.99);   // hem
+    body.cubicTo(0.80, 0.84, 0.76, 0.62, 0.74, 0.44);   // back of the cloak
+    body.cubicTo(0.73, 0.34, 0.70, 0.27, 0.66, 0.23);   // shoulder
+    body.cubicTo(0.67, 0.17, 0.66, 0.11, 0.62, 0.07);   // back of the hood
     body.cubicTo(0.60, 0.05, 0.59, 0.03, 0.57, 0.02);
     body.closeSubpath();
 
     QPainterPath sleeve;
     sleeve.moveTo(0.47, 0.29);
-    sleeve.cubicTo(0.40, 0.31, 0.33, 0.36, 0.27, 0.40);      // upper edge to the wrist
-    sleeve.cubicTo(0.27, 0.43, 0.28, 0.46, 0.30, 0.48);      // cuff
-    sleeve.cubicTo(0.36, 0.49, 0.43, 0.50, 0.50, 0.47);      // hanging lower edge
+    sleeve.cubicTo(0.40, 0.31, 0.33, 0.36, 0.27, 0.40);  // upper edge to the wrist
+    sleeve.cubicTo(0.27, 0.43, 0.28, 0.46, 0.30, 0.48);  // cuff
+    sleeve.cubicTo(0.36, 0.49, 0.43, 0.50, 0.50, 0.47);  // hanging lower edge
     sleeve.cubicTo(0.53, 0.42, 0.52, 0.33, 0.47, 0.29);
     sleeve.closeSubpath();
 
     QPainterPath staff;
     staff.moveTo(0.21, 1.0);
     staff.lineTo(0.245, 0.02);
-    staff.cubicTo(0.25, -0.04, 0.31, -0.06, 0.32, -0.02);    // the crook
+    staff.cubicTo(0.25, -0.04, 0.31, -0.06, 0.32, -0.02);  // the crook
     staff.cubicTo(0.325, 0.01, 0.30, 0.02, 0.29, 0.005);
 
     QPainterPath face;
@@ -1172,8 +1193,8 @@ QImage paintWelcome()
     parallelFor(0, h, 16, [&](int y) {
         QRgb* line = rows[y];
         const double t = y / 300.0;
-        const Colour base =
-            t < 0.45 ? mix(zenith, high, smoothStep(0.0, 0.45, t)) : mix(high, horizon, smoothStep(0.45, 0.95, t));
+        const Colour base = t < 0.45 ? mix(zenith, high, smoothStep(0.0, 0.45, t))
+                                     : mix(high, horizon, smoothStep(0.45, 0.95, t));
         for (int x = 0; x < w; ++x) {
             Colour c = mix(base, Colour{1.0, 0.97, 0.90}, glow.at(x, y));
             c = mix(c, night, nightShade.at(x, y));
@@ -1198,7 +1219,8 @@ QImage paintWelcome()
             continue;
         }
         painter.setPen(Qt::NoPen);
-        painter.setBrush(QColor::fromRgbF(1.0f, 0.98f, 0.92f, static_cast<float>(dark * (0.4 + 0.6 * bright))));
+        painter.setBrush(
+            QColor::fromRgbF(1.0f, 0.98f, 0.92f, static_cast<float>(dark * (0.4 + 0.6 * bright))));
         painter.drawEllipse(QPointF(x, y), size, size);
     }
 
@@ -1262,7 +1284,8 @@ QImage paintWelcome()
         QPainterPath path;
         path.moveTo(0.0, h);
         for (int x = 0; x <= w; x += 3) {
-            const double y = baseY - amplitude * ridgeNoise(x / scale, seed, 5) - rise(static_cast<double>(x));
+            const double y =
+                baseY - amplitude * ridgeNoise(x / scale, seed, 5) - rise(static_cast<double>(x));
             path.lineTo(x, y);
         }
         path.lineTo(w, h);
@@ -1281,10 +1304,12 @@ QImage paintWelcome()
 
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(176, 180, 204, 200));
-    painter.drawPath(ridge(262.0, 60.0, 110.0, 11U, [](double x) { return 40.0 * smoothStep(380.0, 770.0, x); }));
+    painter.drawPath(
+        ridge(262.0, 60.0, 110.0, 11U, [](double x) { return 40.0 * smoothStep(380.0, 770.0, x); }));
     mist(215.0, 300.0, 170);
     painter.setBrush(QColor(140, 147, 178, 220));
-    painter.drawPath(ridge(318.0, 30.0, 80.0, 12U, [](double x) { return 55.0 * smoothStep(300.0, 700.0, x); }));
+    painter.drawPath(
+        ridge(318.0, 30.0, 80.0, 12U, [](double x) { return 55.0 * smoothStep(300.0, 700.0, x); }));
     mist(280.0, 345.0, 160);
 
     // The near hill with the stone circle on its crown.
@@ -1309,7 +1334,8 @@ QImage paintWelcome()
 
     // Weathered monoliths: an irregular outline whose corners are worn round,
     // lit on the side that faces the moon.
-    auto standingStone = [&](double x, double baseY, double width, double height, double lean, std::uint32_t seed) {
+    auto standingStone = [&](double x, double baseY, double width, double height, double lean,
+                             std::uint32_t seed) {
         Random r(seed);
         const double top = baseY - height;
         QPolygonF outline;
@@ -1350,8 +1376,9 @@ QImage paintWelcome()
     standingStone(640.0, 264.0, 16.0, 62.0, 0.0, 8U);
     {
         QPolygonF slab;
-        slab << QPointF(569.0, 199.0) << QPointF(590.0, 196.5) << QPointF(622.0, 197.5) << QPointF(651.0, 196.0)
-             << QPointF(652.0, 207.0) << QPointF(624.0, 209.5) << QPointF(596.0, 208.0) << QPointF(570.0, 209.0);
+        slab << QPointF(569.0, 199.0) << QPointF(590.0, 196.5) << QPointF(622.0, 197.5)
+             << QPointF(651.0, 196.0) << QPointF(652.0, 207.0) << QPointF(624.0, 209.5)
+             << QPointF(596.0, 208.0) << QPointF(570.0, 209.0);
         const QPainterPath lintel = wornOutline(slab);
         QLinearGradient fill(0.0, 197.0, 0.0, 208.0);
         fill.setColorAt(0.0, QColor(120, 122, 142));
@@ -1363,7 +1390,8 @@ QImage paintWelcome()
     }
 
     // The seer stands in the gate, facing the valley.
-    paintSeerFigure(painter, QRectF(584.0, 176.0, 58.0, 94.0), QColor(36, 38, 56), QColor(214, 208, 196, 170));
+    paintSeerFigure(painter, QRectF(584.0, 176.0, 58.0, 94.0), QColor(36, 38, 56),
+                    QColor(214, 208, 196, 170));
 
     // Birds crossing toward the dawn.
     painter.setPen(QPen(QColor(70, 74, 96, 170), 1.1, Qt::SolidLine, Qt::RoundCap));
@@ -1444,7 +1472,8 @@ void paintCloth(QImage& image, std::uint32_t seed)
         QRgb* line = rows[y];
         for (int x = 0; x < w; ++x) {
             const double nap = latticeValue(x, y, seed + 3U);
-            const double weave = 0.5 + 0.5 * weaveX[static_cast<std::size_t>(x)] * weaveY[static_cast<std::size_t>(y)];
+            const double weave =
+                0.5 + 0.5 * weaveX[static_cast<std::size_t>(x)] * weaveY[static_cast<std::size_t>(y)];
             const Colour c = mix(velvet, sheen, folds.at(x, y));
             line[x] = opaque(scaled(c, (0.94 + 0.10 * nap + 0.04 * weave) * border.at(x, y)));
         }
@@ -1471,8 +1500,8 @@ QImage paintCover()
         painter.drawRect(QRectF(9.5, 9.5, w - 19.0, h - 19.0));
         painter.setPen(Qt::NoPen);
         painter.setBrush(thread);
-        for (const QPointF corner : {QPointF(9.5, 9.5), QPointF(w - 9.5, 9.5), QPointF(9.5, h - 9.5),
-                                     QPointF(w - 9.5, h - 9.5)}) {
+        for (const QPointF corner :
+             {QPointF(9.5, 9.5), QPointF(w - 9.5, 9.5), QPointF(9.5, h - 9.5), QPointF(w - 9.5, h - 9.5)}) {
             drawDiamond(painter, corner, 4.0);
         }
     }
@@ -1542,7 +1571,8 @@ QImage paintIconStone(int size, Rune rune, int material, std::uint32_t seed, con
         paintStone(image, box, look);
         QPainter painter(&image);
         const double pen = size <= 16 ? 1.5 : 2.0;
-        paintRuneGlyph(painter, rune, QRectF(box.center().x() - size * 0.3, size * 0.16, size * 0.6, size * 0.7),
+        paintRuneGlyph(painter, rune,
+                       QRectF(box.center().x() - size * 0.3, size * 0.16, size * 0.6, size * 0.7),
                        QPen(toQColor(ink), pen, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         return image;
     }
@@ -1553,8 +1583,9 @@ QImage paintIconStone(int size, Rune rune, int material, std::uint32_t seed, con
     look.grooveWidth = size * 0.09;
     look.glyphScale = 1.12;
     const double margin = size * 0.04;
-    paintStone(image, QRectF(margin, margin + size * 0.03, size - 2.0 * margin - size * 0.05,
-                             size - 2.0 * margin - size * 0.1),
+    paintStone(image,
+               QRectF(margin, margin + size * 0.03, size - 2.0 * margin - size * 0.05,
+                      size - 2.0 * margin - size * 0.1),
                look);
     return image;
 }

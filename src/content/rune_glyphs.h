@@ -34,7 +34,6 @@ QRectF runeGlyphRect(Rune rune, const QRectF& box);
 QPainterPath runeGlyphPath(Rune rune, const QRectF& box, bool inverted = false);
 
 // Strokes the glyph with pen; the pen's half width is kept inside box.
-void paintRuneGlyph(QPainter& painter, Rune rune, const QRectF& box, const QPen& pen,
-                    bool inverted = false);
+void paintRuneGlyph(QPainter& painter, Rune rune, const QRectF& box, const QPen& pen, bool inverted = false);
 
 }  // namespace varendil::content

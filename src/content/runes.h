@@ -41,28 +41,31 @@ enum class Orientation : int { Upright, Inverted };
 enum class Language : int { Spanish, Portuguese };
 
 inline constexpr std::array<std::string_view, kRuneCount> kRuneNames = {
-    "Fehu",  "Uruz",   "Thurisaz", "Ansuz",   "Raidho", "Kenaz", "Gebo",  "Wunjo",
-    "Hagalaz", "Nauthiz", "Isa",    "Jera",    "Eiwaz",  "Perthro", "Algiz", "Sowelo",
-    "Tiwaz", "Berkana", "Ehwaz",   "Mannaz",  "Laguz",  "Inguz", "Dagaz", "Othila",
+    "Fehu",    "Uruz",    "Thurisaz", "Ansuz",  "Raidho", "Kenaz",   "Gebo",  "Wunjo",
+    "Hagalaz", "Nauthiz", "Isa",      "Jera",   "Eiwaz",  "Perthro", "Algiz", "Sowelo",
+    "Tiwaz",   "Berkana", "Ehwaz",    "Mannaz", "Laguz",  "Inguz",   "Dagaz", "Othila",
 };
 
-constexpr std::string_view runeName(Rune rune) { return kRuneNames[static_cast<int>(rune)]; }
+constexpr std::string_view runeName(Rune rune)
+{
+    return kRuneNames[static_cast<int>(rune)];
+}
 
 // Gebo, Hagalaz, Isa, Jera, Eiwaz, Sowelo, Inguz and Dagaz read the same either way up.
 constexpr bool hasInvertedPosition(Rune rune)
 {
     switch (rune) {
-    case Rune::Gebo:
-    case Rune::Hagalaz:
-    case Rune::Isa:
-    case Rune::Jera:
-    case Rune::Eiwaz:
-    case Rune::Sowelo:
-    case Rune::Inguz:
-    case Rune::Dagaz:
-        return false;
-    default:
-        return true;
+        case Rune::Gebo:
+        case Rune::Hagalaz:
+        case Rune::Isa:
+        case Rune::Jera:
+        case Rune::Eiwaz:
+        case Rune::Sowelo:
+        case Rune::Inguz:
+        case Rune::Dagaz:
+            return false;
+        default:
+            return true;
     }
 }
 

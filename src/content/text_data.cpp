@@ -29,6 +29,9 @@ QStringList toStringList(const QJsonValue& value)
     return list;
 }
 
-QString languageSuffix(bool spanish) { return spanish ? QStringLiteral("es") : QStringLiteral("pt"); }
+QString languageSuffix(bool spanish)
+{
+    return spanish ? QStringLiteral("es") : QStringLiteral("pt");
+}
 
 }  // namespace varendil::content

@@ -8,7 +8,10 @@ using namespace platform;
 
 frmEdito1::frmEdito1() : FormOf(QStringLiteral("frmEdito1")) {}
 
-frmEdito1& frmEdito1::DefaultInstance() { return forms().defaultInstance<frmEdito1>(); }
+frmEdito1& frmEdito1::DefaultInstance()
+{
+    return forms().defaultInstance<frmEdito1>();
+}
 
 Form::Design frmEdito1::design() const
 {
@@ -17,6 +20,9 @@ Form::Design frmEdito1::design() const
 
 void frmEdito1::buildControls(FrmEdito1Controls&, QWidget*) {}
 
-void frmEdito1::Form_Load() { services().folders->setCurrentDirectory(services().folders->programFolder()); }
+void frmEdito1::Form_Load()
+{
+    services().folders->setCurrentDirectory(services().folders->programFolder());
+}
 
 }  // namespace varendil

@@ -24,11 +24,11 @@ struct HotSpotRow {
     int left, top, width, height;
 };
 constexpr std::array<HotSpotRow, 24> kHotSpots = {{
-    {120, 960, 735, 1215},  {840, 840, 855, 1215},  {1680, 840, 735, 1215}, {2520, 840, 615, 1215},
-    {3360, 960, 615, 1095}, {4200, 840, 615, 1215}, {5040, 840, 735, 1215}, {5880, 960, 735, 1095},
-    {120, 2160, 615, 1095}, {960, 2160, 615, 1215}, {1800, 2160, 615, 1215}, {2520, 2160, 615, 1095},
+    {120, 960, 735, 1215},   {840, 840, 855, 1215},   {1680, 840, 735, 1215},  {2520, 840, 615, 1215},
+    {3360, 960, 615, 1095},  {4200, 840, 615, 1215},  {5040, 840, 735, 1215},  {5880, 960, 735, 1095},
+    {120, 2160, 615, 1095},  {960, 2160, 615, 1215},  {1800, 2160, 615, 1215}, {2520, 2160, 615, 1095},
     {3240, 2160, 735, 1215}, {4080, 2160, 735, 1095}, {5040, 2160, 615, 1215}, {5880, 2160, 735, 1215},
-    {-120, 3480, 975, 1095}, {960, 3480, 615, 1215}, {1800, 3480, 615, 1215}, {2640, 3480, 495, 1095},
+    {-120, 3480, 975, 1095}, {960, 3480, 615, 1215},  {1800, 3480, 615, 1215}, {2640, 3480, 495, 1095},
     {3360, 3480, 615, 1095}, {4200, 3480, 615, 1095}, {5040, 3480, 735, 1095}, {6000, 3480, 615, 1215},
 }};
 
@@ -85,7 +85,10 @@ void applyLook(Label* label, const LinkLook& look)
 
 Form1::Form1() : FormOf(QStringLiteral("Form1")) {}
 
-Form1& Form1::DefaultInstance() { return forms().defaultInstance<Form1>(); }
+Form1& Form1::DefaultInstance()
+{
+    return forms().defaultInstance<Form1>();
+}
 
 Form::Design Form1::design() const
 {
@@ -95,27 +98,29 @@ Form::Design Form1::design() const
 void Form1::buildControls(Form1Controls& c, QWidget* w)
 {
     // Back to front: a control made later lies in front of those made before.
-    c.Label35 = makeLabel(w, 4560, 9795, 3255, 255, captions::kDateLineDesign, kCommandFont, kDefaultLabelForeColor,
-                          true, false);
-    c.Label33 = makeLabel(w, 480, 5640, 7455, 1695, QString(), kPanelFont, kDefaultLabelForeColor, true, true);
+    c.Label35 = makeLabel(w, 4560, 9795, 3255, 255, captions::kDateLineDesign, kCommandFont,
+                          kDefaultLabelForeColor, true, false);
+    c.Label33 =
+        makeLabel(w, 480, 5640, 7455, 1695, QString(), kPanelFont, kDefaultLabelForeColor, true, true);
     c.Label26 = makeLabel(w, 0, 6345, 8850, 1815, QString(), kPanelFont, kBlack, true, true);
-    c.Label25 = makeLabel(w, 40, 5880, 8415, 4500, QString(), kPanelFont, kDefaultLabelForeColor, true, false);
-    c.Label27 = makeLabel(w, 3300, 9795, 1095, 255, captions::kOpenDesign, kCommandFont, kDefaultLabelForeColor,
-                          true, true);
+    c.Label25 =
+        makeLabel(w, 40, 5880, 8415, 4500, QString(), kPanelFont, kDefaultLabelForeColor, true, false);
+    c.Label27 = makeLabel(w, 3300, 9795, 1095, 255, captions::kOpenDesign, kCommandFont,
+                          kDefaultLabelForeColor, true, true);
     c.Label29 =
         makeLabel(w, 4500, 9795, 855, 255, captions::kSaveDesign, kCommandFont, kSysWindowText, true, false);
     c.Label30 =
         makeLabel(w, 3300, 9795, 735, 255, captions::kCloseDesign, kCommandFont, kSysWindowText, true, false);
-    c.Label32 = makeLabel(w, 1920, 9795, 855, 255, captions::kLessDesign, kCommandFont, kDefaultLabelForeColor,
+    c.Label32 = makeLabel(w, 1920, 9795, 855, 255, captions::kLessDesign, kCommandFont,
+                          kDefaultLabelForeColor, false, false);
+    c.Label31 = makeLabel(w, 1920, 9795, 1215, 255, captions::kMoreEs, kCommandFont, kDefaultLabelForeColor,
                           false, false);
-    c.Label31 = makeLabel(w, 1920, 9795, 1215, 255, captions::kMoreEs, kCommandFont, kDefaultLabelForeColor, false,
-                          false);
-    c.Label34 =
-        makeLabel(w, 600, 5520, 5895, 615, captions::kHintEs, kPanelFont, kDefaultLabelForeColor, false, true);
-    c.Label28 = makeLabel(w, 6000, 9795, 1335, 255, captions::kDiaryDesign, kCommandFont, kDefaultLabelForeColor,
+    c.Label34 = makeLabel(w, 600, 5520, 5895, 615, captions::kHintEs, kPanelFont, kDefaultLabelForeColor,
                           false, true);
-    c.Label36 = makeLabel(w, 0, 9795, 1695, 255, captions::kStoriesDesign, kCommandFont, kDefaultLabelForeColor,
-                          true, true);
+    c.Label28 = makeLabel(w, 6000, 9795, 1335, 255, captions::kDiaryDesign, kCommandFont,
+                          kDefaultLabelForeColor, false, true);
+    c.Label36 = makeLabel(w, 0, 9795, 1695, 255, captions::kStoriesDesign, kCommandFont,
+                          kDefaultLabelForeColor, true, true);
     for (int k = 0; k < 42; ++k) {
         auto* image = new Image(w);
         const QSize box = photographBox(k);
@@ -123,7 +128,8 @@ void Form1::buildControls(Form1Controls& c, QWidget* w)
         image->setPicture([k]() -> const QImage& { return content::runePhotograph(k); });
         c.Image1[std::size_t(k)] = image;
     }
-    c.Label37 = makeLabel(w, 7680, 9795, 1695, 255, captions::kExitDesign, kCommandFont, kSysWindowText, true, true);
+    c.Label37 =
+        makeLabel(w, 7680, 9795, 1695, 255, captions::kExitDesign, kCommandFont, kSysWindowText, true, true);
 
     // Picture boxes are windows of their own and lie in front of every label and image.
     c.Picture2 = new PictureBox(w);
@@ -188,13 +194,25 @@ void Form1::Form_Load()
     k.Label33->setTop(6380);
 }
 
-void Form1::Form_Activate() { frmAbout::DefaultInstance().Unload(); }
+void Form1::Form_Activate()
+{
+    frmAbout::DefaultInstance().Unload();
+}
 
-void Form1::Form_Unload() { frmEdito1::DefaultInstance().Unload(); }
+void Form1::Form_Unload()
+{
+    frmEdito1::DefaultInstance().Unload();
+}
 
-void Form1::Form_MouseMove(const MouseArgs&) { ResetLinkLabels(); }
+void Form1::Form_MouseMove(const MouseArgs&)
+{
+    ResetLinkLabels();
+}
 
-void Form1::Label25_MouseMove() { ResetLinkLabels(); }
+void Form1::Label25_MouseMove()
+{
+    ResetLinkLabels();
+}
 
 void Form1::Label26_MouseMove()
 {
@@ -205,8 +223,8 @@ void Form1::Label26_MouseMove()
 void Form1::ResetLinkLabels()
 {
     Form1Controls& k = c();
-    for (Label* label : {k.Label27, k.Label28, k.Label29, k.Label30, k.Label31, k.Label32, k.Label35, k.Label36,
-                         k.Label37}) {
+    for (Label* label : {k.Label27, k.Label28, k.Label29, k.Label30, k.Label31, k.Label32, k.Label35,
+                         k.Label36, k.Label37}) {
         label->setForeColor(kBlack);
         label->setFontUnderline(false);
     }

@@ -6,7 +6,9 @@ namespace varendil {
 
 using namespace platform;
 
-PictureWindowForm::PictureWindowForm(QString name, Layout layout) : FormOf(std::move(name)), layout_(layout) {}
+PictureWindowForm::PictureWindowForm(QString name, Layout layout) : FormOf(std::move(name)), layout_(layout)
+{
+}
 
 Form::Design PictureWindowForm::design() const
 {
@@ -23,10 +25,16 @@ void PictureWindowForm::buildControls(PictureWindowControls& c, QWidget* window)
 
 Form6::Form6() : PictureWindowForm(QStringLiteral("Form6"), {2790, 2490, 2835, 2445, 8}) {}
 
-Form6& Form6::DefaultInstance() { return forms().defaultInstance<Form6>(); }
+Form6& Form6::DefaultInstance()
+{
+    return forms().defaultInstance<Form6>();
+}
 
 Form7::Form7() : PictureWindowForm(QStringLiteral("Form7"), {2550, 2190, 2610, 2145, 15}) {}
 
-Form7& Form7::DefaultInstance() { return forms().defaultInstance<Form7>(); }
+Form7& Form7::DefaultInstance()
+{
+    return forms().defaultInstance<Form7>();
+}
 
 }  // namespace varendil

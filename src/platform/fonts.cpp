@@ -26,18 +26,18 @@ QString substituteFamily(const QString& windowsName)
     return windowsName;
 }
 
-QFont toQFont(const FontSpec& spec)
+QFont toQFont(const FontSpec& style)
 {
-    QFont font(substituteFamily(spec.name));
+    QFont font(substituteFamily(style.name));
     // The windows are laid out in pixels of a 96-dpi screen, so the type is
     // sized in those pixels too: a screen reporting another dpi must not make
     // captions wrap differently from their layout.
-    const double points = spec.size > 0 ? spec.size : 8.25;
+    const double points = style.size > 0 ? style.size : 8.25;
     font.setPixelSize(std::max(1, int(std::lround(points * 96.0 / 72.0))));
-    font.setBold(spec.bold);
-    font.setItalic(spec.italic);
-    font.setUnderline(spec.underline);
-    font.setStrikeOut(spec.strikethru);
+    font.setBold(style.bold);
+    font.setItalic(style.italic);
+    font.setUnderline(style.underline);
+    font.setStrikeOut(style.strikethru);
     return font;
 }
 

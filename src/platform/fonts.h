@@ -17,6 +17,6 @@ struct FontSpec {
 // The faces the windows were designed with are Windows fonts; each maps to a
 // free face from Debian's packages that keeps its character.
 QString substituteFamily(const QString& windowsName);
-QFont toQFont(const FontSpec& spec);
+QFont toQFont(const FontSpec& style);
 
 }  // namespace varendil::platform

@@ -25,7 +25,8 @@ Label* makeLabel(QWidget* parent, double left, double top, double width, double 
                  OleColor color)
 {
     auto* label = new Label(parent);
-    label->Move(frmAbout::scaleX(left), frmAbout::scaleY(top), frmAbout::scaleX(width), frmAbout::scaleY(height));
+    label->Move(frmAbout::scaleX(left), frmAbout::scaleY(top), frmAbout::scaleX(width),
+                frmAbout::scaleY(height));
     label->setFont(font);
     label->setForeColor(color);
     return label;
@@ -41,11 +42,20 @@ void hover(Label* label, OleColor color)
 
 frmAbout::frmAbout() : FormOf(QStringLiteral("frmAbout")) {}
 
-frmAbout& frmAbout::DefaultInstance() { return forms().defaultInstance<frmAbout>(); }
+frmAbout& frmAbout::DefaultInstance()
+{
+    return forms().defaultInstance<frmAbout>();
+}
 
-int frmAbout::scaleX(double value) { return int(std::lround(value * 1.001108)); }
+int frmAbout::scaleX(double value)
+{
+    return int(std::lround(value * 1.001108));
+}
 
-int frmAbout::scaleY(double value) { return int(std::lround(value * 0.998499)); }
+int frmAbout::scaleY(double value)
+{
+    return int(std::lround(value * 0.998499));
+}
 
 Form::Design frmAbout::design() const
 {
@@ -109,7 +119,10 @@ void frmAbout::Form_Load()
     k.Label7->setAutoSize(true);
 }
 
-void frmAbout::Form_Activate() { Module1::Espanol = -1; }
+void frmAbout::Form_Activate()
+{
+    Module1::Espanol = -1;
+}
 
 void frmAbout::Label1_Click()
 {
@@ -124,9 +137,15 @@ void frmAbout::Label1_Click()
     Unload();
 }
 
-void frmAbout::Label5_Click() { chooseLanguage(Language::Spanish); }
+void frmAbout::Label5_Click()
+{
+    chooseLanguage(Language::Spanish);
+}
 
-void frmAbout::Label6_Click() { chooseLanguage(Language::Portuguese); }
+void frmAbout::Label6_Click()
+{
+    chooseLanguage(Language::Portuguese);
+}
 
 void frmAbout::chooseLanguage(Language language)
 {
@@ -139,9 +158,10 @@ void frmAbout::chooseLanguage(Language language)
     k.Label3->setCaption(spanish ? captions::kWelcomeTitle : captions::kWelcomeTitlePt);
     k.Label4->setCaption(spanish ? captions::kWelcomeSubtitle + QLatin1Char('\n') + captions::kWelcomeCreditEs
                                  : captions::kWelcomeSubtitlePt);
-    k.Label2->setCaption(spanish ? captions::kWelcomeSoftware + QLatin1Char('\n') + captions::kWelcomeAuthorName +
-                                       QStringLiteral("\n\n") + captions::kWelcomeYear
-                                 : captions::kWelcomeSoftwarePt + QLatin1Char('\n') + captions::kWelcomeAuthor);
+    k.Label2->setCaption(spanish
+                             ? captions::kWelcomeSoftware + QLatin1Char('\n') + captions::kWelcomeAuthorName +
+                                   QStringLiteral("\n\n") + captions::kWelcomeYear
+                             : captions::kWelcomeSoftwarePt + QLatin1Char('\n') + captions::kWelcomeAuthor);
     k.Label7->setCaption(captions::kWebAddress);
     k.Label7->setAutoSize(true);
     k.Label8->setCaption(captions::kWelcomeArt);
@@ -197,7 +217,10 @@ void frmAbout::Image1_MouseMove()
     }
 }
 
-void frmAbout::Label7_Click() { RunShellExecute(QStringLiteral("open"), c().Label7->Caption(), 1); }
+void frmAbout::Label7_Click()
+{
+    RunShellExecute(QStringLiteral("open"), c().Label7->Caption(), 1);
+}
 
 void frmAbout::RunShellExecute(const QString& sTopic, const QString& sFile, int)
 {
