@@ -210,25 +210,16 @@ void Form5::Image1_Click(int index)
 void Form5::Mostrar(const ReadingLayoutRow& row)
 {
     Form1& main = Form1::DefaultInstance();
-    switch (row.window) {
-        case PictureWindow::None:
-            main.c().Image1[std::size_t(row.photograph)]->setVisible(true);
-            break;
-        case PictureWindow::Form6: {
-            Form6& window = Form6::DefaultInstance();
-            window.Move(0, 0);
-            window.ZOrder(0);
-            window.Show();
-            break;
+    if (PictureWindowForm* window = pictureWindowFor(row.window)) {
+        window->Move(0, 0);
+        window->ZOrder(0);
+        // Sowelo's window is also made visible before it is shown; the same either way.
+        if (row.window == PictureWindow::Form7) {
+            window->setVisible(true);
         }
-        case PictureWindow::Form7: {
-            Form7& window = Form7::DefaultInstance();
-            window.Move(0, 0);
-            window.ZOrder(0);
-            window.setVisible(true);
-            window.Show();
-            break;
-        }
+        window->Show();
+    } else {
+        main.c().Image1[std::size_t(row.photograph)]->setVisible(true);
     }
     const Language language = spanishSelected() ? Language::Spanish : Language::Portuguese;
     const PanelValues& values = language == Language::Spanish ? row.spanish : row.portuguese;

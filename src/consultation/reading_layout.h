@@ -5,12 +5,9 @@
 #include <string_view>
 
 #include "content/runes.h"
+#include "main_window/picture_windows.h"
 
 namespace varendil {
-
-// Where an outcome's picture shows: a photograph of the main window, or one of
-// the two picture windows.
-enum class PictureWindow { None, Form6, Form7 };
 
 // A panel value for one language; nullopt leaves the property as it is.
 using PanelValue = std::optional<int>;

@@ -1,5 +1,7 @@
 #include "content/pictures.h"
 
+#include "content/chart_layout.h"
+
 #include <QFont>
 #include <QFontMetricsF>
 #include <QLinearGradient>
@@ -753,24 +755,6 @@ QImage paintPhotograph(int slot)
 // ---------------------------------------------------------------------------
 // The chart
 
-// Where each rune sits on the chart, in twips (15 to the pixel): the hot spots that cover the
-// cells, so a click lands on the rune it names.
-struct ChartSpot {
-    int left;
-    int top;
-    int width;
-    int height;
-};
-
-constexpr std::array<ChartSpot, kRuneCount> kChartSpotsTwips = {{
-    {120, 960, 735, 1215},   {840, 840, 855, 1215},   {1680, 840, 735, 1215},  {2520, 840, 615, 1215},
-    {3360, 960, 615, 1095},  {4200, 840, 615, 1215},  {5040, 840, 735, 1215},  {5880, 960, 735, 1095},
-    {120, 2160, 615, 1095},  {960, 2160, 615, 1215},  {1800, 2160, 615, 1215}, {2520, 2160, 615, 1095},
-    {3240, 2160, 735, 1215}, {4080, 2160, 735, 1095}, {5040, 2160, 615, 1215}, {5880, 2160, 735, 1215},
-    {-120, 3480, 975, 1095}, {960, 3480, 615, 1215},  {1800, 3480, 615, 1215}, {2640, 3480, 495, 1095},
-    {3360, 3480, 615, 1095}, {4200, 3480, 615, 1095}, {5040, 3480, 735, 1095}, {6000, 3480, 615, 1215},
-}};
-
 constexpr int kChartWidth = 457;
 constexpr int kChartHeight = 321;
 // Each row of the chart: the band shared by the hot spots of that row.
@@ -877,7 +861,7 @@ QImage paintChart()
     QPainterPath glyphs;
     QPainterPath cores;
     for (int i = 0; i < kRuneCount; ++i) {
-        const ChartSpot& spot = kChartSpotsTwips[static_cast<std::size_t>(i)];
+        const ChartCell& spot = kChartCells[static_cast<std::size_t>(i)];
         const double left = std::max(0.0, spot.left / 15.0);
         const double right = std::min<double>(kChartWidth, (spot.left + spot.width) / 15.0);
         const double centreX = (left + right) / 2.0;

@@ -5,6 +5,7 @@
 #include "app/module1.h"
 #include "consultation/form5.h"
 #include "content/captions.h"
+#include "content/chart_layout.h"
 #include "content/pictures.h"
 #include "editor/frm_edito1.h"
 #include "main_window/photographs.h"
@@ -18,19 +19,6 @@ namespace {
 
 const FontSpec kCommandFont{QStringLiteral("MS Sans Serif"), 9.75, false, true, false, false};
 const FontSpec kPanelFont{QStringLiteral("MS Sans Serif"), 12, true, false, false, false};
-
-// The hot spots over the chart's cells, in twips inside the chart, in rune order.
-struct HotSpotRow {
-    int left, top, width, height;
-};
-constexpr std::array<HotSpotRow, 24> kHotSpots = {{
-    {120, 960, 735, 1215},   {840, 840, 855, 1215},   {1680, 840, 735, 1215},  {2520, 840, 615, 1215},
-    {3360, 960, 615, 1095},  {4200, 840, 615, 1215},  {5040, 840, 735, 1215},  {5880, 960, 735, 1095},
-    {120, 2160, 615, 1095},  {960, 2160, 615, 1215},  {1800, 2160, 615, 1215}, {2520, 2160, 615, 1095},
-    {3240, 2160, 735, 1215}, {4080, 2160, 735, 1095}, {5040, 2160, 615, 1215}, {5880, 2160, 735, 1215},
-    {-120, 3480, 975, 1095}, {960, 3480, 615, 1215},  {1800, 3480, 615, 1215}, {2640, 3480, 495, 1095},
-    {3360, 3480, 615, 1095}, {4200, 3480, 615, 1095}, {5040, 3480, 735, 1095}, {6000, 3480, 615, 1215},
-}};
 
 Label* makeLabel(QWidget* parent, int left, int top, int width, int height, const QString& caption,
                  const FontSpec& font, OleColor foreColor, bool transparent, bool visible)
@@ -143,7 +131,7 @@ void Form1::buildControls(Form1Controls& c, QWidget* w)
     c.Picture1->setPicture(&content::boardPicture);
     // Label24 is in front of Label23 and so on down to Label1 at the back.
     for (int n = 0; n < 24; ++n) {
-        const HotSpotRow& row = kHotSpots[std::size_t(n)];
+        const content::ChartCell& row = content::kChartCells[std::size_t(n)];
         auto* spot = new Label(c.Picture1);
         spot->Move(row.left, row.top, row.width, row.height);
         c.hotSpot[std::size_t(n)] = spot;

@@ -37,4 +37,17 @@ Form7& Form7::DefaultInstance()
     return forms().defaultInstance<Form7>();
 }
 
+PictureWindowForm* pictureWindowFor(PictureWindow which)
+{
+    switch (which) {
+        case PictureWindow::Form6:
+            return &Form6::DefaultInstance();
+        case PictureWindow::Form7:
+            return &Form7::DefaultInstance();
+        case PictureWindow::None:
+            break;
+    }
+    return nullptr;
+}
+
 }  // namespace varendil

@@ -4,6 +4,10 @@
 
 namespace varendil {
 
+// Where an outcome's picture shows: a photograph of the main window, or one of
+// the two picture windows.
+enum class PictureWindow { None, Form6, Form7 };
+
 struct PictureWindowControls {
     platform::Image* Image1 = nullptr;
 };
@@ -36,5 +40,8 @@ public:
     Form7();
     static Form7& DefaultInstance();
 };
+
+// The picture window an outcome shows in; nullptr for a photograph.
+PictureWindowForm* pictureWindowFor(PictureWindow which);
 
 }  // namespace varendil

@@ -106,28 +106,15 @@ void applyRuneView(Form1& view, const RuneViewRow& row)
     const Language language = spanishSelected() ? Language::Spanish : Language::Portuguese;
     const RuneViewLanguage& values = language == Language::Spanish ? row.spanish : row.portuguese;
     Form1Controls& k = view.c();
-    switch (row.window) {
-        case PictureWindow::None: {
-            Image* photograph = k.Image1[std::size_t(row.photograph)];
-            photograph->setVisible(true);
-            if (values.photographHeight) {
-                photograph->setHeight(*values.photographHeight);
-            }
-            break;
-        }
-        case PictureWindow::Form6: {
-            Form6& window = Form6::DefaultInstance();
-            window.Move(0, 0);
-            window.setVisible(true);
-            window.Show();
-            break;
-        }
-        case PictureWindow::Form7: {
-            Form7& window = Form7::DefaultInstance();
-            window.Move(0, 0);
-            window.setVisible(true);
-            window.Show();
-            break;
+    if (PictureWindowForm* window = pictureWindowFor(row.window)) {
+        window->Move(0, 0);
+        window->setVisible(true);
+        window->Show();
+    } else {
+        Image* photograph = k.Image1[std::size_t(row.photograph)];
+        photograph->setVisible(true);
+        if (values.photographHeight) {
+            photograph->setHeight(*values.photographHeight);
         }
     }
     k.Label26->setTop(values.label26Top);
