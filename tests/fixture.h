@@ -26,6 +26,10 @@ protected:
 
     QString programFolder() const { return programDir.path(); }
 
+public:
+    platform::doubles::Doubles& doubles() { return d; }
+
+protected:
     platform::doubles::Doubles d{};
     QTemporaryDir programDir;
     QString startDirectory;

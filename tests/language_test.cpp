@@ -1,3 +1,6 @@
+#include <QDir>
+#include <QFile>
+
 #include "app/module1.h"
 #include "consultation/form5.h"
 #include "content/captions.h"
@@ -44,17 +47,55 @@ TEST_F(HintAndBlinkTest, PortugueseChosenOnTheWelcomeWindowBeforeTheHintGivesPor
     EXPECT_TRUE(main().Picture2->Visible()) << "entering shows the banner again over the line";
 }
 
-TEST_F(HintAndBlinkTest, AHotSpotClickBeforeTheHintKeepsItFromEverFiring)
+// Anything that shows a rune text before the five seconds are up keeps the hint from ever firing.
+struct EarlyAction {
+    const char* name;
+    std::function<void(ProgramTest&)> run;
+};
+
+class HintPreventedTest : public HintAndBlinkTest, public ::testing::WithParamInterface<EarlyAction> {};
+
+TEST_P(HintPreventedTest, TheHintNeverFires)
 {
     enterProgram();
-    QWidget* w = Form1::DefaultInstance().window();
-    click(w, centreOf(main().hotSpot[0]));
-    const QString chartText = main().Label25->Caption();
+    GetParam().run(*this);
+    Form1Controls& k = main();
+    const QString line = k.Label33->Caption();
+    const bool banner = k.Picture2->Visible();
     advance(10000);
-    EXPECT_EQ(main().Label25->Caption(), chartText);
-    EXPECT_FALSE(main().Label34->Visible());
-    EXPECT_FALSE(main().Picture2->Visible());
+    EXPECT_EQ(k.Label33->Caption(), line);
+    EXPECT_EQ(k.Picture2->Visible(), banner);
+    EXPECT_FALSE(consultation().Timer1->Enabled());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Actions, HintPreventedTest,
+    ::testing::Values(EarlyAction{"HotSpotClick",
+                                  [](ProgramTest&) {
+                                      Form1& f = Form1::DefaultInstance();
+                                      click(f.window(), centreOf(f.c().hotSpot[0]));
+                                  }},
+                      EarlyAction{"Draw",
+                                  [](ProgramTest&) {
+                                      Form5& f = Form5::DefaultInstance();
+                                      click(f.window(), centreOf(f.c().Label1));
+                                      Image* stone = f.c().Image1[7];
+                                      stone->Move(9000, 100);
+                                      click(f.window(), centreOf(stone));
+                                  }},
+                      EarlyAction{"RuneView",
+                                  [](ProgramTest& test) {
+                                      const QString stamp =
+                                          QDir(QDir::currentPath()).filePath(QStringLiteral("Fehu.Vrd"));
+                                      QFile file(stamp);
+                                      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+                                      file.write("Dia 12/12/2026    Hora: 18:21:29\r\n");
+                                      file.close();
+                                      test.doubles().dialogs->files.push_back(stamp);
+                                      Form1& f = Form1::DefaultInstance();
+                                      click(f.window(), centreOf(f.c().Label27));
+                                  }}),
+    [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(HintAndBlinkTest, LabelsBlinkBlueForThreeHundredAndNormalForFiveHundredMilliseconds)
 {
