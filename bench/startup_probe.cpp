@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "app/module1.h"
+#include "app/program.h"
 #include "platform/form.h"
 #include "platform/services.h"
 
@@ -70,14 +71,7 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "application made: %.2f ms\n", double(clock.nsecsElapsed()) / 1e6);
     }
 
-    QApplication::setApplicationName(QStringLiteral("Varendil"));
-    QApplication::setOrganizationName(QStringLiteral("Varendil"));
-    QApplication::setQuitOnLastWindowClosed(false);
-    varendil::platform::installServices(varendil::platform::qtServices());
-    if (trace) {
-        std::fprintf(stderr, "services installed: %.2f ms\n", double(clock.nsecsElapsed()) / 1e6);
-    }
-    varendil::Module1::Main();
+    varendil::startProgram(app);
     if (trace) {
         std::fprintf(stderr, "start-up procedure returned: %.2f ms\n", double(clock.nsecsElapsed()) / 1e6);
     }

@@ -51,7 +51,7 @@ Form5& Form5::DefaultInstance()
 
 Form::Design Form5::design() const
 {
-    return Design{10995, 11520, QStringLiteral("Form5"), kSysButtonHighlight, {}};
+    return Design{10995, 11520, QStringLiteral("Form5"), kSysButtonHighlight, nullptr};
 }
 
 void Form5::buildControls(Form5Controls& c, QWidget* w)

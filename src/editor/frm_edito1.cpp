@@ -15,7 +15,7 @@ frmEdito1& frmEdito1::DefaultInstance()
 
 Form::Design frmEdito1::design() const
 {
-    return Design{8000, 9000, QStringLiteral("Diario Rúnico"), kSysButtonHighlight, {}};
+    return Design{8000, 9000, QStringLiteral("Diario Rúnico"), kSysButtonHighlight, nullptr};
 }
 
 void frmEdito1::buildControls(FrmEdito1Controls&, QWidget*) {}

@@ -80,7 +80,7 @@ Form1& Form1::DefaultInstance()
 
 Form::Design Form1::design() const
 {
-    return Design{10995, 11520, QStringLiteral("Varendil"), kSysButtonHighlight, content::mainIcon()};
+    return Design{10995, 11520, QStringLiteral("Varendil"), kSysButtonHighlight, &content::mainIcon};
 }
 
 void Form1::buildControls(Form1Controls& c, QWidget* w)

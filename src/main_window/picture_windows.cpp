@@ -12,7 +12,7 @@ PictureWindowForm::PictureWindowForm(QString name, Layout layout) : FormOf(std::
 
 Form::Design PictureWindowForm::design() const
 {
-    return Design{layout_.clientWidth, layout_.clientHeight, QString(), kSysButtonHighlight, {}};
+    return Design{layout_.clientWidth, layout_.clientHeight, QString(), kSysButtonHighlight, nullptr};
 }
 
 void PictureWindowForm::buildControls(PictureWindowControls& c, QWidget* window)

@@ -129,14 +129,19 @@ void Label::setAlignment(Alignment alignment)
 
 QStringList Label::layoutLines() const
 {
+    const int width = autoSize_ ? std::numeric_limits<int>::max() / 2 : twipsToPixels(Width());
+    const QFont& font = QLabel::font();
+    if (layout_.width == width && layout_.text == text() && layout_.font == font) {
+        return layout_.lines;
+    }
     QStringList lines;
-    const QFontMetrics metrics(QLabel::font());
+    const QFontMetrics metrics(font);
     QString caption = text();
     caption.remove(QLatin1Char('\r'));
-    const int width = autoSize_ ? std::numeric_limits<int>::max() / 2 : twipsToPixels(Width());
     for (const QString& paragraph : caption.split(QLatin1Char('\n'))) {
         wrapParagraph(paragraph, metrics, width, lines);
     }
+    layout_ = LayoutCache{text(), font, width, lines};
     return lines;
 }
 

@@ -144,6 +144,16 @@ protected:
 private:
     void applyAutoSize();
 
+    // The wrapped lines of the last layout, kept until the caption, the font or
+    // the width changes: a label repaints far more often than it changes.
+    struct LayoutCache {
+        QString text;
+        QFont font;
+        int width = -1;
+        QStringList lines;
+    };
+    mutable LayoutCache layout_;
+
     OleColor foreColor_ = kDefaultLabelForeColor;
     OleColor backColor_ = kSysButtonHighlight;
     bool transparent_ = true;

@@ -102,9 +102,7 @@ void Form::ensureLoaded()
     window_ = new FormWindow(*this);
     window_->setObjectName(name_);
     window_->setWindowTitle(d.caption);
-    if (!d.icon.isNull()) {
-        window_->setWindowIcon(d.icon);
-    }
+    iconSet_ = false;
     QPalette pal = window_->palette();
     pal.setColor(QPalette::Window, toQColor(d.backColor));
     window_->setPalette(pal);
@@ -150,6 +148,12 @@ void Form::Unload()
 void Form::Show()
 {
     ensureLoaded();
+    if (!iconSet_) {
+        iconSet_ = true;
+        if (const auto icon = design().icon) {
+            window_->setWindowIcon(icon());
+        }
+    }
     window_->show();
     window_->raise();
     window_->activateWindow();

@@ -80,7 +80,8 @@ protected:
         int clientHeight = 0;
         QString caption;
         OleColor backColor = kSysButtonHighlight;
-        QIcon icon;
+        // Painted at the first Show: a window that stays hidden never pays for it.
+        QIcon (*icon)() = nullptr;
     };
     virtual Design design() const = 0;
     virtual void createControls(QWidget* window) = 0;
@@ -103,6 +104,7 @@ private:
     QString name_;
     FormWindow* window_ = nullptr;
     bool unloading_ = false;
+    bool iconSet_ = false;
     int left_ = 0;
     int top_ = 0;
     int width_ = 0;

@@ -59,7 +59,7 @@ int frmAbout::scaleY(double value)
 
 Form::Design frmAbout::design() const
 {
-    return Design{11385, 5640, captions::kWelcomeCaption, kSysButtonHighlight, content::welcomeIcon()};
+    return Design{11385, 5640, captions::kWelcomeCaption, kSysButtonHighlight, &content::welcomeIcon};
 }
 
 void frmAbout::buildControls(FrmAboutControls& c, QWidget* w)
