@@ -76,8 +76,8 @@ void Form5::buildControls(Form5Controls& c, QWidget* w)
     c.Label1 = makeLink(w, 3240, 9000, 4575, 975, kConsultCaption, kLinkFont, true);
     c.Label2 = makeLink(w, 3360, 9000, 4215, 855, kShuffleCaption, kLinkFont, false);
     c.Label3 = makeLink(w, 3360, 9120, 4335, 615, kInstructionCaption, kLinkFont, false);
-    c.Label4 = makeLink(w, 4800, 10320, 1095, 255, QStringLiteral("Español"), kLanguageLinkFont, true);
-    c.Label5 = makeLink(w, 7320, 10320, 1095, 255, QStringLiteral("Portugués"), kLanguageLinkFont, true);
+    c.Label4 = makeLink(w, 4800, 10320, 1095, 255, captions::kLinkSpanish, kLanguageLinkFont, true);
+    c.Label5 = makeLink(w, 7320, 10320, 1095, 255, captions::kLinkPortugueseAcute, kLanguageLinkFont, true);
     c.Image2 = new Image(w);
     c.Image2->Move(2160, 960, 6570, 7620);
     c.Image2->setPicture(&content::coverPicture);

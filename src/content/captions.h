@@ -7,6 +7,13 @@
 // same text they share one constant here.
 namespace varendil::captions {
 
+// The language links, on the consultation and welcome windows alike.
+inline const QString kLinkSpanish = QStringLiteral("Español");
+inline const QString kLinkSpanishPt = QStringLiteral("Espanhol");
+inline const QString kLinkPortugueseNoAccent = QStringLiteral("Portugues");
+inline const QString kLinkPortugueseAcute = QStringLiteral("Portugués");
+inline const QString kLinkPortuguese = QStringLiteral("Português");
+
 inline const QString kHintEs = QStringLiteral("Click o mantener pulsado  sobre alguna Runa");
 inline const QString kHintPt = QStringLiteral("Cilck ou manter apertado o botão do Mouse ");
 
@@ -28,8 +35,6 @@ inline const QString kDateLineDesign = QStringLiteral("o dia");
 
 // Welcome window.
 inline const QString kWelcomeCaption = QStringLiteral("          Gracias...");
-inline const QString kWelcomeSpanish = QStringLiteral("Español");
-inline const QString kWelcomePortuguese = QStringLiteral("Português");
 inline const QString kWelcomeEnter = QStringLiteral("Entrar");
 inline const QString kWelcomeTitle = QStringLiteral("Varendil con Runas ");
 inline const QString kWelcomeSubtitle = QStringLiteral("Una manera de conectarse con su interior ");
@@ -55,11 +60,6 @@ inline const QString kShufflePt = QStringLiteral("Click aqui para misturar novam
 inline const QString kInstructionEs =
     QStringLiteral("Click en la grilla de arriba, que oculta todas las Runas...");
 inline const QString kInstructionPt = QStringLiteral(" Click na grila de cima, ela oculta todas as Runas..");
-inline const QString kLinkSpanish = QStringLiteral("Español");
-inline const QString kLinkSpanishPt = QStringLiteral("Espanhol");
-inline const QString kLinkPortugueseNoAccent = QStringLiteral("Portugues");
-inline const QString kLinkPortugueseAcute = QStringLiteral("Portugués");
-inline const QString kLinkPortuguese = QStringLiteral("Português");
 
 // The line about the single-rune draw: three wordings in each language, written
 // by the consultation window's links, its hint timer and the welcome choice.

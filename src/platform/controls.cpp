@@ -166,7 +166,8 @@ void Label::paintEvent(QPaintEvent*)
         painter.fillRect(rect(), toQColor(backColor_));
     }
     painter.setFont(QLabel::font());
-    painter.setPen(toQColor(foreColor_));
+    // A disabled label shows its caption greyed, whatever its colour.
+    painter.setPen(isEnabled() ? toQColor(foreColor_) : QColor(128, 128, 128));
     const QFontMetrics metrics(QLabel::font());
     int y = 0;
     for (const QString& line : layoutLines()) {

@@ -108,8 +108,8 @@ void frmAbout::Form_Load()
     Move(left, top);
     Module1::IdiomaEspanol();
     FrmAboutControls& k = c();
-    k.Label5->setCaption(captions::kWelcomeSpanish);
-    k.Label6->setCaption(captions::kWelcomePortuguese);
+    k.Label5->setCaption(captions::kLinkSpanish);
+    k.Label6->setCaption(captions::kLinkPortuguese);
     k.Label1->setCaption(captions::kWelcomeEnter);
     k.Label3->setCaption(captions::kWelcomeTitle);
     k.Label4->setCaption(captions::kWelcomeSubtitle);
