@@ -18,7 +18,7 @@ void startProgram(QApplication& app)
     app.setQuitOnLastWindowClosed(false);
     // The welcome painting and the font list are the slow part of the first
     // paint; both are made on other threads while the windows are built.
-    QThreadPool::globalInstance()->start([] { content::welcomePicture(); });
+    QThreadPool::globalInstance()->start([] { content::prepareWelcomePictures(); });
     QThreadPool::globalInstance()->start([] { QFontDatabase::families(); });
     platform::installServices(platform::qtServices());
     Module1::Main();

@@ -1574,13 +1574,35 @@ QImage paintIconStone(int size, Rune rune, int material, std::uint32_t seed, con
     return image;
 }
 
-QIcon buildIcon(Rune rune, int material, std::uint32_t seed, const Colour& ink)
+std::vector<QImage> paintIconSizes(Rune rune, int material, std::uint32_t seed, const Colour& ink)
+{
+    std::vector<QImage> sizes;
+    for (const int size : {16, 24, 32, 48, 64}) {
+        sizes.push_back(paintIconStone(size, rune, material, seed, ink));
+    }
+    return sizes;
+}
+
+// Images may be painted on any thread; the icon's pixmaps only on the window thread.
+QIcon toIcon(const std::vector<QImage>& sizes)
 {
     QIcon icon;
-    for (const int size : {16, 24, 32, 48, 64}) {
-        icon.addPixmap(QPixmap::fromImage(paintIconStone(size, rune, material, seed, ink)));
+    for (const QImage& image : sizes) {
+        icon.addPixmap(QPixmap::fromImage(image));
     }
     return icon;
+}
+
+const std::vector<QImage>& mainIconSizes()
+{
+    static const std::vector<QImage> sizes = paintIconSizes(Rune::Ansuz, 0, 11U, Colour{0.93, 0.84, 0.56});
+    return sizes;
+}
+
+const std::vector<QImage>& welcomeIconSizes()
+{
+    static const std::vector<QImage> sizes = paintIconSizes(Rune::Wunjo, 2, 26U, Colour{0.45, 0.10, 0.05});
+    return sizes;
 }
 
 }  // namespace
@@ -1632,14 +1654,20 @@ const QImage& stoneBack()
 
 QIcon mainIcon()
 {
-    static const QIcon icon = buildIcon(Rune::Ansuz, 0, 11U, Colour{0.93, 0.84, 0.56});
+    static const QIcon icon = toIcon(mainIconSizes());
     return icon;
 }
 
 QIcon welcomeIcon()
 {
-    static const QIcon icon = buildIcon(Rune::Wunjo, 2, 26U, Colour{0.45, 0.10, 0.05});
+    static const QIcon icon = toIcon(welcomeIconSizes());
     return icon;
+}
+
+void prepareWelcomePictures()
+{
+    welcomePicture();
+    welcomeIconSizes();
 }
 
 void paintWelcomeFigure(QPainter& painter, const QRectF& box, const QColor& cloak, const QColor& rim)

@@ -29,6 +29,10 @@ const QImage& stoneBack();
 QIcon mainIcon();
 QIcon welcomeIcon();
 
+// Paints what the welcome window shows first; safe on any thread, so start-up
+// can do it while the windows are being built.
+void prepareWelcomePictures();
+
 // The hooded seer who stands in the welcome painting, drawn into box (feet on
 // its bottom edge, staff reaching a little above its top), for pictures that
 // show the same figure again.
