@@ -302,3 +302,26 @@ TEST_F(LabelWrapTest, NoWrappedLineSpillsPastTheLabelsRightEdge)
 
 }  // namespace
 }  // namespace varendil::testing
+
+namespace varendil::testing {
+namespace {
+
+TEST_F(ToolkitTest, TheSecondPressOfADoubleClickIsNoPressAndItsReleaseNoClick)
+{
+    ProbeForm probe;
+    probe.Show();
+    int clicks = 0;
+    int downs = 0;
+    int ups = 0;
+    Label* label = probe.c().caption;
+    label->onClick = [&] { ++clicks; };
+    label->onMouseDown = [&](const MouseArgs&) { ++downs; };
+    label->onMouseUp = [&](const MouseArgs&) { ++ups; };
+    QTest::mouseDClick(probe.window()->windowHandle(), Qt::LeftButton, Qt::NoModifier, centreOf(label));
+    EXPECT_EQ(downs, 1);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(ups, 2);
+}
+
+}  // namespace
+}  // namespace varendil::testing

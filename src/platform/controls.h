@@ -101,7 +101,9 @@ protected:
             onMouseMove(mouseArgs(event));
         }
     }
-    void mouseDoubleClickEvent(QMouseEvent* event) override { mousePressEvent(event); }
+    // The second press of a double click was never a MouseDown, and its release
+    // no Click: only MouseUp follows it.
+    void mouseDoubleClickEvent(QMouseEvent* event) override { event->accept(); }
 
 private:
     int left_ = 0;

@@ -53,6 +53,12 @@ void FormWindow::mouseMoveEvent(QMouseEvent* event)
     form_.Form_MouseMove(mouseArgs(event));
 }
 
+void FormWindow::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // As on controls: the second press of a double click gives no second Click.
+    event->accept();
+}
+
 void FormWindow::closeEvent(QCloseEvent* event)
 {
     // The system's close command unloads the form like any other unload; the
