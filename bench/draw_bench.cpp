@@ -172,20 +172,9 @@ BENCHMARK(BM_DrawWithNewPhotograph)->Iterations(41)->Unit(benchmark::kMillisecon
 BENCHMARK(BM_Draw)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DrawAndRepaint)->Unit(benchmark::kMicrosecond);
 
-namespace {
-// The offscreen platform cannot stack windows and says so on every raise.
-void quietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    if (message.contains(QLatin1String("does not support raise()"))) {
-        return;
-    }
-    qt_message_output(type, context, message);
-}
-}  // namespace
-
 int main(int argc, char* argv[])
 {
-    qInstallMessageHandler(quietHandler);
+    varendil::platform::doubles::quietOffscreenMessages();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }

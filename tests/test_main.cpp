@@ -4,20 +4,11 @@
 #include <QDir>
 #include <QTemporaryDir>
 
-namespace {
-// The offscreen platform cannot stack windows and says so on every raise.
-void quietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    if (message.contains(QLatin1String("does not support raise()"))) {
-        return;
-    }
-    qt_message_output(type, context, message);
-}
-}  // namespace
+#include "platform/doubles.h"
 
 int main(int argc, char** argv)
 {
-    qInstallMessageHandler(quietHandler);
+    varendil::platform::doubles::quietOffscreenMessages();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     // Qt warns when there is no runtime folder; a private one keeps the output clean.
     QTemporaryDir runtime;

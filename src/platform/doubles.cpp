@@ -152,4 +152,19 @@ Doubles installDoubles(const QString& programFolder, const QString& installedFol
     return d;
 }
 
+namespace {
+void dropRaiseWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (message.contains(QLatin1String("does not support raise()"))) {
+        return;
+    }
+    qt_message_output(type, context, message);
+}
+}  // namespace
+
+void quietOffscreenMessages()
+{
+    qInstallMessageHandler(dropRaiseWarnings);
+}
+
 }  // namespace varendil::platform::doubles

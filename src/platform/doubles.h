@@ -143,4 +143,8 @@ struct Doubles {
 };
 Doubles installDoubles(const QString& programFolder, const QString& installedFolder = QString());
 
+// The offscreen platform cannot stack windows and says so on every raise; runs
+// of tests and benchmarks drop that one message.
+void quietOffscreenMessages();
+
 }  // namespace varendil::platform::doubles
