@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "content/chart_texts.h"
+#include "content/text_data.h"
 
 namespace varendil {
 namespace {
@@ -20,7 +21,7 @@ QString u(const char* text)
 }
 QString name(Rune rune)
 {
-    return QString::fromLatin1(runeName(rune).data(), qsizetype(runeName(rune).size()));
+    return content::runeQName(rune);
 }
 
 // One rune's chart texts as the program has always shown them. The Spanish click

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "content/readings.h"
+#include "content/text_data.h"
 
 namespace varendil {
 namespace {
@@ -145,7 +146,7 @@ std::pair<Rune, Orientation> outcomeOf(const QString& name)
 {
     const QStringList words = name.split(QLatin1Char(' '));
     for (int r = 0; r < kRuneCount; ++r) {
-        if (words[0] == QLatin1String(runeName(Rune(r)).data(), qsizetype(runeName(Rune(r)).size()))) {
+        if (words[0] == content::runeQName(Rune(r))) {
             return {Rune(r),
                     words[1] == QLatin1String("Upright") ? Orientation::Upright : Orientation::Inverted};
         }

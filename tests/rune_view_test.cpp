@@ -11,6 +11,7 @@
 #include "consultation/form5.h"
 #include "consultation/outcome_slots.h"
 #include "content/readings.h"
+#include "content/text_data.h"
 #include "content/views.h"
 #include "editor/frm_edito1.h"
 #include "fixture.h"
@@ -163,7 +164,7 @@ TEST(RuneViewTable, OneRowPerStampNameShowingThatSlotsPhotograph)
 TEST(RuneViewTable, OwnTextsHaveTheReadingsShapeAndNothingElseIsStored)
 {
     for (const RuneViewRow& row : runeViewTable()) {
-        const QString key = QString::fromLatin1(row.key.data(), qsizetype(row.key.size()));
+        const QString key = content::toQString(row.key);
         for (const Language language : {Language::Spanish, Language::Portuguese}) {
             const RuneViewLanguage& values = language == Language::Spanish ? row.spanish : row.portuguese;
             const content::ReadingText& reading = content::readingText(row.rune, row.orientation, language);

@@ -69,20 +69,18 @@ inline const QString kDrawLineLinkEs = QStringLiteral(
     "profunda... ");
 inline const QString kDrawLineLinkPt = QStringLiteral(
     "O jeito de  jogar  neste Varendil e  a ''Tirada de Odin'': consiste em eleger uma sola Runa por "
-    "consulta, e "
-    "assim pareça simples, desta maneira, utilizariamos a intuição do jeito mais profundo... ");
+    "consulta, e assim pareça simples, desta maneira, utilizariamos a intuição do jeito mais profundo... ");
 inline const QString kDrawLineHintEs = QStringLiteral(
     "El tipo de tirada que se utiliza en este Varendil es la de Odin y consiste en sacar una sola Runa por "
     "consulta, y aunque parezca simple, de esta manera,  utilizariamos la intuición de forma más "
     "profunda... ");
 inline const QString kDrawLineHintPt = QStringLiteral(
     "O jeito de  jogar que se utiliza em este Varendil e  de Odin e consiste em eleger uma sola Runa por "
-    "consulta, "
-    "e assim pareça simples, de esta maneira,  utilizaríamos o intuição do jeito mais profundo...");
+    "consulta, e assim pareça simples, de esta maneira,  utilizaríamos o intuição do jeito mais profundo...");
 inline const QString kDrawLineWelcomePt = QStringLiteral(
-    "O jeito de jogar que se utiliza neste Varendil e a ''Tirada de Odin''. Consiste em eleger uma sola Runa "
-    "por "
-    "consulta, e assim pareça simples, desta maneira,  utilizariamos o intuição do jeito mais profundo... ");
+    "O jeito de jogar que se utiliza neste Varendil e a ''Tirada de Odin''. Consiste em eleger uma sola "
+    "Runa por consulta, e assim pareça simples, desta maneira,  utilizariamos o intuição do jeito mais "
+    "profundo... ");
 
 inline const QString kBannerTooltipWelcomeEs =
     QStringLiteral("Llama a tu Ser interior, y encontraras todas las respuestas");

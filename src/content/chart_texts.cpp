@@ -23,9 +23,7 @@ ChartTable loadTable(Language language)
     const QJsonArray tooltips = root.value(QStringLiteral("tooltips")).toArray();
     ChartTable table;
     for (int r = 0; r < kRuneCount; ++r) {
-        const std::string_view name = runeName(Rune(r));
-        const QJsonObject entry =
-            runes.value(QString::fromLatin1(name.data(), qsizetype(name.size()))).toObject();
+        const QJsonObject entry = runes.value(runeQName(Rune(r))).toObject();
         table.texts[std::size_t(r)] = {toStringList(entry.value(QStringLiteral("click"))),
                                        toStringList(entry.value(QStringLiteral("press")))};
         table.tooltips[std::size_t(r)] = tooltips.at(r).toString();

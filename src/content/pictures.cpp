@@ -1,4 +1,5 @@
 #include "content/pictures.h"
+#include "content/text_data.h"
 
 #include "content/chart_layout.h"
 
@@ -871,8 +872,7 @@ QImage paintChart()
         glyphs.addPath(runeGlyphPath(rune, glyphBox));
         cores.addPath(runeGlyphPath(rune, glyphBox.adjusted(1.2, 1.2, -1.2, -1.2)));
 
-        const QString name =
-            QString::fromLatin1(runeName(rune).data(), static_cast<qsizetype>(runeName(rune).size()));
+        const QString name = runeQName(rune);
         QFont font = nameFont;
         double size = 10.0;
         while (size > 7.0 && QFontMetricsF(font).horizontalAdvance(name) > 46.0) {

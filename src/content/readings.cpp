@@ -20,8 +20,7 @@ Table loadTable(Language language)
     for (int r = 0; r < kRuneCount; ++r) {
         for (int o = 0; o < 2; ++o) {
             const QString key =
-                QString::fromLatin1(runeName(Rune(r)).data(), qsizetype(runeName(Rune(r)).size())) +
-                (o == 0 ? QStringLiteral(" Upright") : QStringLiteral(" Inverted"));
+                runeQName(Rune(r)) + (o == 0 ? QStringLiteral(" Upright") : QStringLiteral(" Inverted"));
             const QJsonObject entry = root.value(key).toObject();
             table[std::size_t(r * 2 + o)] = {toStringList(entry.value(QStringLiteral("label26"))),
                                              toStringList(entry.value(QStringLiteral("label25")))};

@@ -4,6 +4,9 @@
 #include <QJsonValue>
 #include <QString>
 #include <QStringList>
+#include <string_view>
+
+#include "content/runes.h"
 
 namespace varendil::content {
 
@@ -12,5 +15,15 @@ namespace varendil::content {
 QJsonDocument loadTextData(const QString& name);
 QStringList toStringList(const QJsonValue& value);
 QString languageSuffix(bool spanish);
+
+// The program's table keys and rune names are plain ASCII literals.
+inline QString toQString(std::string_view ascii)
+{
+    return QString::fromLatin1(ascii.data(), qsizetype(ascii.size()));
+}
+inline QString runeQName(Rune rune)
+{
+    return toQString(runeName(rune));
+}
 
 }  // namespace varendil::content

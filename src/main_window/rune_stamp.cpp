@@ -1,4 +1,5 @@
 #include "main_window/rune_stamp.h"
+#include "content/text_data.h"
 
 #include <QStringDecoder>
 
@@ -164,7 +165,7 @@ void Form1::cdl_GuardarDatos()
     if (!found) {
         return;
     }
-    const QString name = QString::fromLatin1(found->name.data(), qsizetype(found->name.size()));
+    const QString name = content::toQString(found->name);
     c().CMDialog1.FileName = name;
     const QByteArray bytes = stampFileBytes(services().clock->dateText(), services().clock->timeText());
     // The stamp goes into the current directory under its bare name; a folder

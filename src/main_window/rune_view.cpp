@@ -1,4 +1,5 @@
 #include "main_window/rune_view.h"
+#include "content/text_data.h"
 
 #include <QFileInfo>
 #include <exception>
@@ -87,7 +88,7 @@ constexpr std::array<RuneViewRow, 40> kRuneViews = {{
 
 QString keyText(const RuneViewRow& row)
 {
-    return QString::fromLatin1(row.key.data(), qsizetype(row.key.size()));
+    return content::toQString(row.key);
 }
 
 // From its creation on, a failing step of the view's building is passed over
@@ -143,7 +144,7 @@ const std::array<RuneViewRow, 40>& runeViewTable()
 const RuneViewRow* findRuneView(const QString& bareName)
 {
     for (const RuneViewRow& row : kRuneViews) {
-        if (bareName == QLatin1String(row.key.data(), qsizetype(row.key.size()))) {
+        if (bareName == content::toQString(row.key)) {
             return &row;
         }
     }
