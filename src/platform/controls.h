@@ -61,7 +61,6 @@ public:
     }
 
     bool Visible() const { return !this->isHidden(); }
-    void setVisibleFlag(bool visible) { this->setVisible(visible); }
     bool Enabled() const { return this->isEnabled(); }
     QString ToolTipText() const { return this->toolTip(); }
     void setToolTipText(const QString& text) { this->setToolTip(text); }
