@@ -6,9 +6,11 @@ SUDO=""
 if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
 packages=(
     cmake ninja-build g++ pkg-config clang-format git
-    qt6-base-dev qt6-base-dev-tools libgl-dev
+    qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n
+    qt6-multimedia-dev gstreamer1.0-plugins-base gstreamer1.0-plugins-good libmp3lame-dev
+    clang-14 libclang-rt-14-dev
     libgtest-dev libbenchmark-dev
-    xvfb xauth
+    xvfb xauth imagemagick poppler-utils
     fonts-liberation fonts-dancingscript fonts-comic-neue fonts-blankenburg fonts-dejavu-core
 )
 missing=()
