@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "content/runes.h"
+
 namespace varendil {
 
 // The start-up procedure and the program-wide language switch.
@@ -19,6 +21,17 @@ struct Module1 {
 inline bool spanishSelected()
 {
     return Module1::Espanol == -1;
+}
+
+// The language `Espanol` selects, for code that picks a text rather than testing the flag.
+inline Language currentLanguage()
+{
+    return spanishSelected() ? Language::Spanish : Language::Portuguese;
+}
+
+inline void setLanguage(Language language)
+{
+    Module1::Espanol = language == Language::Spanish ? -1 : 0;
 }
 
 }  // namespace varendil

@@ -40,6 +40,15 @@ enum class Orientation : int { Upright, Inverted };
 
 enum class Language : int { Spanish, Portuguese };
 
+// A value that exists in both languages: one text, picture or table per language.
+template <class T>
+struct PerLanguage {
+    T es;
+    T pt;
+    const T& operator[](Language language) const { return language == Language::Spanish ? es : pt; }
+    T& operator[](Language language) { return language == Language::Spanish ? es : pt; }
+};
+
 inline constexpr std::array<std::string_view, kRuneCount> kRuneNames = {
     "Fehu",    "Uruz",    "Thurisaz", "Ansuz",  "Raidho", "Kenaz",   "Gebo",  "Wunjo",
     "Hagalaz", "Nauthiz", "Isa",      "Jera",   "Eiwaz",  "Perthro", "Algiz", "Sowelo",
