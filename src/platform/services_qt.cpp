@@ -91,7 +91,8 @@ public:
 
     bool color(CommonDialogState& state) override
     {
-        const QColor chosen = QColorDialog::getColor(toQColor(state.Color));
+        const QColor chosen = QColorDialog::getColor(toQColor(state.Color), nullptr, QString(),
+                                                     QColorDialog::DontUseNativeDialog);
         if (!chosen.isValid()) {
             return false;
         }
@@ -111,7 +112,8 @@ public:
         initial.setStrikeOut(state.FontStrikethru);
         initial.setUnderline(state.FontUnderline);
         bool ok = false;
-        const QFont chosen = QFontDialog::getFont(&ok, initial);
+        const QFont chosen =
+            QFontDialog::getFont(&ok, initial, nullptr, QString(), QFontDialog::DontUseNativeDialog);
         if (!ok) {
             return false;
         }
@@ -135,11 +137,13 @@ private:
     static bool fileDialog(CommonDialogState& state, QFileDialog::AcceptMode mode)
     {
         QFileDialog dialog;
+        // The desktop's own dialog would speak the system's language, not the program's.
+        dialog.setOption(QFileDialog::DontUseNativeDialog, true);
         dialog.setAcceptMode(mode);
         if (!state.DialogTitle.isEmpty()) {
             dialog.setWindowTitle(state.DialogTitle);
         }
-        dialog.setNameFilters(nameFiltersFromPipes(state.Filter));
+        applyDialogFilter(dialog, state.Filter);
         if (!state.InitDir.isEmpty()) {
             dialog.setDirectory(state.InitDir);
         }
