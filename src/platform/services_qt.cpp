@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPainter>
@@ -18,7 +19,9 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTextDocument>
+#include <QTranslator>
 #include <QUrl>
+#include <map>
 
 #include "platform/dialog_filter.h"
 #include "platform/old_random.h"
@@ -323,6 +326,40 @@ public:
     void quit() override { QCoreApplication::exit(0); }
 };
 
+class QtTranslations final : public TranslationService {
+public:
+    void useLanguage(const QString& locale) override
+    {
+        if (locale == current_) {
+            return;
+        }
+        if (installed_) {
+            QCoreApplication::removeTranslator(installed_);
+            installed_ = nullptr;
+        }
+        current_ = locale;
+        QLocale::setDefault(QLocale(locale));
+        std::unique_ptr<QTranslator>& translator = loaded_[locale];
+        if (!translator) {
+            translator = std::make_unique<QTranslator>();
+            const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+            if (!translator->load(QStringLiteral("qtbase_") + locale, folder)) {
+                // Without the package the buttons stay in English; nothing else depends on it.
+                translator.reset();
+                return;
+            }
+        }
+        if (QCoreApplication::installTranslator(translator.get())) {
+            installed_ = translator.get();
+        }
+    }
+
+private:
+    QString current_;
+    QTranslator* installed_ = nullptr;
+    std::map<QString, std::unique_ptr<QTranslator>> loaded_;
+};
+
 }  // namespace
 
 QString programFolderFor(const QString& executableFolder)
@@ -357,6 +394,9 @@ Services qtServices()
     s.windowShape = std::make_unique<QtWindowShape>();
     s.screen = std::make_unique<QtScreen>();
     s.program = std::make_unique<QtProgram>();
+    s.translations = std::make_unique<QtTranslations>();
+    // The desktop's own dialogs follow the system's language, not the program's.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     return s;
 }
 
