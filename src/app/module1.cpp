@@ -3,9 +3,17 @@
 #include "consultation/form5.h"
 #include "content/captions.h"
 #include "main_window/form1.h"
+#include "platform/services.h"
 #include "welcome/frm_about.h"
 
 namespace varendil {
+
+void LanguageFlag::languageSet() const
+{
+    if (platform::TranslationService* translations = platform::services().translations.get()) {
+        translations->useLanguage(value_ == -1 ? QStringLiteral("es") : QStringLiteral("pt_BR"));
+    }
+}
 
 void Module1::Main()
 {

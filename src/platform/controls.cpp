@@ -145,6 +145,16 @@ QStringList Label::layoutLines() const
     return lines;
 }
 
+int Label::linePitch() const
+{
+    return platform::linePitch(font_);
+}
+
+int Label::lineBaseline(int index) const
+{
+    return index * linePitch() + QFontMetrics(QLabel::font()).ascent();
+}
+
 void Label::applyAutoSize()
 {
     if (!autoSize_) {
@@ -156,7 +166,7 @@ void Label::applyAutoSize()
     for (const QString& line : lines) {
         widest = std::max(widest, metrics.horizontalAdvance(line));
     }
-    Move(Left(), Top(), pixelsToTwips(widest), pixelsToTwips(metrics.height() * int(lines.size())));
+    Move(Left(), Top(), pixelsToTwips(widest), pixelsToTwips(linePitch() * int(lines.size())));
 }
 
 void Label::paintEvent(QPaintEvent*)
@@ -169,6 +179,7 @@ void Label::paintEvent(QPaintEvent*)
     // A disabled label shows its caption greyed, whatever its colour.
     painter.setPen(isEnabled() ? toQColor(foreColor_) : QColor(128, 128, 128));
     const QFontMetrics metrics(QLabel::font());
+    const int pitch = linePitch();
     int y = 0;
     for (const QString& line : layoutLines()) {
         int x = 0;
@@ -177,7 +188,7 @@ void Label::paintEvent(QPaintEvent*)
             x = alignment_ == Center ? free / 2 : free;
         }
         painter.drawText(x, y + metrics.ascent(), line);
-        y += metrics.height();
+        y += pitch;
         if (y > height()) {
             break;
         }

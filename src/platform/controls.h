@@ -138,6 +138,10 @@ public:
 
     // The lines the caption breaks into at the current width (for tests and autosize).
     QStringList layoutLines() const;
+    // Pixels from one line's top to the next, and the baseline of line `index`
+    // from the label's top: the layout as it is painted.
+    int linePitch() const;
+    int lineBaseline(int index) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

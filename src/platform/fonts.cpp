@@ -5,6 +5,8 @@
 #include <cmath>
 #include <utility>
 
+#include <QFontMetrics>
+
 namespace varendil::platform {
 
 QString substituteFamily(const QString& windowsName)
@@ -24,6 +26,36 @@ QString substituteFamily(const QString& windowsName)
         }
     }
     return windowsName;
+}
+
+namespace {
+
+struct DesignedPitch {
+    const char* face;
+    double size;
+    int pixels;
+};
+
+// Only sizes with a panel to measure against are listed; the others keep the
+// look-alike's own line height.
+constexpr std::array<DesignedPitch, 2> kDesignedPitches = {{
+    // The short reading's panel: four lines in 80 pixels.
+    {"MS Sans Serif", 12, 20},
+    // The welcome subtitle: three lines above the software line.
+    {"Segoe Script", 15.75, 23},
+}};
+
+}  // namespace
+
+int linePitch(const FontSpec& style)
+{
+    for (const DesignedPitch& designed : kDesignedPitches) {
+        if (style.name.compare(QLatin1String(designed.face), Qt::CaseInsensitive) == 0 &&
+            std::abs(style.size - designed.size) < 0.01) {
+            return designed.pixels;
+        }
+    }
+    return QFontMetrics(toQFont(style)).height();
 }
 
 QFont toQFont(const FontSpec& style)

@@ -19,4 +19,10 @@ struct FontSpec {
 QString substituteFamily(const QString& windowsName);
 QFont toQFont(const FontSpec& style);
 
+// Pixels from the top of one line of a label to the top of the next. The
+// windows' panels were sized for the lines of the faces they were drawn with;
+// where a look-alike's own lines are shorter, a panel would show a slice of one
+// more line below the ones it was made to hold.
+int linePitch(const FontSpec& style);
+
 }  // namespace varendil::platform

@@ -141,6 +141,14 @@ public:
     virtual void quit() = 0;
 };
 
+// Qt's own texts (standard buttons, the file dialogs) in the program's language.
+class TranslationService {
+public:
+    virtual ~TranslationService() = default;
+    // A locale name, "es" or "pt_BR"; the language in use again changes nothing.
+    virtual void useLanguage(const QString& locale) = 0;
+};
+
 struct Services {
     std::unique_ptr<Scheduler> scheduler;
     std::unique_ptr<MessageBoxService> messageBox;
@@ -156,6 +164,7 @@ struct Services {
     std::unique_ptr<WindowShapeService> windowShape;
     std::unique_ptr<ScreenService> screen;
     std::unique_ptr<ProgramService> program;
+    std::unique_ptr<TranslationService> translations;
 };
 
 Services& services();

@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPainter>
@@ -18,7 +19,9 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTextDocument>
+#include <QTranslator>
 #include <QUrl>
+#include <map>
 
 #include "platform/dialog_filter.h"
 #include "platform/old_random.h"
@@ -91,7 +94,8 @@ public:
 
     bool color(CommonDialogState& state) override
     {
-        const QColor chosen = QColorDialog::getColor(toQColor(state.Color));
+        const QColor chosen = QColorDialog::getColor(toQColor(state.Color), nullptr, QString(),
+                                                     QColorDialog::DontUseNativeDialog);
         if (!chosen.isValid()) {
             return false;
         }
@@ -111,7 +115,8 @@ public:
         initial.setStrikeOut(state.FontStrikethru);
         initial.setUnderline(state.FontUnderline);
         bool ok = false;
-        const QFont chosen = QFontDialog::getFont(&ok, initial);
+        const QFont chosen =
+            QFontDialog::getFont(&ok, initial, nullptr, QString(), QFontDialog::DontUseNativeDialog);
         if (!ok) {
             return false;
         }
@@ -135,11 +140,13 @@ private:
     static bool fileDialog(CommonDialogState& state, QFileDialog::AcceptMode mode)
     {
         QFileDialog dialog;
+        // The desktop's own dialog would speak the system's language, not the program's.
+        dialog.setOption(QFileDialog::DontUseNativeDialog, true);
         dialog.setAcceptMode(mode);
         if (!state.DialogTitle.isEmpty()) {
             dialog.setWindowTitle(state.DialogTitle);
         }
-        dialog.setNameFilters(nameFiltersFromPipes(state.Filter));
+        applyDialogFilter(dialog, state.Filter);
         if (!state.InitDir.isEmpty()) {
             dialog.setDirectory(state.InitDir);
         }
@@ -319,6 +326,40 @@ public:
     void quit() override { QCoreApplication::exit(0); }
 };
 
+class QtTranslations final : public TranslationService {
+public:
+    void useLanguage(const QString& locale) override
+    {
+        if (locale == current_) {
+            return;
+        }
+        if (installed_) {
+            QCoreApplication::removeTranslator(installed_);
+            installed_ = nullptr;
+        }
+        current_ = locale;
+        QLocale::setDefault(QLocale(locale));
+        std::unique_ptr<QTranslator>& translator = loaded_[locale];
+        if (!translator) {
+            translator = std::make_unique<QTranslator>();
+            const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+            if (!translator->load(QStringLiteral("qtbase_") + locale, folder)) {
+                // Without the package the buttons stay in English; nothing else depends on it.
+                translator.reset();
+                return;
+            }
+        }
+        if (QCoreApplication::installTranslator(translator.get())) {
+            installed_ = translator.get();
+        }
+    }
+
+private:
+    QString current_;
+    QTranslator* installed_ = nullptr;
+    std::map<QString, std::unique_ptr<QTranslator>> loaded_;
+};
+
 }  // namespace
 
 QString programFolderFor(const QString& executableFolder)
@@ -353,6 +394,9 @@ Services qtServices()
     s.windowShape = std::make_unique<QtWindowShape>();
     s.screen = std::make_unique<QtScreen>();
     s.program = std::make_unique<QtProgram>();
+    s.translations = std::make_unique<QtTranslations>();
+    // The desktop's own dialogs follow the system's language, not the program's.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     return s;
 }
 

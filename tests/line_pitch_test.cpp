@@ -1,0 +1,146 @@
+#include <QFontMetrics>
+
+#include "consultation/reading_layout.h"
+#include "content/readings.h"
+#include "fixture.h"
+#include "welcome/frm_about.h"
+
+namespace varendil::testing {
+namespace {
+
+using namespace platform;
+
+FontSpec panelFont()
+{
+    FontSpec font;
+    font.name = QStringLiteral("MS Sans Serif");
+    font.size = 12;
+    font.bold = true;
+    return font;
+}
+
+// The first line that the label's bottom edge slices, or -1. A line is sliced
+// when its top shows but its baseline does not; with `descendersMayGo` false,
+// also when only its descenders are lost. Blank lines have nothing to slice.
+int firstSlicedLine(const Label& label, bool descendersMayGo)
+{
+    const int bottom = label.height();
+    const int descent = QFontMetrics(label.font()).descent();
+    const QStringList lines = label.layoutLines();
+    for (int i = 0; i < int(lines.size()); ++i) {
+        if (i * label.linePitch() >= bottom) {
+            break;
+        }
+        if (lines[i].trimmed().isEmpty()) {
+            continue;
+        }
+        const int baseline = label.lineBaseline(i);
+        if (baseline > bottom || (!descendersMayGo && baseline + descent > bottom)) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+TEST(LinePitchTest, TheTwelvePointPanelTextKeepsTheLinesItsPanelsWereDrawnFor)
+{
+    EXPECT_EQ(linePitch(panelFont()), 20);
+    FontSpec plain = panelFont();
+    plain.bold = false;
+    EXPECT_EQ(linePitch(plain), 20);
+}
+
+TEST(LinePitchTest, SizesWithoutADesignedPanelKeepTheLookAlikesOwnLines)
+{
+    FontSpec small;
+    small.size = 8.25;
+    EXPECT_EQ(linePitch(small), QFontMetrics(toQFont(small)).height());
+    FontSpec title;
+    title.name = QStringLiteral("Old English Text MT");
+    title.size = 24;
+    EXPECT_EQ(linePitch(title), QFontMetrics(toQFont(title)).height());
+}
+
+TEST(LinePitchTest, AnAutoSizedLabelIsAsTallAsItsLinesAtTheirPitch)
+{
+    QWidget window;
+    Label label(&window);
+    label.setFont(panelFont());
+    label.setCaption(QStringLiteral("uno\ndos\ntres"));
+    label.setAutoSize(true);
+    EXPECT_EQ(label.height(), 60);
+}
+
+struct ShortPanel {
+    int heightTwips;
+    bool descendersMayGo;
+};
+
+class ShortReadingTest : public ::testing::TestWithParam<ShortPanel> {};
+
+// The short reading shows the top of the main panel; the panel was drawn to
+// hold four whole lines of its text (at 1150 twips the fourth loses only its
+// descenders), never a slice of a fifth.
+TEST_P(ShortReadingTest, NoReadingShowsALineCutThroughItsBody)
+{
+    QWidget window;
+    Label panel(&window);
+    panel.setFont(panelFont());
+    panel.Move(0, 3100, 8850, GetParam().heightTwips);
+    int checked = 0;
+    for (const ReadingLayoutRow& row : readingLayoutTable()) {
+        for (Language language : {Language::Spanish, Language::Portuguese}) {
+            panel.setCaption(
+                content::readingText(row.rune, row.orientation, language).label26.join(QLatin1Char('\n')));
+            ASSERT_GE(panel.layoutLines().size(), 4) << row.procedure;
+            EXPECT_EQ(firstSlicedLine(panel, GetParam().descendersMayGo), -1)
+                << row.procedure << (language == Language::Spanish ? " es" : " pt");
+            ++checked;
+        }
+    }
+    EXPECT_EQ(checked, 80);
+}
+
+INSTANTIATE_TEST_SUITE_P(Heights, ShortReadingTest,
+                         ::testing::Values(ShortPanel{1200, false}, ShortPanel{1150, true}));
+
+class WelcomeLinesTest : public ProgramTest {
+protected:
+    void expectWholeLines(const char* language)
+    {
+        const FrmAboutControls& k = frmAbout::DefaultInstance().c();
+        for (const Label* label : {k.Label1, k.Label3, k.Label4, k.Label5, k.Label6, k.Label7, k.Label8}) {
+            EXPECT_EQ(firstSlicedLine(*label, false), -1)
+                << language << ": " << label->Caption().toStdString();
+        }
+    }
+};
+
+TEST_F(WelcomeLinesTest, EveryCaptionSitsWhollyInsideItsLabelInBothLanguages)
+{
+    startProgram();
+    frmAbout& about = frmAbout::DefaultInstance();
+    expectWholeLines("first");
+    click(about.window(), centreOf(about.c().Label6));
+    expectWholeLines("pt");
+    click(about.window(), centreOf(about.c().Label5));
+    expectWholeLines("es");
+}
+
+// The Spanish subtitle carries the credit on a line of its own, and that line
+// used to lose the bottoms of its letters over the software line below.
+TEST_F(WelcomeLinesTest, TheSpanishSubtitleEndsAboveTheSoftwareLine)
+{
+    startProgram();
+    frmAbout& about = frmAbout::DefaultInstance();
+    click(about.window(), centreOf(about.c().Label5));
+    const Label& subtitle = *about.c().Label4;
+    const int last = int(subtitle.layoutLines().size()) - 1;
+    ASSERT_EQ(subtitle.layoutLines().at(last), QStringLiteral("Obra del Equipo Varendil"));
+    const int lastBottom =
+        subtitle.y() + subtitle.lineBaseline(last) + QFontMetrics(subtitle.font()).descent();
+    EXPECT_LE(lastBottom, about.c().Label2->y());
+}
+
+}  // namespace
+}  // namespace varendil::testing
