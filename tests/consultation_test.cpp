@@ -2,8 +2,8 @@
 
 #include "app/module1.h"
 #include "consultation/form5.h"
-#include "consultation/outcome_slots.h"
 #include "consultation/reading_layout.h"
+#include "content/outcomes.h"
 #include "content/readings.h"
 #include "editor/frm_edito1.h"
 #include "fixture.h"
@@ -245,24 +245,25 @@ TEST_P(ReadingSlotTest, ADrawWritesItsRowAndItsTexts)
     Form1Controls& k = main().c();
     k.Label25->Move(k.Label25->Left(), 1111, k.Label25->Width(), 2222);
     draw(slot);
-    const ReadingLayoutRow& row = readingForSlot(slot);
-    const PanelValues& v = spanish ? row.spanish : row.portuguese;
+    const int outcomeIndex = outcomeOfSlot(slot);
+    const Outcome& shown = outcome(outcomeIndex);
+    const PanelValues& v =
+        readingLayout(outcomeIndex).panels[spanish ? Language::Spanish : Language::Portuguese];
     EXPECT_EQ(k.Label26->Top(), v.label26Top.value_or(3100));
     EXPECT_EQ(k.Label26->Height(), v.label26Height.value_or(1200));
     EXPECT_EQ(k.Label25->Top(), v.label25Top.value_or(1111));
     EXPECT_EQ(k.Label25->Height(), v.label25Height.value_or(2222));
-    const content::ReadingText& text =
-        content::readingText(outcomeSlot(slot).rune, outcomeSlot(slot).orientation,
-                             spanish ? Language::Spanish : Language::Portuguese);
+    const content::ReadingText& text = content::readingText(
+        shown.rune, shown.orientation, spanish ? Language::Spanish : Language::Portuguese);
     EXPECT_EQ(k.Label26->Caption().count(QLatin1Char('\n')), text.label26.size() - 1);
     EXPECT_EQ(k.Label26->Caption(), text.label26.join(QLatin1Char('\n')));
     EXPECT_EQ(k.Label25->Caption(), text.label25.join(QLatin1Char('\n')));
-    const bool pictureWindow = row.window != PictureWindow::None;
+    const bool pictureWindow = shown.window != PictureWindow::None;
     for (int i = 0; i < 42; ++i) {
-        EXPECT_EQ(k.Image1[std::size_t(i)]->Visible(), !pictureWindow && i == row.photograph);
+        EXPECT_EQ(k.Image1[std::size_t(i)]->Visible(), !pictureWindow && i == photographSlot(outcomeIndex));
     }
-    EXPECT_EQ(Form6::DefaultInstance().isShownWithoutLoading(), row.window == PictureWindow::Form6);
-    EXPECT_EQ(Form7::DefaultInstance().isShownWithoutLoading(), row.window == PictureWindow::Form7);
+    EXPECT_EQ(Form6::DefaultInstance().isShownWithoutLoading(), shown.window == PictureWindow::Form6);
+    EXPECT_EQ(Form7::DefaultInstance().isShownWithoutLoading(), shown.window == PictureWindow::Form7);
 }
 
 INSTANTIATE_TEST_SUITE_P(AllSlots, ReadingSlotTest,

@@ -6,7 +6,7 @@
 
 #include "app/module1.h"
 #include "consultation/form5.h"
-#include "consultation/outcome_slots.h"
+#include "content/outcomes.h"
 #include "fixture.h"
 #include "main_window/form1.h"
 #include "main_window/picture_windows.h"
@@ -48,15 +48,17 @@ protected:
     QStringList filesIn(const QString& folder) { return QDir(folder).entryList(QDir::Files); }
 };
 
-TEST_F(StampTest, NameTableFollowsTheOutcomeSlots)
+TEST(StampNames, EachSlotTakesItsOutcomesNameAndPictureWindow)
 {
     for (int k = 0; k < kOutcomeSlotCount; ++k) {
-        const OutcomeSlot& slot = outcomeSlot(k);
-        const std::string expected = std::string(runeName(slot.rune)) +
-                                     (slot.orientation == Orientation::Inverted ? "I" : "") + ".Vrd";
-        EXPECT_EQ(saveNameTable()[std::size_t(k)].name, expected) << "slot " << k;
-        const SaveTest test = k == 8 ? SaveTest::Form6 : k == 15 ? SaveTest::Form7 : SaveTest::Photograph;
-        EXPECT_EQ(saveNameTable()[std::size_t(k)].test, test) << "slot " << k;
+        const Outcome& shown = outcome(outcomeOfSlot(k));
+        const QString expected = QString::fromLatin1(runeName(shown.rune)) +
+                                 (shown.orientation == Orientation::Inverted ? "I" : "") + ".Vrd";
+        EXPECT_EQ(stampName(outcomeOfSlot(k)), expected) << "slot " << k;
+        const PictureWindow window = k == 8    ? PictureWindow::Form6
+                                     : k == 15 ? PictureWindow::Form7
+                                               : PictureWindow::None;
+        EXPECT_EQ(shown.window, window) << "slot " << k;
     }
 }
 

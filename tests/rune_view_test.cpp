@@ -9,7 +9,7 @@
 
 #include "app/module1.h"
 #include "consultation/form5.h"
-#include "consultation/outcome_slots.h"
+#include "content/outcomes.h"
 #include "content/readings.h"
 #include "content/text_data.h"
 #include "content/views.h"
@@ -134,27 +134,27 @@ QString joined(const QStringList& parts)
 
 TEST(RuneViewTable, OneRowPerStampNameShowingThatSlotsPhotograph)
 {
-    std::set<std::string_view> names;
-    for (const SaveNameEntry& entry : saveNameTable()) {
-        names.insert(entry.name);
+    std::set<QString> names;
+    for (int k = 0; k < kOutcomeSlotCount; ++k) {
+        names.insert(stampName(outcomeOfSlot(k)));
     }
-    std::set<std::string_view> keys;
-    for (const RuneViewRow& row : runeViewTable()) {
-        keys.insert(row.key);
+    std::set<QString> keys;
+    for (int outcomeIndex = 0; outcomeIndex < int(runeViewTable().size()); ++outcomeIndex) {
+        const QString key = stampName(outcomeIndex);
+        keys.insert(key);
         int firstSlot = -1;
         for (int k = 41; k >= 0; --k) {
-            if (saveNameTable()[std::size_t(k)].name == row.key) {
+            if (stampName(outcomeOfSlot(k)) == key) {
                 firstSlot = k;
             }
         }
-        ASSERT_GE(firstSlot, 0) << row.key;
-        EXPECT_EQ(row.photograph, firstSlot) << row.key;
-        EXPECT_EQ(row.rune, outcomeSlot(firstSlot).rune) << row.key;
-        EXPECT_EQ(row.orientation, outcomeSlot(firstSlot).orientation) << row.key;
+        ASSERT_GE(firstSlot, 0) << key.toStdString();
+        EXPECT_EQ(photographSlot(outcomeIndex), firstSlot) << key.toStdString();
+        EXPECT_EQ(outcomeOfStampName(key), outcomeIndex) << key.toStdString();
         const PictureWindow window = firstSlot == 8    ? PictureWindow::Form6
                                      : firstSlot == 15 ? PictureWindow::Form7
                                                        : PictureWindow::None;
-        EXPECT_EQ(row.window, window) << row.key;
+        EXPECT_EQ(outcome(outcomeIndex).window, window) << key.toStdString();
     }
     EXPECT_EQ(keys, names);
     EXPECT_EQ(keys.size(), runeViewTable().size());
@@ -163,13 +163,15 @@ TEST(RuneViewTable, OneRowPerStampNameShowingThatSlotsPhotograph)
 // The view's own wording keeps the reading's parts and roles but is not a copy of it.
 TEST(RuneViewTable, OwnTextsHaveTheReadingsShapeAndNothingElseIsStored)
 {
-    for (const RuneViewRow& row : runeViewTable()) {
-        const QString key = content::toQString(row.key);
+    for (int outcomeIndex = 0; outcomeIndex < kOutcomeCount; ++outcomeIndex) {
+        const QString key = stampName(outcomeIndex);
+        const Outcome& shown = outcome(outcomeIndex);
         for (const Language language : {Language::Spanish, Language::Portuguese}) {
-            const RuneViewLanguage& values = language == Language::Spanish ? row.spanish : row.portuguese;
-            const content::ReadingText& reading = content::readingText(row.rune, row.orientation, language);
+            const RuneViewLanguage& values = runeViewTable()[std::size_t(outcomeIndex)].values[language];
+            const content::ReadingText& reading =
+                content::readingText(shown.rune, shown.orientation, language);
             const content::ViewOwnText& own = content::viewOwnText(key, language);
-            const std::string where = std::string(row.key) + (language == Language::Spanish ? " es" : " pt");
+            const std::string where = key.toStdString() + (language == Language::Spanish ? " es" : " pt");
             if (values.label26 == ViewText::Own) {
                 const bool thurisazSplit =
                     key == QLatin1String("ThurisazI.Vrd") && language == Language::Spanish;
@@ -246,7 +248,7 @@ TEST_P(ViewOpenStamp, ShowsTheOutcomeOfTheFilesName)
     EXPECT_EQ(k.Label25->Height(), c.label25Height);
 
     const QString key = QString::fromLatin1(c.file);
-    const RuneViewRow* row = findRuneView(key);
+    const std::optional<int> shown = outcomeOfStampName(key);
     const auto expected = [&](Src src, bool upper) -> QString {
         if (src == Src::Empty) {
             return QString();
@@ -255,7 +257,8 @@ TEST_P(ViewOpenStamp, ShowsTheOutcomeOfTheFilesName)
             const content::ViewOwnText& own = content::viewOwnText(key, c.language);
             return joined(upper ? own.label26 : own.label25);
         }
-        const content::ReadingText& reading = content::readingText(row->rune, row->orientation, c.language);
+        const Outcome& o = outcome(shown.value());
+        const content::ReadingText& reading = content::readingText(o.rune, o.orientation, c.language);
         return joined(upper ? reading.label26 : reading.label25);
     };
     EXPECT_EQ(k.Label26->Caption(), expected(c.label26, true));

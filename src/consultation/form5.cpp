@@ -204,25 +204,26 @@ void Form5::Image1_Click(int index)
     frmEdito1::DefaultInstance().setVisible(false);
     main.c().Label37->setVisible(true);
     Module1::FinTirada();
-    Mostrar(readingForSlot(index));
+    Mostrar(outcomeOfSlot(index));
 }
 
-void Form5::Mostrar(const ReadingLayoutRow& row)
+void Form5::Mostrar(int outcomeIndex)
 {
     Form1& main = Form1::DefaultInstance();
-    if (PictureWindowForm* window = pictureWindowFor(row.window)) {
+    const Outcome& shown = outcome(outcomeIndex);
+    if (PictureWindowForm* window = pictureWindowFor(shown.window)) {
         window->Move(0, 0);
         window->ZOrder(0);
         // Sowelo's window is also made visible before it is shown; the same either way.
-        if (row.window == PictureWindow::Form7) {
+        if (shown.window == PictureWindow::Form7) {
             window->setVisible(true);
         }
         window->Show();
     } else {
-        main.c().Image1[std::size_t(row.photograph)]->setVisible(true);
+        main.c().Image1[std::size_t(photographSlot(outcomeIndex))]->setVisible(true);
     }
-    const Language language = spanishSelected() ? Language::Spanish : Language::Portuguese;
-    const PanelValues& values = language == Language::Spanish ? row.spanish : row.portuguese;
+    const Language language = currentLanguage();
+    const PanelValues& values = readingLayout(outcomeIndex).panels[language];
     Label* upper = main.c().Label26;
     Label* lower = main.c().Label25;
     if (values.label26Top) {
@@ -237,16 +238,12 @@ void Form5::Mostrar(const ReadingLayoutRow& row)
     if (values.label25Height) {
         lower->setHeight(*values.label25Height);
     }
-    const content::ReadingText& text = content::readingText(row.rune, row.orientation, language);
+    const content::ReadingText& text = content::readingText(shown.rune, shown.orientation, language);
     upper->setCaption(text.label26.join(QLatin1Char('\n')));
     if (!text.label25.isEmpty()) {
         lower->setCaption(text.label25.join(QLatin1Char('\n')));
     }
 }
-
-}  // namespace varendil
-
-namespace varendil {
 
 void Form5::Label1_MouseMove()
 {

@@ -8,6 +8,7 @@
 #include <QTransform>
 #include <cmath>
 
+#include "content/outcomes.h"
 #include "content/pictures/stone.h"
 
 namespace varendil::content {
@@ -18,43 +19,13 @@ namespace {
 
 // Photographs
 
-struct PhotoSlot {
-    int width;
-    int height;
-    Rune rune;
-    bool inverted;
-};
-
-constexpr int kPhotoSlots = 42;
-
-constexpr std::array<PhotoSlot, kPhotoSlots> kPhotoSlotTable = {{
-    {226, 192, Rune::Fehu, false},    {212, 205, Rune::Uruz, false},    {218, 201, Rune::Thurisaz, false},
-    {231, 217, Rune::Ansuz, false},   {211, 207, Rune::Raidho, false},  {216, 203, Rune::Kenaz, false},
-    {255, 230, Rune::Gebo, false},    {214, 201, Rune::Wunjo, false},   {253, 235, Rune::Hagalaz, false},
-    {215, 208, Rune::Nauthiz, false}, {215, 206, Rune::Isa, false},     {212, 203, Rune::Jera, false},
-    {247, 227, Rune::Eiwaz, false},   {220, 210, Rune::Perthro, false}, {267, 238, Rune::Algiz, false},
-    {222, 207, Rune::Sowelo, false},  {214, 203, Rune::Tiwaz, false},   {217, 202, Rune::Berkana, false},
-    {233, 211, Rune::Ehwaz, false},   {215, 204, Rune::Mannaz, false},  {215, 199, Rune::Laguz, false},
-    {257, 228, Rune::Inguz, false},   {237, 205, Rune::Dagaz, false},   {223, 205, Rune::Othila, false},
-    {231, 217, Rune::Ansuz, true},    {217, 202, Rune::Berkana, true},  {233, 211, Rune::Ehwaz, true},
-    {267, 238, Rune::Algiz, true},    {226, 192, Rune::Fehu, true},     {233, 211, Rune::Ehwaz, true},
-    {216, 203, Rune::Kenaz, true},    {215, 199, Rune::Laguz, true},    {215, 204, Rune::Mannaz, true},
-    {215, 208, Rune::Nauthiz, true},  {223, 205, Rune::Othila, true},   {220, 210, Rune::Perthro, true},
-    {214, 201, Rune::Wunjo, true},    {214, 203, Rune::Tiwaz, true},    {212, 205, Rune::Uruz, true},
-    {218, 201, Rune::Thurisaz, true}, {231, 217, Rune::Ansuz, true},    {211, 207, Rune::Raidho, true},
+// A photograph's size in pixels is the rune's; both sides of a rune share it.
+constexpr std::array<std::array<int, 2>, kRuneCount> kPhotoSizes = {{
+    {226, 192}, {212, 205}, {218, 201}, {231, 217}, {211, 207}, {216, 203},
+    {255, 230}, {214, 201}, {253, 235}, {215, 208}, {215, 206}, {212, 203},
+    {247, 227}, {220, 210}, {267, 238}, {222, 207}, {214, 203}, {217, 202},
+    {233, 211}, {215, 204}, {215, 199}, {257, 228}, {237, 205}, {223, 205},
 }};
-
-// Both slots of a repeated outcome share one picture.
-int canonicalSlot(int slot)
-{
-    if (slot == 29) {
-        return 26;
-    }
-    if (slot == 40) {
-        return 24;
-    }
-    return slot;
-}
 
 // A soft studio backdrop: warm linen, lighter where the lamp falls.
 void paintBackdrop(QImage& image, std::uint32_t seed)
@@ -89,22 +60,23 @@ void paintBackdrop(QImage& image, std::uint32_t seed)
 
 QImage paintPhotograph(int slot)
 {
-    const PhotoSlot& info = kPhotoSlotTable[static_cast<std::size_t>(slot)];
+    const Outcome& shown = outcome(outcomeOfSlot(slot));
+    const auto& size = kPhotoSizes[static_cast<std::size_t>(shown.rune)];
     // An inverted outcome is the upright stone of the same rune turned upside down,
     // photographed under the same lamp.
-    const auto seed = static_cast<std::uint32_t>(info.rune) + 1U;
-    QImage image(info.width, info.height, QImage::Format_ARGB32_Premultiplied);
+    const auto seed = static_cast<std::uint32_t>(shown.rune) + 1U;
+    QImage image(size[0], size[1], QImage::Format_ARGB32_Premultiplied);
     paintBackdrop(image, seed);
     Random rnd(seed * 40503U + 7U);
-    const double w = info.width;
-    const double h = info.height;
+    const double w = size[0];
+    const double h = size[1];
     const double stoneW = w * rnd.range(0.74, 0.80);
     const double stoneH = h * rnd.range(0.72, 0.78);
     const QRectF box(w * 0.46 - stoneW / 2.0, h * 0.45 - stoneH / 2.0, stoneW, stoneH);
     StoneLook look;
     look.seed = seed;
-    look.rune = info.rune;
-    look.inverted = info.inverted;
+    look.rune = shown.rune;
+    look.inverted = shown.orientation == Orientation::Inverted;
     paintStone(image, box, look);
     return image;
 }
@@ -113,9 +85,9 @@ QImage paintPhotograph(int slot)
 
 const QImage& runePhotograph(int slot)
 {
-    static std::array<std::optional<QImage>, kPhotoSlots> photographs;
+    static std::array<std::optional<QImage>, kOutcomeSlotCount> photographs;
     static const QImage none;
-    if (slot < 0 || slot >= kPhotoSlots) {
+    if (slot < 0 || slot >= kOutcomeSlotCount) {
         return none;
     }
     const int canonical = canonicalSlot(slot);
