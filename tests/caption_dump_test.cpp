@@ -73,11 +73,7 @@ protected:
         Form1& main = Form1::DefaultInstance();
         advance(6000);
         dump("hint timer");
-        for (int k = 0; k < 42; ++k) {
-            d.random->values.push_back((k % 7 * 1050 + 0.5) / 6325);
-            d.random->values.push_back((k / 7 * 1040 + 0.5) / 6280);
-        }
-        clickLabel(consultation, consultation.c().Label1);
+        layOutStoneGrid();
         dump("laid out");
         clickLabel(consultation, consultation.c().Image1[3]);
         dump("drawn");

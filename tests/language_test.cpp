@@ -150,12 +150,6 @@ protected:
     QWidget* consultationWindow() { return Form5::DefaultInstance().window(); }
     void spanishLink() { click(consultationWindow(), centreOf(consultation().Label4)); }
     void portugueseLink() { click(consultationWindow(), centreOf(consultation().Label5)); }
-    void draw(int stone)
-    {
-        Image* s = consultation().Image1[std::size_t(stone)];
-        s->Move(9000, 100);
-        click(consultationWindow(), centreOf(s));
-    }
 };
 
 TEST_F(LanguageLinkTest, EachLinkWritesTheWholeCaptionSet)
@@ -200,7 +194,7 @@ TEST_F(LanguageLinkTest, EachLinkWritesTheWholeCaptionSet)
 TEST_F(LanguageLinkTest, ASwitchDropsTheReadingOnDisplay)
 {
     click(consultationWindow(), centreOf(consultation().Label1));
-    draw(8);  // Hagalaz, in its picture window
+    drawAlone(8);  // Hagalaz, in its picture window
     ASSERT_TRUE(Form6::DefaultInstance().isShownWithoutLoading());
     click(Form1::DefaultInstance().window(), centreOf(main().Label31));
     portugueseLink();
@@ -224,7 +218,7 @@ TEST_F(LanguageLinkTest, StonesLaidOutStayClickableAndTheNextDrawReadsInTheNewLa
         clickable += s->Visible() && s->Enabled();
     }
     EXPECT_EQ(clickable, 42);
-    draw(0);
+    drawAlone(0);
     EXPECT_TRUE(main().Label26->Caption().startsWith(QStringLiteral("Fehu: O gado a riqueza...")));
 }
 

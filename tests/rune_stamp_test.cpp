@@ -17,26 +17,15 @@ namespace {
 
 using platform::kBlue;
 
-// Stone k lies alone in cell k of a grid, so a click on its centre reaches it.
-void scriptStoneGrid(platform::doubles::ScriptedRandom& random)
-{
-    for (int k = 0; k < 42; ++k) {
-        random.values.push_back((k % 7 * 1050 + 0.5) / 6325);
-        random.values.push_back((k / 7 * 1040 + 0.5) / 6280);
-    }
-}
-
 class StampTest : public ProgramTest {
 protected:
     Form1& main() { return Form1::DefaultInstance(); }
 
     void drawStone(int stone)
     {
-        Form5& consultation = Form5::DefaultInstance();
-        scriptStoneGrid(*d.random);
-        click(consultation.window(), centreOf(consultation.c().Label1));
+        layOutStoneGrid();
         ASSERT_TRUE(d.random->values.empty());
-        click(consultation.window(), centreOf(consultation.c().Image1[std::size_t(stone)]));
+        clickStone(stone);
     }
     void clickGuardar() { click(main().window(), centreOf(main().c().Label29)); }
 

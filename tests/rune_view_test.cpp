@@ -28,15 +28,6 @@ using platform::kBlack;
 
 const QByteArray kStampLine = "Dia 01/02/2026    Hora: 10:00:00\r\n";
 
-// Stone k lies alone in cell k of a grid, so a click on its centre reaches it.
-void scriptStoneGrid(platform::doubles::ScriptedRandom& random)
-{
-    for (int k = 0; k < 42; ++k) {
-        random.values.push_back((k % 7 * 1050 + 0.5) / 6325);
-        random.values.push_back((k / 7 * 1040 + 0.5) / 6280);
-    }
-}
-
 // Passes every call on, noting how much of a file each read asked for.
 class RecordingFiles final : public platform::FileService {
 public:
@@ -94,16 +85,6 @@ protected:
         return views.size() > before ? views.back() : nullptr;
     }
     void close(Form1* view) { click(view->window(), centreOf(view->c().Label30)); }
-
-    void layOutStones()
-    {
-        scriptStoneGrid(*d.random);
-        click(Form5::DefaultInstance().window(), centreOf(consultation().Label1));
-    }
-    void drawStone(int stone)
-    {
-        click(Form5::DefaultInstance().window(), centreOf(consultation().Image1[std::size_t(stone)]));
-    }
 
     // The one visible photograph, -1 for none, -2 for several.
     static int visiblePhotograph(Form1& view)
@@ -367,8 +348,8 @@ TEST_F(ViewTest, ChoosingAFileElsewhereKeepsTheCurrentDirectory)
 TEST_F(ViewTest, CerrarBringsTheMainWindowBackAndClosesTheDiary)
 {
     enterProgram();
-    layOutStones();
-    drawStone(1);
+    layOutStoneGrid();
+    clickStone(1);
     ASSERT_TRUE(frmEdito1::DefaultInstance().isLoaded());
     Form1* view = open(writeStamp(QStringLiteral("Hagalaz.Vrd")));
     ASSERT_NE(view, nullptr);
@@ -417,12 +398,12 @@ TEST_F(ViewTest, CerrarLooksLikeALinkOnItsOwnViewOnly)
 TEST_F(ViewTest, TwoViewsOpenAndCloseInTurn)
 {
     enterProgram();
-    layOutStones();
+    layOutStoneGrid();
     QTemporaryDir other;
     ASSERT_TRUE(other.isValid());
     Form1* first = open(writeStamp(QStringLiteral("Fehu.Vrd")));
     ASSERT_NE(first, nullptr);
-    drawStone(5);
+    clickStone(5);
     ASSERT_TRUE(main().Visible());
     ASSERT_TRUE(main().c().Label27->Visible());
     Form1* second =
@@ -477,8 +458,8 @@ TEST_F(ViewTest, CancelAfterAnOpenReopensThatFile)
 TEST_F(ViewTest, TheOpenDialogProposesTheLastSavedName)
 {
     enterProgram();
-    layOutStones();
-    drawStone(0);
+    layOutStoneGrid();
+    clickStone(0);
     click(main().window(), centreOf(main().c().Label29));
     ASSERT_TRUE(QFile::exists(QDir(programFolder()).filePath(QStringLiteral("Fehu.Vrd"))));
 
@@ -493,11 +474,11 @@ TEST_F(ViewTest, TheOpenDialogProposesTheLastSavedName)
 TEST_F(ViewTest, CancelAfterOpenAndSaveShowsTheSavedStamp)
 {
     enterProgram();
-    layOutStones();
+    layOutStoneGrid();
     Form1* earlier = open(writeStamp(QStringLiteral("Wunjo.Vrd")));
     ASSERT_NE(earlier, nullptr);
     close(earlier);
-    drawStone(0);
+    clickStone(0);
     click(main().window(), centreOf(main().c().Label29));
 
     Form1* view = open(std::nullopt);
