@@ -16,7 +16,7 @@ void Module1::Main()
     main.c().Label26->setLeft(0);
     main.c().Label34->setVisible(true);
     main.c().Picture2->setVisible(true);
-    main.c().Label34->setCaption(Espanol == -1 ? captions::kHintEs : captions::kHintPt);
+    main.c().Label34->setCaption(captions::kHint[currentLanguage()]);
     frmAbout::DefaultInstance().Show();
 }
 

@@ -76,8 +76,9 @@ void Form5::buildControls(Form5Controls& c, QWidget* w)
     c.Label1 = makeLink(w, 3240, 9000, 4575, 975, kConsultCaption, kLinkFont, true);
     c.Label2 = makeLink(w, 3360, 9000, 4215, 855, kShuffleCaption, kLinkFont, false);
     c.Label3 = makeLink(w, 3360, 9120, 4335, 615, kInstructionCaption, kLinkFont, false);
-    c.Label4 = makeLink(w, 4800, 10320, 1095, 255, captions::kLinkSpanish, kLanguageLinkFont, true);
-    c.Label5 = makeLink(w, 7320, 10320, 1095, 255, captions::kLinkPortugueseAcute, kLanguageLinkFont, true);
+    c.Label4 = makeLink(w, 4800, 10320, 1095, 255, captions::kLinkSpanish.es, kLanguageLinkFont, true);
+    c.Label5 =
+        makeLink(w, 7320, 10320, 1095, 255, captions::kLinkPortugueseWelcome.es, kLanguageLinkFont, true);
     c.Image2 = new Image(w);
     c.Image2->Move(2160, 960, 6570, 7620);
     c.Image2->setPicture(&content::coverPicture);
@@ -268,8 +269,8 @@ void Form5::switchLanguage(Language language)
     unloadPictureAndStoriesWindows();
     Form1& main = Form1::DefaultInstance();
     main.c().Label28->setVisible(true);
-    Module1::Espanol = language == Language::Spanish ? -1 : 0;
-    writeLanguageCaptionSet(consultationCaptionSet(language));
+    setLanguage(language);
+    writeLanguageCaptionSet(consultationCaptionSet(), language);
     // The reading on display is dropped, not translated.
     for (Image* photograph : main.c().Image1) {
         photograph->setVisible(false);
@@ -289,9 +290,8 @@ void Form5::Timer1_Timer()
     Form1& main = Form1::DefaultInstance();
     main.c().Picture2->setVisible(false);
     main.c().Label34->setVisible(true);
-    const bool spanish = spanishSelected();
-    main.c().Label34->setCaption(spanish ? captions::kHintEs : captions::kHintPt);
-    main.c().Label33->setCaption(spanish ? captions::kDrawLineHintEs : captions::kDrawLineHintPt);
+    main.c().Label34->setCaption(captions::kHint[currentLanguage()]);
+    main.c().Label33->setCaption(captions::kDrawLineHint[currentLanguage()]);
     c().Timer1->setEnabled(false);
 }
 

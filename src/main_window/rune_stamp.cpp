@@ -4,6 +4,7 @@
 #include <QStringDecoder>
 
 #include "app/module1.h"
+#include "content/captions.h"
 #include "main_window/form1.h"
 #include "main_window/picture_windows.h"
 #include "platform/services.h"
@@ -13,11 +14,6 @@ namespace varendil {
 using namespace platform;
 
 namespace {
-
-const QString kSavedEs = QStringLiteral("Su Runa a sido guardada..");
-const QString kSavedTitleEs = QStringLiteral("Pulse Abrir para ver..");
-const QString kSavedPt = QStringLiteral("Sua Runa foi arquivada..");
-const QString kSavedTitlePt = QStringLiteral("Clique Abrir para olhar..");
 
 // Windows-1252 where it differs from Latin-1; its five unassigned bytes have no character.
 constexpr std::array<char16_t, 32> kCp1252High = {
@@ -143,9 +139,8 @@ void Form1::cdl_GuardarDatos()
     if (!services().files->writeText(name, bytes)) {
         return;
     }
-    const bool spanish = spanishSelected();
-    services().messageBox->show(spanish ? kSavedEs : kSavedPt, vbYesNo,
-                                spanish ? kSavedTitleEs : kSavedTitlePt);
+    const Language language = currentLanguage();
+    services().messageBox->show(captions::kSaved[language], vbYesNo, captions::kSavedTitle[language]);
 }
 
 }  // namespace varendil

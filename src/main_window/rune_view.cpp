@@ -20,9 +20,6 @@ using namespace platform;
 
 namespace {
 
-const QString kFilterEs = QStringLiteral("Archivos de Varendil(*.Vrd)|*.Vrd");
-const QString kFilterPt = QStringLiteral("Arquivos do Varendil(*.Vrd)|*.Vrd");
-const QString kClosePt = QStringLiteral("Fechar");
 constexpr long kOpenFlags = 0x285C0C;
 
 constexpr auto R = ViewText::Reading;
@@ -153,7 +150,7 @@ QStringList runeViewParts(int outcomeIndex, Language language, int panel)
 
 QString Form1::MiFiltro() const
 {
-    return spanishSelected() ? kFilterEs : kFilterPt;
+    return captions::kStampFilter[currentLanguage()];
 }
 
 std::vector<Form1*> Form1::openViews()
@@ -226,7 +223,7 @@ void Form1::Abrir()
         close->setVisible(true);
         close->setForeColor(kBlack);
         close->setFontUnderline(false);
-        close->setCaption(spanishSelected() ? captions::kCloseDesign : kClosePt);
+        close->setCaption(captions::kClose[currentLanguage()]);
     });
     resumeNext([&] {
         const std::optional<QByteArray> head = services().files->readHead(NombreArchivo(), kStampHeadBytes);
