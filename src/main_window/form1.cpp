@@ -1,4 +1,5 @@
 #include "main_window/form1.h"
+#include "main_window/placement.h"
 
 #include <optional>
 
@@ -175,7 +176,7 @@ void Form1::Form_Load()
     for (Image* image : k.Image1) {
         image->setVisible(false);
         image->setBorderStyle(0);
-        image->Move(2410, 0);
+        image->Move(kPhotographLeft, 0);
     }
     k.Label28->setVisible(true);
     k.Label31->setCaption(captions::kMore[currentLanguage()]);
@@ -238,7 +239,7 @@ void Form1::Label31_Click()
     Form1Controls& k = c();
     applyLook(k.Label31, kClicked);
     for (Image* image : k.Image1) {
-        image->Move(2410, 0);
+        image->Move(kPhotographLeft, 0);
     }
     k.Label26->setHeight(5815);
     k.Label25->setVisible(true);
@@ -252,7 +253,7 @@ void Form1::Label32_Click()
     Form1Controls& k = c();
     applyLook(k.Label32, kClicked);
     for (Image* image : k.Image1) {
-        image->Move(2410, 0);
+        image->Move(kPhotographLeft, 0);
     }
     k.Label26->setHeight(1150);
     k.Label25->setVisible(false);

@@ -11,6 +11,7 @@
 #include "content/views.h"
 #include "main_window/form1.h"
 #include "main_window/picture_windows.h"
+#include "main_window/placement.h"
 #include "main_window/rune_stamp.h"
 #include "platform/services.h"
 
@@ -20,7 +21,10 @@ using namespace platform;
 
 namespace {
 
-constexpr long kOpenFlags = 0x285C0C;
+constexpr long kOpenFlags = CommonDialog::HideReadOnly | CommonDialog::NoChangeDir |
+                            CommonDialog::ExtensionDifferent | CommonDialog::PathMustExist |
+                            CommonDialog::FileMustExist | CommonDialog::ShareAware | CommonDialog::Explorer |
+                            CommonDialog::LongNames;
 
 constexpr auto R = ViewText::Reading;
 constexpr auto O = ViewText::Own;
@@ -234,7 +238,7 @@ void Form1::Abrir()
         Form1Controls& k = view->c();
         k.Picture1->setVisible(false);
         k.Picture2->setVisible(false);
-        view->Move(11000, 0);
+        view->Move(kMainWindowLeft, 0);
         for (Label* label : {k.Label31, k.Label32, k.Label34, k.Label33}) {
             label->setVisible(false);
         }

@@ -175,13 +175,9 @@ void frmAbout::Timer1_Timer()
 
 void frmAbout::Form_Unload()
 {
+    placeMainAndConsultation();
     Form1& main = Form1::DefaultInstance();
     Form5& consultation = Form5::DefaultInstance();
-    main.Move(11000, 0);
-    consultation.Move(0, 0);
-    main.c().Label34->setTop(5700);
-    main.c().Label26->setLeft(0);
-    main.c().Label34->setVisible(true);
     main.Show();
     main.ZOrder(0);
     main.setVisible(true);
