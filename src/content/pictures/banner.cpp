@@ -11,13 +11,12 @@
 #include "content/pictures/stone.h"
 #include "content/rune_glyphs.h"
 
+// The title banner: runes on slate between two stones.
 namespace varendil::content {
 
 using namespace painting;
 
 namespace {
-
-// The banner
 
 void paintSlate(QImage& image, const QRect& area, std::uint32_t seed, const Colour& top, const Colour& bottom)
 {

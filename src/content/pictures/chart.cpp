@@ -4,22 +4,18 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPen>
-#include <QRadialGradient>
-#include <QTransform>
-#include <cmath>
 
 #include "content/chart_layout.h"
 #include "content/pictures/canvas.h"
 #include "content/rune_glyphs.h"
 #include "content/text_data.h"
 
+// The chart of the 24 runes on parchment, three rows of eight.
 namespace varendil::content {
 
 using namespace painting;
 
 namespace {
-
-// The chart
 
 constexpr int kChartWidth = 457;
 constexpr int kChartHeight = 321;

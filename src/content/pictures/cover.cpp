@@ -1,22 +1,17 @@
 #include "content/pictures.h"
 
-#include <QLinearGradient>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPen>
-#include <QRadialGradient>
-#include <QTransform>
 #include <cmath>
 
 #include "content/pictures/stone.h"
 
+// The cover of face-down stones on cloth, and the back of one stone.
 namespace varendil::content {
 
 using namespace painting;
 
 namespace {
-
-// The cover and the back of a stone
 
 void paintCloth(QImage& image, std::uint32_t seed)
 {

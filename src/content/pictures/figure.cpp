@@ -1,10 +1,7 @@
 #include "content/pictures/figure.h"
 
-#include <QLinearGradient>
 #include <QPainter>
 #include <QPen>
-#include <QRadialGradient>
-#include <cmath>
 
 #include "content/pictures.h"
 #include "content/pictures/canvas.h"

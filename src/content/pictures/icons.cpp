@@ -1,25 +1,19 @@
 #include "content/pictures.h"
 
-#include <QLinearGradient>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPen>
-#include <QRadialGradient>
-#include <QTransform>
-#include <cmath>
 
 #include <QPixmap>
 
 #include "content/pictures/stone.h"
 #include "content/rune_glyphs.h"
 
+// The windows' icons: a rune stone at each of the usual sizes.
 namespace varendil::content {
 
 using namespace painting;
 
 namespace {
-
-// Icons
 
 QImage paintIconStone(int size, Rune rune, int material, std::uint32_t seed, const Colour& ink)
 {

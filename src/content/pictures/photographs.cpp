@@ -1,30 +1,22 @@
 #include "content/pictures.h"
 
-#include <QLinearGradient>
-#include <QPainter>
-#include <QPainterPath>
-#include <QPen>
-#include <QRadialGradient>
-#include <QTransform>
 #include <cmath>
 
 #include "content/outcomes.h"
 #include "content/pictures/stone.h"
 
+// The photographs of the outcomes: each rune's stone on a studio backdrop.
 namespace varendil::content {
 
 using namespace painting;
 
 namespace {
 
-// Photographs
-
 // A photograph's size in pixels is the rune's; both sides of a rune share it.
 constexpr std::array<std::array<int, 2>, kRuneCount> kPhotoSizes = {{
-    {226, 192}, {212, 205}, {218, 201}, {231, 217}, {211, 207}, {216, 203},
-    {255, 230}, {214, 201}, {253, 235}, {215, 208}, {215, 206}, {212, 203},
-    {247, 227}, {220, 210}, {267, 238}, {222, 207}, {214, 203}, {217, 202},
-    {233, 211}, {215, 204}, {215, 199}, {257, 228}, {237, 205}, {223, 205},
+    {226, 192}, {212, 205}, {218, 201}, {231, 217}, {211, 207}, {216, 203}, {255, 230}, {214, 201},
+    {253, 235}, {215, 208}, {215, 206}, {212, 203}, {247, 227}, {220, 210}, {267, 238}, {222, 207},
+    {214, 203}, {217, 202}, {233, 211}, {215, 204}, {215, 199}, {257, 228}, {237, 205}, {223, 205},
 }};
 
 // A soft studio backdrop: warm linen, lighter where the lamp falls.

@@ -1,7 +1,6 @@
 #include "content/pictures/stone.h"
 
 #include <QPainter>
-#include <QPainterPath>
 #include <cmath>
 
 #include "content/rune_glyphs.h"

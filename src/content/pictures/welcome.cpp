@@ -5,19 +5,17 @@
 #include <QPainterPath>
 #include <QPen>
 #include <QRadialGradient>
-#include <QTransform>
 #include <cmath>
 
 #include "content/pictures/canvas.h"
 #include "content/pictures/figure.h"
 
+// The welcome painting, with room for the title.
 namespace varendil::content {
 
 using namespace painting;
 
 namespace {
-
-// The welcome painting
 
 QImage paintWelcome()
 {
