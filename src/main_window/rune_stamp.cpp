@@ -2,6 +2,7 @@
 #include "content/text_data.h"
 
 #include <QStringDecoder>
+#include <array>
 
 #include "app/module1.h"
 #include "content/captions.h"

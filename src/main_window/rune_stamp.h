@@ -2,8 +2,6 @@
 
 #include <QByteArray>
 #include <QString>
-#include <array>
-#include <string_view>
 
 #include "content/outcomes.h"
 
