@@ -2,8 +2,8 @@
 
 #include "app/module1.h"
 #include "consultation/form5.h"
-#include "consultation/outcome_slots.h"
 #include "consultation/reading_layout.h"
+#include "content/outcomes.h"
 #include "content/readings.h"
 #include "editor/frm_edito1.h"
 #include "fixture.h"
@@ -26,13 +26,6 @@ protected:
     Form1& main() { return Form1::DefaultInstance(); }
     void consult() { click(consultation().window(), centreOf(consultation().c().Label1)); }
     void shuffle() { click(consultation().window(), centreOf(consultation().c().Label2)); }
-    // Puts one stone alone in a free corner and clicks it.
-    void draw(int stone)
-    {
-        Image* s = consultation().c().Image1[std::size_t(stone)];
-        s->Move(9000, 100);
-        click(consultation().window(), centreOf(s));
-    }
     int visibleStones()
     {
         int n = 0;
@@ -59,7 +52,7 @@ TEST_F(ConsultationTest, TheWindowGoesFromOfferedToLaidOutToDrawnAndBack)
     EXPECT_TRUE(k.Label3->Visible());
     EXPECT_TRUE(main().c().Picture1->Visible());
 
-    draw(3);
+    drawAlone(3);
     EXPECT_TRUE(k.Image2->Visible());
     EXPECT_EQ(visibleStones(), 0);
     EXPECT_TRUE(k.Label2->Visible());
@@ -88,7 +81,7 @@ TEST_F(ConsultationTest, EachLayoutDrawsTwoNumbersPerStoneInStoneOrderLeftFirst)
         EXPECT_EQ(stone->Left(), Int((2 * k) / 84.0 * 6325) + 1000);
         EXPECT_EQ(stone->Top(), Int((2 * k + 1) / 84.0 * 6280) + 300);
     }
-    draw(0);
+    drawAlone(0);
     d.random->values.assign({0.5, 0.25});
     shuffle();
     EXPECT_EQ(consultation().c().Image1[0]->Left(), Int(0.5 * 5325) + 3010)
@@ -111,7 +104,7 @@ TEST_F(ConsultationTest, EveryLayoutStaysInsideTheWindowAndAboveTheLinks)
             EXPECT_GE(stone->Top(), 0);
             EXPECT_LE(stone->Top() + stone->Height(), 9000);
         }
-        draw(1);
+        drawAlone(1);
     }
 }
 
@@ -142,7 +135,7 @@ TEST_F(ConsultationTest, StonesThatShareAnOutcomeShowTheFirstSlotsPhotograph)
         } else {
             shuffle();
         }
-        draw(stone);
+        drawAlone(stone);
         for (int k = 0; k < 42; ++k) {
             EXPECT_EQ(main().c().Image1[std::size_t(k)]->Visible(), k == shown)
                 << "stone " << stone << " photo " << k;
@@ -153,7 +146,7 @@ TEST_F(ConsultationTest, StonesThatShareAnOutcomeShowTheFirstSlotsPhotograph)
 TEST_F(ConsultationTest, HagalazAndSoweloShowTheirPictureWindowsAtTheTopLeft)
 {
     consult();
-    draw(8);
+    drawAlone(8);
     EXPECT_TRUE(Form6::DefaultInstance().isShownWithoutLoading());
     EXPECT_EQ(Form6::DefaultInstance().Left(), 0);
     EXPECT_EQ(Form6::DefaultInstance().Top(), 0);
@@ -162,7 +155,7 @@ TEST_F(ConsultationTest, HagalazAndSoweloShowTheirPictureWindowsAtTheTopLeft)
     }
     shuffle();
     EXPECT_FALSE(Form6::DefaultInstance().isLoaded()) << "the shuffle link unloads the picture windows";
-    draw(15);
+    drawAlone(15);
     EXPECT_TRUE(Form7::DefaultInstance().isShownWithoutLoading());
 }
 
@@ -170,7 +163,7 @@ TEST_F(ConsultationTest, AfterADrawTheMainWindowShowsTheReadingAndItsCommands)
 {
     consult();
     main().Hide();
-    draw(0);
+    drawAlone(0);
     Form1Controls& k = main().c();
     EXPECT_TRUE(main().isShownWithoutLoading()) << "a draw shows a hidden main window";
     EXPECT_FALSE(k.Picture1->Visible());
@@ -196,14 +189,14 @@ TEST_F(ConsultationTest, TheFirstDrawLoadsTheEditorHiddenWhichMovesToTheProgramF
     QDir::setCurrent(elsewhere.path());
     consult();
     EXPECT_FALSE(frmEdito1::DefaultInstance().isLoaded());
-    draw(2);
+    drawAlone(2);
     EXPECT_TRUE(frmEdito1::DefaultInstance().isLoaded());
     EXPECT_FALSE(frmEdito1::DefaultInstance().isShownWithoutLoading());
     EXPECT_EQ(QDir::current().canonicalPath(), QDir(programFolder()).canonicalPath());
 
     QDir::setCurrent(elsewhere.path());
     shuffle();
-    draw(3);
+    drawAlone(3);
     EXPECT_EQ(QDir::current().canonicalPath(), QDir(elsewhere.path()).canonicalPath())
         << "a later draw only hides the loaded editor";
 }
@@ -211,22 +204,22 @@ TEST_F(ConsultationTest, TheFirstDrawLoadsTheEditorHiddenWhichMovesToTheProgramF
 TEST_F(ConsultationTest, AValueARowLeavesOutKeepsTheLastWritersValue)
 {
     consult();
-    draw(1);  // Uruz: Label25 6300 high
+    drawAlone(1);  // Uruz: Label25 6300 high
     shuffle();
-    draw(0);  // Fehu writes no height
+    drawAlone(0);  // Fehu writes no height
     EXPECT_EQ(main().c().Label25->Height(), 6300);
     EXPECT_EQ(main().c().Label25->Top(), 7700);
     shuffle();
-    draw(10);  // Isa
+    drawAlone(10);  // Isa
     shuffle();
-    draw(0);
+    drawAlone(0);
     EXPECT_EQ(main().c().Label25->Height(), 5800);
 }
 
 TEST_F(ConsultationTest, AReadingWithoutSecondPanelTextLeavesItEmpty)
 {
     consult();
-    draw(5);  // Kenaz upright, Spanish
+    drawAlone(5);  // Kenaz upright, Spanish
     EXPECT_EQ(main().c().Label25->Caption(), QString());
     click(main().window(), centreOf(main().c().Label31));
     EXPECT_TRUE(main().c().Label25->Visible());
@@ -244,29 +237,84 @@ TEST_P(ReadingSlotTest, ADrawWritesItsRowAndItsTexts)
     consult();
     Form1Controls& k = main().c();
     k.Label25->Move(k.Label25->Left(), 1111, k.Label25->Width(), 2222);
-    draw(slot);
-    const ReadingLayoutRow& row = readingForSlot(slot);
-    const PanelValues& v = spanish ? row.spanish : row.portuguese;
+    drawAlone(slot);
+    const int outcomeIndex = outcomeOfSlot(slot);
+    const Outcome& shown = outcome(outcomeIndex);
+    const PanelValues& v =
+        readingLayout(outcomeIndex).panels[spanish ? Language::Spanish : Language::Portuguese];
     EXPECT_EQ(k.Label26->Top(), v.label26Top.value_or(3100));
     EXPECT_EQ(k.Label26->Height(), v.label26Height.value_or(1200));
     EXPECT_EQ(k.Label25->Top(), v.label25Top.value_or(1111));
     EXPECT_EQ(k.Label25->Height(), v.label25Height.value_or(2222));
-    const content::ReadingText& text =
-        content::readingText(outcomeSlot(slot).rune, outcomeSlot(slot).orientation,
-                             spanish ? Language::Spanish : Language::Portuguese);
+    const content::ReadingText& text = content::readingText(
+        shown.rune, shown.orientation, spanish ? Language::Spanish : Language::Portuguese);
     EXPECT_EQ(k.Label26->Caption().count(QLatin1Char('\n')), text.label26.size() - 1);
     EXPECT_EQ(k.Label26->Caption(), text.label26.join(QLatin1Char('\n')));
     EXPECT_EQ(k.Label25->Caption(), text.label25.join(QLatin1Char('\n')));
-    const bool pictureWindow = row.window != PictureWindow::None;
+    const bool pictureWindow = shown.window != PictureWindow::None;
     for (int i = 0; i < 42; ++i) {
-        EXPECT_EQ(k.Image1[std::size_t(i)]->Visible(), !pictureWindow && i == row.photograph);
+        EXPECT_EQ(k.Image1[std::size_t(i)]->Visible(), !pictureWindow && i == photographSlot(outcomeIndex));
     }
-    EXPECT_EQ(Form6::DefaultInstance().isShownWithoutLoading(), row.window == PictureWindow::Form6);
-    EXPECT_EQ(Form7::DefaultInstance().isShownWithoutLoading(), row.window == PictureWindow::Form7);
+    EXPECT_EQ(Form6::DefaultInstance().isShownWithoutLoading(), shown.window == PictureWindow::Form6);
+    EXPECT_EQ(Form7::DefaultInstance().isShownWithoutLoading(), shown.window == PictureWindow::Form7);
 }
 
 INSTANTIATE_TEST_SUITE_P(AllSlots, ReadingSlotTest,
                          ::testing::Combine(::testing::Range(0, 42), ::testing::Bool()));
+
+// A few rows of the draw's table written out as they stand, so a wrong row in
+// the table under test cannot pass: photograph -1 stands for a picture window,
+// and 1111 / 2222 are the panel's values before the draw where a row leaves them.
+struct LiteralRow {
+    int slot;
+    Language language;
+    int photograph;
+    PictureWindow window;
+    int label26Top, label26Height, label25Top, label25Height;
+};
+
+std::ostream& operator<<(std::ostream& out, const LiteralRow& r)
+{
+    return out << "slot " << r.slot << (r.language == Language::Spanish ? " es" : " pt");
+}
+
+class ReadingSlotLiteral : public ConsultationTest, public ::testing::WithParamInterface<LiteralRow> {};
+
+TEST_P(ReadingSlotLiteral, ADrawShowsThePictureAndPlacesThePanels)
+{
+    const LiteralRow& r = GetParam();
+    setLanguage(r.language);
+    consult();
+    Form1Controls& k = main().c();
+    k.Label25->Move(k.Label25->Left(), 1111, k.Label25->Width(), 2222);
+    drawAlone(r.slot);
+    for (int i = 0; i < 42; ++i) {
+        EXPECT_EQ(k.Image1[std::size_t(i)]->Visible(), i == r.photograph) << "photograph " << i;
+    }
+    EXPECT_EQ(Form6::DefaultInstance().isShownWithoutLoading(), r.window == PictureWindow::Form6);
+    EXPECT_EQ(Form7::DefaultInstance().isShownWithoutLoading(), r.window == PictureWindow::Form7);
+    EXPECT_EQ(k.Label26->Top(), r.label26Top);
+    EXPECT_EQ(k.Label26->Height(), r.label26Height);
+    EXPECT_EQ(k.Label25->Top(), r.label25Top);
+    EXPECT_EQ(k.Label25->Height(), r.label25Height);
+}
+
+constexpr auto Es = Language::Spanish;
+constexpr auto Pt = Language::Portuguese;
+constexpr auto None = PictureWindow::None;
+
+INSTANTIATE_TEST_SUITE_P(Rows, ReadingSlotLiteral,
+                         ::testing::Values(LiteralRow{0, Es, 0, None, 3100, 1200, 7700, 2222},
+                                           LiteralRow{0, Pt, 0, None, 3100, 1200, 7500, 2222},
+                                           LiteralRow{5, Es, 5, None, 3500, 1200, 1111, 2222},
+                                           LiteralRow{8, Pt, -1, PictureWindow::Form6, 400, 1500, 5200, 5700},
+                                           LiteralRow{15, Es, -1, PictureWindow::Form7, 800, 1200, 5000,
+                                                      5800},
+                                           LiteralRow{16, Pt, 16, None, 3100, 1200, 7000, 2222},
+                                           LiteralRow{22, Pt, 22, None, 3300, 1200, 7400, 5800},
+                                           LiteralRow{29, Es, 26, None, 3100, 1200, 6600, 2222},
+                                           LiteralRow{40, Pt, 24, None, 3600, 950, 8000, 2222},
+                                           LiteralRow{41, Pt, 41, None, 3200, 1200, 7800, 2222}));
 
 }  // namespace
 }  // namespace varendil::testing

@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "app/module1.h"
+#include "consultation/form5.h"
 #include "welcome/frm_about.h"
 
 namespace varendil::testing {
@@ -36,6 +37,35 @@ void ProgramTest::enterProgram()
     startProgram();
     frmAbout& about = frmAbout::DefaultInstance();
     click(about.window(), centreOf(about.c().Label1));
+}
+
+void ProgramTest::scriptStoneGrid()
+{
+    for (int k = 0; k < 42; ++k) {
+        d.random->values.push_back((k % 7 * 1050 + 0.5) / 6325);
+        d.random->values.push_back((k / 7 * 1040 + 0.5) / 6280);
+    }
+}
+
+void ProgramTest::layOutStoneGrid()
+{
+    scriptStoneGrid();
+    Form5& consultation = Form5::DefaultInstance();
+    click(consultation.window(), centreOf(consultation.c().Label1));
+}
+
+void ProgramTest::clickStone(int stone)
+{
+    Form5& consultation = Form5::DefaultInstance();
+    click(consultation.window(), centreOf(consultation.c().Image1[std::size_t(stone)]));
+}
+
+void ProgramTest::drawAlone(int stone)
+{
+    Form5& consultation = Form5::DefaultInstance();
+    platform::Image* s = consultation.c().Image1[std::size_t(stone)];
+    s->Move(9000, 100);
+    click(consultation.window(), centreOf(s));
 }
 
 QPoint twipsPoint(int x, int y)

@@ -24,6 +24,16 @@ protected:
     void enterProgram();
     void advance(int ms) { d.scheduler->advance(ms); }
 
+    // Scripts the next layout so that stone k lies alone in cell k of a grid,
+    // where a click on its centre reaches it.
+    void scriptStoneGrid();
+    // "Click aqui para consultar" with that grid scripted.
+    void layOutStoneGrid();
+    // Clicks a stone where it lies.
+    void clickStone(int stone);
+    // Puts one stone alone in a free corner of the consultation window and clicks it.
+    void drawAlone(int stone);
+
     QString programFolder() const { return programDir.path(); }
 
 public:

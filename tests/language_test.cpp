@@ -27,8 +27,8 @@ TEST_F(HintAndBlinkTest, TheHintFiresOnceAfterFiveSecondsInTheLanguageOfThatMome
     EXPECT_TRUE(main().Picture2->Visible());
     advance(1);
     EXPECT_FALSE(main().Picture2->Visible());
-    EXPECT_EQ(main().Label34->Caption(), captions::kHintEs);
-    EXPECT_EQ(main().Label33->Caption(), captions::kDrawLineHintEs);
+    EXPECT_EQ(main().Label34->Caption(), captions::kHint.es);
+    EXPECT_EQ(main().Label33->Caption(), captions::kDrawLineHint.es);
     EXPECT_FALSE(consultation().Timer1->Enabled());
     EXPECT_EQ(main().Label33->Top(), 6380) << "the hint moves nothing";
 }
@@ -40,10 +40,10 @@ TEST_F(HintAndBlinkTest, PortugueseChosenOnTheWelcomeWindowBeforeTheHintGivesPor
     advance(2000);
     click(about.window(), centreOf(about.c().Label6));
     advance(3000);
-    EXPECT_EQ(main().Label34->Caption(), captions::kHintPt);
-    EXPECT_EQ(main().Label33->Caption(), captions::kDrawLineHintPt);
+    EXPECT_EQ(main().Label34->Caption(), captions::kHint.pt);
+    EXPECT_EQ(main().Label33->Caption(), captions::kDrawLineHint.pt);
     click(about.window(), centreOf(about.c().Label1));
-    EXPECT_EQ(main().Label34->Caption(), captions::kHintPt);
+    EXPECT_EQ(main().Label34->Caption(), captions::kHint.pt);
     EXPECT_TRUE(main().Picture2->Visible()) << "entering shows the banner again over the line";
 }
 
@@ -150,12 +150,6 @@ protected:
     QWidget* consultationWindow() { return Form5::DefaultInstance().window(); }
     void spanishLink() { click(consultationWindow(), centreOf(consultation().Label4)); }
     void portugueseLink() { click(consultationWindow(), centreOf(consultation().Label5)); }
-    void draw(int stone)
-    {
-        Image* s = consultation().Image1[std::size_t(stone)];
-        s->Move(9000, 100);
-        click(consultationWindow(), centreOf(s));
-    }
 };
 
 TEST_F(LanguageLinkTest, EachLinkWritesTheWholeCaptionSet)
@@ -173,8 +167,8 @@ TEST_F(LanguageLinkTest, EachLinkWritesTheWholeCaptionSet)
               QStringLiteral("Click aqui para misturar novamente....\nRúnar rádh rett radh..."));
     EXPECT_EQ(consultation().Label3->Caption(),
               QStringLiteral(" Click na grila de cima, ela oculta todas as Runas.."));
-    EXPECT_EQ(main().Label34->Caption(), captions::kHintPt);
-    EXPECT_EQ(main().Label33->Caption(), captions::kDrawLineLinkPt);
+    EXPECT_EQ(main().Label34->Caption(), captions::kHint.pt);
+    EXPECT_EQ(main().Label33->Caption(), captions::kDrawLineLink.pt);
     EXPECT_EQ(main().Picture2->ToolTipText(),
               QStringLiteral("Em teu Ser interior, encontra todas as respostas"));
     EXPECT_EQ(main().Label31->Caption(), QStringLiteral("Saiba mais ..."));
@@ -189,7 +183,7 @@ TEST_F(LanguageLinkTest, EachLinkWritesTheWholeCaptionSet)
     EXPECT_EQ(Module1::Espanol, -1);
     EXPECT_EQ(consultation().Label4->Caption(), QStringLiteral("Español"));
     EXPECT_EQ(consultation().Label5->Caption(), QStringLiteral("Portugues"));
-    EXPECT_EQ(main().Label33->Caption(), captions::kDrawLineLinkEs);
+    EXPECT_EQ(main().Label33->Caption(), captions::kDrawLineLink.es);
     EXPECT_EQ(main().Picture2->ToolTipText(),
               QStringLiteral("Llama a tu Ser interior,y encontraras todas las respuestas"));
     EXPECT_EQ(main().Label31->Caption(), QStringLiteral("Sepa mas ..."));
@@ -200,7 +194,7 @@ TEST_F(LanguageLinkTest, EachLinkWritesTheWholeCaptionSet)
 TEST_F(LanguageLinkTest, ASwitchDropsTheReadingOnDisplay)
 {
     click(consultationWindow(), centreOf(consultation().Label1));
-    draw(8);  // Hagalaz, in its picture window
+    drawAlone(8);  // Hagalaz, in its picture window
     ASSERT_TRUE(Form6::DefaultInstance().isShownWithoutLoading());
     click(Form1::DefaultInstance().window(), centreOf(main().Label31));
     portugueseLink();
@@ -224,7 +218,7 @@ TEST_F(LanguageLinkTest, StonesLaidOutStayClickableAndTheNextDrawReadsInTheNewLa
         clickable += s->Visible() && s->Enabled();
     }
     EXPECT_EQ(clickable, 42);
-    draw(0);
+    drawAlone(0);
     EXPECT_TRUE(main().Label26->Caption().startsWith(QStringLiteral("Fehu: O gado a riqueza...")));
 }
 
@@ -260,15 +254,15 @@ TEST_F(WelcomeChoiceTest, EachChoiceWritesItsColumn)
          QStringLiteral("Entra...")},
         {"welcome Label3", [&] { return about.c().Label3->Caption(); }, QStringLiteral("Varendil con Runas "),
          QStringLiteral("Varendil com Runas")},
-        {"exit", [&] { return m()->Label37->Caption(); }, captions::kExitEs, captions::kExitPt},
-        {"hint", [&] { return m()->Label34->Caption(); }, captions::kHintEs, captions::kHintPt},
+        {"exit", [&] { return m()->Label37->Caption(); }, captions::kExit.es, captions::kExit.pt},
+        {"hint", [&] { return m()->Label34->Caption(); }, captions::kHint.es, captions::kHint.pt},
         {"Form5 Label5", [&] { return f5()->Label5->Caption(); }, QStringLiteral("Portugués"),
          QStringLiteral("Português")},
         {"banner tooltip", [&] { return m()->Picture2->ToolTipText(); },
          QStringLiteral("Llama a tu Ser interior, y encontraras todas las respuestas"),
          QStringLiteral("Em teu Ser interior, encontra todas as respostas")},
-        {"draw line", [&] { return m()->Label33->Caption(); }, captions::kDrawLineHintEs,
-         captions::kDrawLineWelcomePt},
+        {"draw line", [&] { return m()->Label33->Caption(); }, captions::kDrawLineHint.es,
+         captions::kDrawLineWelcome.pt},
         {"more", [&] { return m()->Label31->Caption(); }, QStringLiteral("Sepa mas ..."),
          QStringLiteral("Saiba mais ...")},
         {"tooltip Label4", [&] { return m()->hotSpot[3]->ToolTipText(); }, QStringLiteral(" ANSUZ Señales"),
@@ -303,7 +297,7 @@ TEST_F(WelcomeChoiceTest, PortugueseEntrarWritesThePortugueseExitAndTooltips)
     click(about.window(), centreOf(about.c().Label6));
     click(about.window(), centreOf(about.c().Label1));
     Form1Controls& k = Form1::DefaultInstance().c();
-    EXPECT_EQ(k.Label37->Caption(), captions::kExitPt);
+    EXPECT_EQ(k.Label37->Caption(), captions::kExit.pt);
     EXPECT_EQ(k.hotSpot[0]->ToolTipText(), QStringLiteral(" FEHU Riquezas"));
     EXPECT_EQ(Form5::DefaultInstance().c().Label4->Caption(), QStringLiteral("Espanhol"));
 }

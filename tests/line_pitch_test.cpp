@@ -1,6 +1,6 @@
 #include <QFontMetrics>
 
-#include "consultation/reading_layout.h"
+#include "content/outcomes.h"
 #include "content/readings.h"
 #include "fixture.h"
 #include "welcome/frm_about.h"
@@ -88,13 +88,15 @@ TEST_P(ShortReadingTest, NoReadingShowsALineCutThroughItsBody)
     panel.setFont(panelFont());
     panel.Move(0, 3100, 8850, GetParam().heightTwips);
     int checked = 0;
-    for (const ReadingLayoutRow& row : readingLayoutTable()) {
+    for (int index = 0; index < kOutcomeCount; ++index) {
+        const Outcome& outcome = kOutcomes[std::size_t(index)];
+        const std::string name = stampName(index).toStdString();
         for (Language language : {Language::Spanish, Language::Portuguese}) {
-            panel.setCaption(
-                content::readingText(row.rune, row.orientation, language).label26.join(QLatin1Char('\n')));
-            ASSERT_GE(panel.layoutLines().size(), 4) << row.procedure;
+            panel.setCaption(content::readingText(outcome.rune, outcome.orientation, language)
+                                 .label26.join(QLatin1Char('\n')));
+            ASSERT_GE(panel.layoutLines().size(), 4) << name;
             EXPECT_EQ(firstSlicedLine(panel, GetParam().descendersMayGo), -1)
-                << row.procedure << (language == Language::Spanish ? " es" : " pt");
+                << name << (language == Language::Spanish ? " es" : " pt");
             ++checked;
         }
     }

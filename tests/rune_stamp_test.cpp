@@ -6,7 +6,7 @@
 
 #include "app/module1.h"
 #include "consultation/form5.h"
-#include "consultation/outcome_slots.h"
+#include "content/outcomes.h"
 #include "fixture.h"
 #include "main_window/form1.h"
 #include "main_window/picture_windows.h"
@@ -17,26 +17,15 @@ namespace {
 
 using platform::kBlue;
 
-// Stone k lies alone in cell k of a grid, so a click on its centre reaches it.
-void scriptStoneGrid(platform::doubles::ScriptedRandom& random)
-{
-    for (int k = 0; k < 42; ++k) {
-        random.values.push_back((k % 7 * 1050 + 0.5) / 6325);
-        random.values.push_back((k / 7 * 1040 + 0.5) / 6280);
-    }
-}
-
 class StampTest : public ProgramTest {
 protected:
     Form1& main() { return Form1::DefaultInstance(); }
 
     void drawStone(int stone)
     {
-        Form5& consultation = Form5::DefaultInstance();
-        scriptStoneGrid(*d.random);
-        click(consultation.window(), centreOf(consultation.c().Label1));
+        layOutStoneGrid();
         ASSERT_TRUE(d.random->values.empty());
-        click(consultation.window(), centreOf(consultation.c().Image1[std::size_t(stone)]));
+        clickStone(stone);
     }
     void clickGuardar() { click(main().window(), centreOf(main().c().Label29)); }
 
@@ -48,15 +37,17 @@ protected:
     QStringList filesIn(const QString& folder) { return QDir(folder).entryList(QDir::Files); }
 };
 
-TEST_F(StampTest, NameTableFollowsTheOutcomeSlots)
+TEST(StampNames, EachSlotTakesItsOutcomesNameAndPictureWindow)
 {
     for (int k = 0; k < kOutcomeSlotCount; ++k) {
-        const OutcomeSlot& slot = outcomeSlot(k);
-        const std::string expected = std::string(runeName(slot.rune)) +
-                                     (slot.orientation == Orientation::Inverted ? "I" : "") + ".Vrd";
-        EXPECT_EQ(saveNameTable()[std::size_t(k)].name, expected) << "slot " << k;
-        const SaveTest test = k == 8 ? SaveTest::Form6 : k == 15 ? SaveTest::Form7 : SaveTest::Photograph;
-        EXPECT_EQ(saveNameTable()[std::size_t(k)].test, test) << "slot " << k;
+        const Outcome& shown = outcome(outcomeOfSlot(k));
+        const QString expected = QString::fromLatin1(runeName(shown.rune)) +
+                                 (shown.orientation == Orientation::Inverted ? "I" : "") + ".Vrd";
+        EXPECT_EQ(stampName(outcomeOfSlot(k)), expected) << "slot " << k;
+        const PictureWindow window = k == 8    ? PictureWindow::Form6
+                                     : k == 15 ? PictureWindow::Form7
+                                               : PictureWindow::None;
+        EXPECT_EQ(shown.window, window) << "slot " << k;
     }
 }
 

@@ -9,7 +9,7 @@
 
 #include "app/module1.h"
 #include "consultation/form5.h"
-#include "consultation/outcome_slots.h"
+#include "content/outcomes.h"
 #include "content/readings.h"
 #include "content/text_data.h"
 #include "content/views.h"
@@ -27,15 +27,6 @@ namespace {
 using platform::kBlack;
 
 const QByteArray kStampLine = "Dia 01/02/2026    Hora: 10:00:00\r\n";
-
-// Stone k lies alone in cell k of a grid, so a click on its centre reaches it.
-void scriptStoneGrid(platform::doubles::ScriptedRandom& random)
-{
-    for (int k = 0; k < 42; ++k) {
-        random.values.push_back((k % 7 * 1050 + 0.5) / 6325);
-        random.values.push_back((k / 7 * 1040 + 0.5) / 6280);
-    }
-}
 
 // Passes every call on, noting how much of a file each read asked for.
 class RecordingFiles final : public platform::FileService {
@@ -95,16 +86,6 @@ protected:
     }
     void close(Form1* view) { click(view->window(), centreOf(view->c().Label30)); }
 
-    void layOutStones()
-    {
-        scriptStoneGrid(*d.random);
-        click(Form5::DefaultInstance().window(), centreOf(consultation().Label1));
-    }
-    void drawStone(int stone)
-    {
-        click(Form5::DefaultInstance().window(), centreOf(consultation().Image1[std::size_t(stone)]));
-    }
-
     // The one visible photograph, -1 for none, -2 for several.
     static int visiblePhotograph(Form1& view)
     {
@@ -134,27 +115,27 @@ QString joined(const QStringList& parts)
 
 TEST(RuneViewTable, OneRowPerStampNameShowingThatSlotsPhotograph)
 {
-    std::set<std::string_view> names;
-    for (const SaveNameEntry& entry : saveNameTable()) {
-        names.insert(entry.name);
+    std::set<QString> names;
+    for (int k = 0; k < kOutcomeSlotCount; ++k) {
+        names.insert(stampName(outcomeOfSlot(k)));
     }
-    std::set<std::string_view> keys;
-    for (const RuneViewRow& row : runeViewTable()) {
-        keys.insert(row.key);
+    std::set<QString> keys;
+    for (int outcomeIndex = 0; outcomeIndex < int(runeViewTable().size()); ++outcomeIndex) {
+        const QString key = stampName(outcomeIndex);
+        keys.insert(key);
         int firstSlot = -1;
         for (int k = 41; k >= 0; --k) {
-            if (saveNameTable()[std::size_t(k)].name == row.key) {
+            if (stampName(outcomeOfSlot(k)) == key) {
                 firstSlot = k;
             }
         }
-        ASSERT_GE(firstSlot, 0) << row.key;
-        EXPECT_EQ(row.photograph, firstSlot) << row.key;
-        EXPECT_EQ(row.rune, outcomeSlot(firstSlot).rune) << row.key;
-        EXPECT_EQ(row.orientation, outcomeSlot(firstSlot).orientation) << row.key;
+        ASSERT_GE(firstSlot, 0) << key.toStdString();
+        EXPECT_EQ(photographSlot(outcomeIndex), firstSlot) << key.toStdString();
+        EXPECT_EQ(outcomeOfStampName(key), outcomeIndex) << key.toStdString();
         const PictureWindow window = firstSlot == 8    ? PictureWindow::Form6
                                      : firstSlot == 15 ? PictureWindow::Form7
                                                        : PictureWindow::None;
-        EXPECT_EQ(row.window, window) << row.key;
+        EXPECT_EQ(outcome(outcomeIndex).window, window) << key.toStdString();
     }
     EXPECT_EQ(keys, names);
     EXPECT_EQ(keys.size(), runeViewTable().size());
@@ -163,13 +144,15 @@ TEST(RuneViewTable, OneRowPerStampNameShowingThatSlotsPhotograph)
 // The view's own wording keeps the reading's parts and roles but is not a copy of it.
 TEST(RuneViewTable, OwnTextsHaveTheReadingsShapeAndNothingElseIsStored)
 {
-    for (const RuneViewRow& row : runeViewTable()) {
-        const QString key = content::toQString(row.key);
+    for (int outcomeIndex = 0; outcomeIndex < kOutcomeCount; ++outcomeIndex) {
+        const QString key = stampName(outcomeIndex);
+        const Outcome& shown = outcome(outcomeIndex);
         for (const Language language : {Language::Spanish, Language::Portuguese}) {
-            const RuneViewLanguage& values = language == Language::Spanish ? row.spanish : row.portuguese;
-            const content::ReadingText& reading = content::readingText(row.rune, row.orientation, language);
+            const RuneViewLanguage& values = runeViewTable()[std::size_t(outcomeIndex)].values[language];
+            const content::ReadingText& reading =
+                content::readingText(shown.rune, shown.orientation, language);
             const content::ViewOwnText& own = content::viewOwnText(key, language);
-            const std::string where = std::string(row.key) + (language == Language::Spanish ? " es" : " pt");
+            const std::string where = key.toStdString() + (language == Language::Spanish ? " es" : " pt");
             if (values.label26 == ViewText::Own) {
                 const bool thurisazSplit =
                     key == QLatin1String("ThurisazI.Vrd") && language == Language::Spanish;
@@ -246,7 +229,7 @@ TEST_P(ViewOpenStamp, ShowsTheOutcomeOfTheFilesName)
     EXPECT_EQ(k.Label25->Height(), c.label25Height);
 
     const QString key = QString::fromLatin1(c.file);
-    const RuneViewRow* row = findRuneView(key);
+    const std::optional<int> shown = outcomeOfStampName(key);
     const auto expected = [&](Src src, bool upper) -> QString {
         if (src == Src::Empty) {
             return QString();
@@ -255,7 +238,8 @@ TEST_P(ViewOpenStamp, ShowsTheOutcomeOfTheFilesName)
             const content::ViewOwnText& own = content::viewOwnText(key, c.language);
             return joined(upper ? own.label26 : own.label25);
         }
-        const content::ReadingText& reading = content::readingText(row->rune, row->orientation, c.language);
+        const Outcome& o = outcome(shown.value());
+        const content::ReadingText& reading = content::readingText(o.rune, o.orientation, c.language);
         return joined(upper ? reading.label26 : reading.label25);
     };
     EXPECT_EQ(k.Label26->Caption(), expected(c.label26, true));
@@ -364,8 +348,8 @@ TEST_F(ViewTest, ChoosingAFileElsewhereKeepsTheCurrentDirectory)
 TEST_F(ViewTest, CerrarBringsTheMainWindowBackAndClosesTheDiary)
 {
     enterProgram();
-    layOutStones();
-    drawStone(1);
+    layOutStoneGrid();
+    clickStone(1);
     ASSERT_TRUE(frmEdito1::DefaultInstance().isLoaded());
     Form1* view = open(writeStamp(QStringLiteral("Hagalaz.Vrd")));
     ASSERT_NE(view, nullptr);
@@ -414,12 +398,12 @@ TEST_F(ViewTest, CerrarLooksLikeALinkOnItsOwnViewOnly)
 TEST_F(ViewTest, TwoViewsOpenAndCloseInTurn)
 {
     enterProgram();
-    layOutStones();
+    layOutStoneGrid();
     QTemporaryDir other;
     ASSERT_TRUE(other.isValid());
     Form1* first = open(writeStamp(QStringLiteral("Fehu.Vrd")));
     ASSERT_NE(first, nullptr);
-    drawStone(5);
+    clickStone(5);
     ASSERT_TRUE(main().Visible());
     ASSERT_TRUE(main().c().Label27->Visible());
     Form1* second =
@@ -474,8 +458,8 @@ TEST_F(ViewTest, CancelAfterAnOpenReopensThatFile)
 TEST_F(ViewTest, TheOpenDialogProposesTheLastSavedName)
 {
     enterProgram();
-    layOutStones();
-    drawStone(0);
+    layOutStoneGrid();
+    clickStone(0);
     click(main().window(), centreOf(main().c().Label29));
     ASSERT_TRUE(QFile::exists(QDir(programFolder()).filePath(QStringLiteral("Fehu.Vrd"))));
 
@@ -490,11 +474,11 @@ TEST_F(ViewTest, TheOpenDialogProposesTheLastSavedName)
 TEST_F(ViewTest, CancelAfterOpenAndSaveShowsTheSavedStamp)
 {
     enterProgram();
-    layOutStones();
+    layOutStoneGrid();
     Form1* earlier = open(writeStamp(QStringLiteral("Wunjo.Vrd")));
     ASSERT_NE(earlier, nullptr);
     close(earlier);
-    drawStone(0);
+    clickStone(0);
     click(main().window(), centreOf(main().c().Label29));
 
     Form1* view = open(std::nullopt);

@@ -14,6 +14,9 @@ int main(int argc, char** argv)
     QTemporaryDir runtime;
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
     QApplication app(argc, argv);
+    // The program's own names, as its start-up gives them to the application object.
+    QApplication::setApplicationName(QStringLiteral("Varendil"));
+    QApplication::setOrganizationName(QStringLiteral("Varendil"));
     QApplication::setQuitOnLastWindowClosed(false);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

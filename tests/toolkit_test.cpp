@@ -245,12 +245,6 @@ TEST_F(ToolkitTest, CancelRaisesOnlyWithCancelErrorAndOtherwiseKeepsEveryPropert
     EXPECT_THROW(strict.ShowSave(), DialogCancelled);
 }
 
-}  // namespace
-}  // namespace varendil::testing
-
-namespace varendil::testing {
-namespace {
-
 TEST(ProgramFolder, IsTheExecutablesFolderWhenWritableElseAFolderInTheUsersDocuments)
 {
     QTemporaryDir home;
@@ -263,12 +257,6 @@ TEST(ProgramFolder, IsTheExecutablesFolderWhenWritableElseAFolderInTheUsersDocum
     EXPECT_TRUE(own.startsWith(home.path()));
     EXPECT_TRUE(QFileInfo(own).isDir()) << "created on first run";
 }
-
-}  // namespace
-}  // namespace varendil::testing
-
-namespace varendil::testing {
-namespace {
 
 class LabelWrapTest : public ProgramTest {};
 
@@ -299,12 +287,6 @@ TEST_F(LabelWrapTest, NoWrappedLineSpillsPastTheLabelsRightEdge)
         EXPECT_LE(metrics.horizontalAdvance(line), label->width()) << line.toStdString();
     }
 }
-
-}  // namespace
-}  // namespace varendil::testing
-
-namespace varendil::testing {
-namespace {
 
 TEST_F(ToolkitTest, TheSecondPressOfADoubleClickIsNoPressAndItsReleaseNoClick)
 {

@@ -3,6 +3,7 @@
 #include "consultation/form5.h"
 #include "content/captions.h"
 #include "main_window/form1.h"
+#include "main_window/placement.h"
 #include "platform/services.h"
 #include "welcome/frm_about.h"
 
@@ -17,15 +18,21 @@ void LanguageFlag::languageSet() const
 
 void Module1::Main()
 {
+    placeMainAndConsultation();
     Form1& main = Form1::DefaultInstance();
-    main.Move(11000, 0);
+    main.c().Picture2->setVisible(true);
+    main.c().Label34->setCaption(captions::kHint[currentLanguage()]);
+    frmAbout::DefaultInstance().Show();
+}
+
+void placeMainAndConsultation()
+{
+    Form1& main = Form1::DefaultInstance();
+    main.Move(kMainWindowLeft, 0);
     Form5::DefaultInstance().Move(0, 0);
     main.c().Label34->setTop(5700);
     main.c().Label26->setLeft(0);
     main.c().Label34->setVisible(true);
-    main.c().Picture2->setVisible(true);
-    main.c().Label34->setCaption(Espanol == -1 ? captions::kHintEs : captions::kHintPt);
-    frmAbout::DefaultInstance().Show();
 }
 
 void Module1::IdiomaEspanol()

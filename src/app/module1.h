@@ -39,6 +39,10 @@ struct Module1 {
     static void FinTirada();
 };
 
+// Where the start-up puts the main and consultation windows, and the hint it
+// shows; the welcome window's unload puts them there again.
+void placeMainAndConsultation();
+
 inline bool spanishSelected()
 {
     return Module1::Espanol == -1;

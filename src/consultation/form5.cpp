@@ -76,8 +76,9 @@ void Form5::buildControls(Form5Controls& c, QWidget* w)
     c.Label1 = makeLink(w, 3240, 9000, 4575, 975, kConsultCaption, kLinkFont, true);
     c.Label2 = makeLink(w, 3360, 9000, 4215, 855, kShuffleCaption, kLinkFont, false);
     c.Label3 = makeLink(w, 3360, 9120, 4335, 615, kInstructionCaption, kLinkFont, false);
-    c.Label4 = makeLink(w, 4800, 10320, 1095, 255, captions::kLinkSpanish, kLanguageLinkFont, true);
-    c.Label5 = makeLink(w, 7320, 10320, 1095, 255, captions::kLinkPortugueseAcute, kLanguageLinkFont, true);
+    c.Label4 = makeLink(w, 4800, 10320, 1095, 255, captions::kLinkSpanish.es, kLanguageLinkFont, true);
+    c.Label5 =
+        makeLink(w, 7320, 10320, 1095, 255, captions::kLinkPortugueseWelcome.es, kLanguageLinkFont, true);
     c.Image2 = new Image(w);
     c.Image2->Move(2160, 960, 6570, 7620);
     c.Image2->setPicture(&content::coverPicture);
@@ -204,25 +205,26 @@ void Form5::Image1_Click(int index)
     frmEdito1::DefaultInstance().setVisible(false);
     main.c().Label37->setVisible(true);
     Module1::FinTirada();
-    Mostrar(readingForSlot(index));
+    Mostrar(outcomeOfSlot(index));
 }
 
-void Form5::Mostrar(const ReadingLayoutRow& row)
+void Form5::Mostrar(int outcomeIndex)
 {
     Form1& main = Form1::DefaultInstance();
-    if (PictureWindowForm* window = pictureWindowFor(row.window)) {
+    const Outcome& shown = outcome(outcomeIndex);
+    if (PictureWindowForm* window = pictureWindowFor(shown.window)) {
         window->Move(0, 0);
         window->ZOrder(0);
         // Sowelo's window is also made visible before it is shown; the same either way.
-        if (row.window == PictureWindow::Form7) {
+        if (shown.window == PictureWindow::Form7) {
             window->setVisible(true);
         }
         window->Show();
     } else {
-        main.c().Image1[std::size_t(row.photograph)]->setVisible(true);
+        main.c().Image1[std::size_t(photographSlot(outcomeIndex))]->setVisible(true);
     }
-    const Language language = spanishSelected() ? Language::Spanish : Language::Portuguese;
-    const PanelValues& values = language == Language::Spanish ? row.spanish : row.portuguese;
+    const Language language = currentLanguage();
+    const PanelValues& values = readingLayout(outcomeIndex).panels[language];
     Label* upper = main.c().Label26;
     Label* lower = main.c().Label25;
     if (values.label26Top) {
@@ -237,16 +239,12 @@ void Form5::Mostrar(const ReadingLayoutRow& row)
     if (values.label25Height) {
         lower->setHeight(*values.label25Height);
     }
-    const content::ReadingText& text = content::readingText(row.rune, row.orientation, language);
+    const content::ReadingText& text = content::readingText(shown.rune, shown.orientation, language);
     upper->setCaption(text.label26.join(QLatin1Char('\n')));
     if (!text.label25.isEmpty()) {
         lower->setCaption(text.label25.join(QLatin1Char('\n')));
     }
 }
-
-}  // namespace varendil
-
-namespace varendil {
 
 void Form5::Label1_MouseMove()
 {
@@ -271,8 +269,8 @@ void Form5::switchLanguage(Language language)
     unloadPictureAndStoriesWindows();
     Form1& main = Form1::DefaultInstance();
     main.c().Label28->setVisible(true);
-    Module1::Espanol = language == Language::Spanish ? -1 : 0;
-    writeLanguageCaptionSet(consultationCaptionSet(language));
+    setLanguage(language);
+    writeLanguageCaptionSet(consultationCaptionSet(), language);
     // The reading on display is dropped, not translated.
     for (Image* photograph : main.c().Image1) {
         photograph->setVisible(false);
@@ -292,9 +290,8 @@ void Form5::Timer1_Timer()
     Form1& main = Form1::DefaultInstance();
     main.c().Picture2->setVisible(false);
     main.c().Label34->setVisible(true);
-    const bool spanish = spanishSelected();
-    main.c().Label34->setCaption(spanish ? captions::kHintEs : captions::kHintPt);
-    main.c().Label33->setCaption(spanish ? captions::kDrawLineHintEs : captions::kDrawLineHintPt);
+    main.c().Label34->setCaption(captions::kHint[currentLanguage()]);
+    main.c().Label33->setCaption(captions::kDrawLineHint[currentLanguage()]);
     c().Timer1->setEnabled(false);
 }
 

@@ -10,8 +10,6 @@
 
 namespace varendil {
 
-struct ReadingLayoutRow;
-
 struct Form5Controls {
     platform::Image* Image2 = nullptr;
     platform::Label* Label5 = nullptr;
@@ -51,7 +49,7 @@ public:
     static std::vector<BlinkingLabel>& BlinkingLabels();
 
     // The reading of one outcome, written into the main window.
-    void Mostrar(const ReadingLayoutRow& row);
+    void Mostrar(int outcomeIndex);
 
 protected:
     Design design() const override;

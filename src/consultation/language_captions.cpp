@@ -8,48 +8,42 @@ namespace varendil {
 
 using namespace captions;
 
-const LanguageCaptionSet& consultationCaptionSet(Language language)
+const LanguageCaptionSet& consultationCaptionSet()
 {
-    static const LanguageCaptionSet spanish{Language::Spanish, kLinkSpanish,    kLinkPortugueseNoAccent,
-                                            kConsultEs,        kShuffleEs,      kInstructionEs,
-                                            kHintEs,           kDrawLineLinkEs, kBannerTooltip,
-                                            kMoreSwitchEs,     kExitEs};
-    static const LanguageCaptionSet portuguese{
-        Language::Portuguese, kLinkSpanishPt, kLinkPortuguese, kConsultPt,
-        kShufflePt,           kInstructionPt, kHintPt,         kDrawLineLinkPt,
-        kBannerTooltipPt,     kMoreSwitchPt,  kExitPt};
-    return language == Language::Spanish ? spanish : portuguese;
+    static const LanguageCaptionSet set{
+        kLinkSpanish, kLinkPortuguese, kConsult,       kShuffle,    kInstruction,
+        kHint,        kDrawLineLink,   kBannerTooltip, kMoreSwitch, kExit};
+    return set;
 }
 
-const LanguageCaptionSet& welcomeCaptionSet(Language language)
+const LanguageCaptionSet& welcomeCaptionSet()
 {
-    static const LanguageCaptionSet spanish{Language::Spanish, kLinkSpanish,    kLinkPortugueseAcute,
-                                            kConsultEs,        kShuffleEs,      kInstructionEs,
-                                            kHintEs,           kDrawLineHintEs, kBannerTooltipWelcomeEs,
-                                            kMoreSwitchEs,     kExitEs};
-    static const LanguageCaptionSet portuguese{
-        Language::Portuguese, kLinkSpanishPt, kLinkPortuguese, kConsultPt,
-        kShufflePt,           kInstructionPt, kHintPt,         kDrawLineWelcomePt,
-        kBannerTooltipPt,     kMoreSwitchPt,  kExitPt};
-    return language == Language::Spanish ? spanish : portuguese;
+    static const LanguageCaptionSet set = [] {
+        LanguageCaptionSet welcome = consultationCaptionSet();
+        welcome.form5Label5 = kLinkPortugueseWelcome;
+        welcome.drawLine = kDrawLineWelcome;
+        welcome.bannerTooltip = kBannerTooltipWelcome;
+        return welcome;
+    }();
+    return set;
 }
 
-void writeLanguageCaptionSet(const LanguageCaptionSet& set)
+void writeLanguageCaptionSet(const LanguageCaptionSet& set, Language language)
 {
     Form5Controls& consultation = Form5::DefaultInstance().c();
     Form1& main = Form1::DefaultInstance();
-    consultation.Label4->setCaption(set.form5Label4);
-    consultation.Label5->setCaption(set.form5Label5);
-    consultation.Label1->setCaption(set.consultLink);
-    consultation.Label2->setCaption(set.shuffleLink);
-    consultation.Label3->setCaption(set.instruction);
-    main.c().Label34->setCaption(set.hint);
-    main.c().Label33->setCaption(set.drawLine);
-    main.c().Picture2->setToolTipText(set.bannerTooltip);
-    main.c().Label31->setCaption(set.more);
-    main.c().Label37->setCaption(set.exit);
+    consultation.Label4->setCaption(set.form5Label4[language]);
+    consultation.Label5->setCaption(set.form5Label5[language]);
+    consultation.Label1->setCaption(set.consultLink[language]);
+    consultation.Label2->setCaption(set.shuffleLink[language]);
+    consultation.Label3->setCaption(set.instruction[language]);
+    main.c().Label34->setCaption(set.hint[language]);
+    main.c().Label33->setCaption(set.drawLine[language]);
+    main.c().Picture2->setToolTipText(set.bannerTooltip[language]);
+    main.c().Label31->setCaption(set.more[language]);
+    main.c().Label37->setCaption(set.exit[language]);
     main.c().Picture1->setVisible(true);
-    main.setRuneTooltips(set.language);
+    main.setRuneTooltips(language);
 }
 
 }  // namespace varendil

@@ -7,26 +7,25 @@
 namespace varendil {
 
 // The captions and tooltips a language operation writes into the consultation
-// and main windows. The consultation window's links and the welcome window's
-// choice write nearly the same set; each has its own table.
+// and main windows, in both languages. The welcome window's choice writes the
+// consultation links' set with three texts of its own.
 struct LanguageCaptionSet {
-    Language language;
-    QString form5Label4;
-    QString form5Label5;
-    QString consultLink;
-    QString shuffleLink;
-    QString instruction;
-    QString hint;
-    QString drawLine;
-    QString bannerTooltip;
-    QString more;
-    QString exit;
+    PerLanguage<QString> form5Label4;
+    PerLanguage<QString> form5Label5;
+    PerLanguage<QString> consultLink;
+    PerLanguage<QString> shuffleLink;
+    PerLanguage<QString> instruction;
+    PerLanguage<QString> hint;
+    PerLanguage<QString> drawLine;
+    PerLanguage<QString> bannerTooltip;
+    PerLanguage<QString> more;
+    PerLanguage<QString> exit;
 };
 
-const LanguageCaptionSet& consultationCaptionSet(Language language);
-const LanguageCaptionSet& welcomeCaptionSet(Language language);
+const LanguageCaptionSet& consultationCaptionSet();
+const LanguageCaptionSet& welcomeCaptionSet();
 
-// Writes the whole set, the chart shown and the hot spots' tooltips included.
-void writeLanguageCaptionSet(const LanguageCaptionSet& set);
+// Writes the whole set in one language, the chart shown and the hot spots' tooltips included.
+void writeLanguageCaptionSet(const LanguageCaptionSet& set, Language language);
 
 }  // namespace varendil

@@ -2,10 +2,9 @@
 
 #include <array>
 #include <optional>
-#include <string_view>
 
+#include "content/outcomes.h"
 #include "content/runes.h"
-#include "main_window/picture_windows.h"
 
 namespace varendil {
 
@@ -16,20 +15,13 @@ struct PanelValues {
     PanelValue label26Top, label26Height, label25Top, label25Height;
 };
 
+// Where the draw puts the two reading panels for one outcome, in each language.
 struct ReadingLayoutRow {
-    Rune rune;
-    Orientation orientation;
-    std::string_view procedure;
-    int photograph;  // Form1.Image1 index, when window is None
-    PictureWindow window;
-    PanelValues spanish;
-    PanelValues portuguese;
+    PerLanguage<PanelValues> panels;
 };
 
-// One row per outcome, in the order of the draw's table.
-const std::array<ReadingLayoutRow, 40>& readingLayoutTable();
-
-// The row an outcome slot (a stone) leads to: slots 29 and 40 share the rows of 26 and 24.
-const ReadingLayoutRow& readingForSlot(int slot);
+// One row per outcome, in the outcomes' order.
+const std::array<ReadingLayoutRow, kOutcomeCount>& readingLayoutTable();
+const ReadingLayoutRow& readingLayout(int outcomeIndex);
 
 }  // namespace varendil

@@ -14,11 +14,8 @@ struct ChartTable {
     std::array<QString, kRuneCount> tooltips;
 };
 
-ChartTable loadTable(Language language)
+ChartTable parseTable(const QJsonObject& root)
 {
-    const QJsonObject root =
-        loadTextData(QStringLiteral("chart_%1.json").arg(languageSuffix(language == Language::Spanish)))
-            .object();
     const QJsonObject runes = root.value(QStringLiteral("runes")).toObject();
     const QJsonArray tooltips = root.value(QStringLiteral("tooltips")).toArray();
     ChartTable table;
@@ -33,9 +30,8 @@ ChartTable loadTable(Language language)
 
 const ChartTable& table(Language language)
 {
-    static const ChartTable spanish = loadTable(Language::Spanish);
-    static const ChartTable portuguese = loadTable(Language::Portuguese);
-    return language == Language::Spanish ? spanish : portuguese;
+    static const PerLanguage<ChartTable> tables = loadBothLanguages(QStringLiteral("chart"), parseTable);
+    return tables[language];
 }
 
 }  // namespace

@@ -11,11 +11,8 @@ namespace {
 
 using Table = std::array<ReadingText, kRuneCount * 2>;
 
-Table loadTable(Language language)
+Table parseTable(const QJsonObject& root)
 {
-    const QJsonObject root =
-        loadTextData(QStringLiteral("readings_%1.json").arg(languageSuffix(language == Language::Spanish)))
-            .object();
     Table table;
     for (int r = 0; r < kRuneCount; ++r) {
         for (int o = 0; o < 2; ++o) {
@@ -33,10 +30,8 @@ Table loadTable(Language language)
 
 const ReadingText& readingText(Rune rune, Orientation orientation, Language language)
 {
-    static const Table spanish = loadTable(Language::Spanish);
-    static const Table portuguese = loadTable(Language::Portuguese);
-    const Table& table = language == Language::Spanish ? spanish : portuguese;
-    return table[std::size_t(int(rune) * 2 + int(orientation))];
+    static const PerLanguage<Table> tables = loadBothLanguages(QStringLiteral("readings"), parseTable);
+    return tables[language][std::size_t(int(rune) * 2 + int(orientation))];
 }
 
 }  // namespace varendil::content

@@ -29,9 +29,4 @@ QStringList toStringList(const QJsonValue& value)
     return list;
 }
 
-QString languageSuffix(bool spanish)
-{
-    return spanish ? QStringLiteral("es") : QStringLiteral("pt");
-}
-
 }  // namespace varendil::content

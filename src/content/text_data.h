@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QJsonValue>
 #include <QString>
 #include <QStringList>
@@ -14,7 +15,15 @@ namespace varendil::content {
 // build fault, so it stops the program at once rather than show empty panels.
 QJsonDocument loadTextData(const QString& name);
 QStringList toStringList(const QJsonValue& value);
-QString languageSuffix(bool spanish);
+
+// A text table shipped in both languages, "<stem>_es.json" and "<stem>_pt.json",
+// each read whole and turned into the program's table by parse.
+template <class Parse>
+auto loadBothLanguages(const QString& stem, Parse parse) -> PerLanguage<decltype(parse(QJsonObject()))>
+{
+    return {parse(loadTextData(stem + QStringLiteral("_es.json")).object()),
+            parse(loadTextData(stem + QStringLiteral("_pt.json")).object())};
+}
 
 // The program's table keys and rune names are plain ASCII literals.
 inline QString toQString(std::string_view ascii)

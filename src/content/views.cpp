@@ -11,11 +11,8 @@ namespace {
 
 using Table = std::map<QString, ViewOwnText>;
 
-Table loadTable(Language language)
+Table parseTable(const QJsonObject& root)
 {
-    const QJsonObject root =
-        loadTextData(QStringLiteral("views_%1.json").arg(languageSuffix(language == Language::Spanish)))
-            .object();
     Table table;
     for (auto it = root.begin(); it != root.end(); ++it) {
         const QJsonObject entry = it.value().toObject();
@@ -29,10 +26,9 @@ Table loadTable(Language language)
 
 const ViewOwnText& viewOwnText(const QString& stampName, Language language)
 {
-    static const Table spanish = loadTable(Language::Spanish);
-    static const Table portuguese = loadTable(Language::Portuguese);
+    static const PerLanguage<Table> tables = loadBothLanguages(QStringLiteral("views"), parseTable);
     static const ViewOwnText none;
-    const Table& table = language == Language::Spanish ? spanish : portuguese;
+    const Table& table = tables[language];
     const auto it = table.find(stampName);
     return it == table.end() ? none : it->second;
 }

@@ -1,4 +1,5 @@
 #include "main_window/form1.h"
+#include "main_window/placement.h"
 
 #include <optional>
 
@@ -98,12 +99,12 @@ void Form1::buildControls(Form1Controls& c, QWidget* w)
     c.Label29 =
         makeLabel(w, 4500, 9795, 855, 255, captions::kSaveDesign, kCommandFont, kSysWindowText, true, false);
     c.Label30 =
-        makeLabel(w, 3300, 9795, 735, 255, captions::kCloseDesign, kCommandFont, kSysWindowText, true, false);
+        makeLabel(w, 3300, 9795, 735, 255, captions::kClose.es, kCommandFont, kSysWindowText, true, false);
     c.Label32 = makeLabel(w, 1920, 9795, 855, 255, captions::kLessDesign, kCommandFont,
                           kDefaultLabelForeColor, false, false);
-    c.Label31 = makeLabel(w, 1920, 9795, 1215, 255, captions::kMoreEs, kCommandFont, kDefaultLabelForeColor,
+    c.Label31 = makeLabel(w, 1920, 9795, 1215, 255, captions::kMore.es, kCommandFont, kDefaultLabelForeColor,
                           false, false);
-    c.Label34 = makeLabel(w, 600, 5520, 5895, 615, captions::kHintEs, kPanelFont, kDefaultLabelForeColor,
+    c.Label34 = makeLabel(w, 600, 5520, 5895, 615, captions::kHint.es, kPanelFont, kDefaultLabelForeColor,
                           false, true);
     c.Label28 = makeLabel(w, 6000, 9795, 1335, 255, captions::kDiaryDesign, kCommandFont,
                           kDefaultLabelForeColor, false, true);
@@ -123,7 +124,7 @@ void Form1::buildControls(Form1Controls& c, QWidget* w)
     c.Picture2 = new PictureBox(w);
     c.Picture2->Move(120, 6360, 7815, 1695);
     c.Picture2->setPicture(&content::bannerPicture);
-    c.Picture2->setToolTipText(captions::kBannerTooltip);
+    c.Picture2->setToolTipText(captions::kBannerTooltip.es);
     c.Picture2->setVisible(false);
 
     c.Picture1 = new PictureBox(w);
@@ -175,10 +176,10 @@ void Form1::Form_Load()
     for (Image* image : k.Image1) {
         image->setVisible(false);
         image->setBorderStyle(0);
-        image->Move(2410, 0);
+        image->Move(kPhotographLeft, 0);
     }
     k.Label28->setVisible(true);
-    k.Label31->setCaption(spanishSelected() ? captions::kMoreEs : captions::kMorePt);
+    k.Label31->setCaption(captions::kMore[currentLanguage()]);
     k.Label33->setTop(6380);
 }
 
@@ -238,7 +239,7 @@ void Form1::Label31_Click()
     Form1Controls& k = c();
     applyLook(k.Label31, kClicked);
     for (Image* image : k.Image1) {
-        image->Move(2410, 0);
+        image->Move(kPhotographLeft, 0);
     }
     k.Label26->setHeight(5815);
     k.Label25->setVisible(true);
@@ -252,13 +253,13 @@ void Form1::Label32_Click()
     Form1Controls& k = c();
     applyLook(k.Label32, kClicked);
     for (Image* image : k.Image1) {
-        image->Move(2410, 0);
+        image->Move(kPhotographLeft, 0);
     }
     k.Label26->setHeight(1150);
     k.Label25->setVisible(false);
     k.Label32->setVisible(false);
     k.Label31->setVisible(true);
-    k.Label31->setCaption(spanishSelected() ? captions::kMoreEs : captions::kMorePt);
+    k.Label31->setCaption(captions::kMore[currentLanguage()]);
 }
 
 }  // namespace varendil

@@ -1,12 +1,9 @@
 #pragma once
 
+#include "content/outcomes.h"
 #include "platform/form.h"
 
 namespace varendil {
-
-// Where an outcome's picture shows: a photograph of the main window, or one of
-// the two picture windows.
-enum class PictureWindow { None, Form6, Form7 };
 
 struct PictureWindowControls {
     platform::Image* Image1 = nullptr;

@@ -11,8 +11,7 @@ namespace {
 void showChartText(Form1& form, Rune rune, content::ChartEvent event)
 {
     form.falsear();
-    const Language language = spanishSelected() ? Language::Spanish : Language::Portuguese;
-    form.c().Label25->setCaption(content::chartText(rune, language, event).join(QLatin1Char('\n')));
+    form.c().Label25->setCaption(content::chartText(rune, currentLanguage(), event).join(QLatin1Char('\n')));
 }
 
 }  // namespace

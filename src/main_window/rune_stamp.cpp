@@ -2,8 +2,10 @@
 #include "content/text_data.h"
 
 #include <QStringDecoder>
+#include <array>
 
 #include "app/module1.h"
+#include "content/captions.h"
 #include "main_window/form1.h"
 #include "main_window/picture_windows.h"
 #include "platform/services.h"
@@ -13,35 +15,6 @@ namespace varendil {
 using namespace platform;
 
 namespace {
-
-const QString kSavedEs = QStringLiteral("Su Runa a sido guardada..");
-const QString kSavedTitleEs = QStringLiteral("Pulse Abrir para ver..");
-const QString kSavedPt = QStringLiteral("Sua Runa foi arquivada..");
-const QString kSavedTitlePt = QStringLiteral("Clique Abrir para olhar..");
-
-constexpr std::array<SaveNameEntry, 42> kSaveNames = {{
-    {"Fehu.Vrd", SaveTest::Photograph},     {"Uruz.Vrd", SaveTest::Photograph},
-    {"Thurisaz.Vrd", SaveTest::Photograph}, {"Ansuz.Vrd", SaveTest::Photograph},
-    {"Raidho.Vrd", SaveTest::Photograph},   {"Kenaz.Vrd", SaveTest::Photograph},
-    {"Gebo.Vrd", SaveTest::Photograph},     {"Wunjo.Vrd", SaveTest::Photograph},
-    {"Hagalaz.Vrd", SaveTest::Form6},       {"Nauthiz.Vrd", SaveTest::Photograph},
-    {"Isa.Vrd", SaveTest::Photograph},      {"Jera.Vrd", SaveTest::Photograph},
-    {"Eiwaz.Vrd", SaveTest::Photograph},    {"Perthro.Vrd", SaveTest::Photograph},
-    {"Algiz.Vrd", SaveTest::Photograph},    {"Sowelo.Vrd", SaveTest::Form7},
-    {"Tiwaz.Vrd", SaveTest::Photograph},    {"Berkana.Vrd", SaveTest::Photograph},
-    {"Ehwaz.Vrd", SaveTest::Photograph},    {"Mannaz.Vrd", SaveTest::Photograph},
-    {"Laguz.Vrd", SaveTest::Photograph},    {"Inguz.Vrd", SaveTest::Photograph},
-    {"Dagaz.Vrd", SaveTest::Photograph},    {"Othila.Vrd", SaveTest::Photograph},
-    {"AnsuzI.Vrd", SaveTest::Photograph},   {"BerkanaI.Vrd", SaveTest::Photograph},
-    {"EhwazI.Vrd", SaveTest::Photograph},   {"AlgizI.Vrd", SaveTest::Photograph},
-    {"FehuI.Vrd", SaveTest::Photograph},    {"EhwazI.Vrd", SaveTest::Photograph},
-    {"KenazI.Vrd", SaveTest::Photograph},   {"LaguzI.Vrd", SaveTest::Photograph},
-    {"MannazI.Vrd", SaveTest::Photograph},  {"NauthizI.Vrd", SaveTest::Photograph},
-    {"OthilaI.Vrd", SaveTest::Photograph},  {"PerthroI.Vrd", SaveTest::Photograph},
-    {"WunjoI.Vrd", SaveTest::Photograph},   {"TiwazI.Vrd", SaveTest::Photograph},
-    {"UruzI.Vrd", SaveTest::Photograph},    {"ThurisazI.Vrd", SaveTest::Photograph},
-    {"AnsuzI.Vrd", SaveTest::Photograph},   {"RaidhoI.Vrd", SaveTest::Photograph},
-}};
 
 // Windows-1252 where it differs from Latin-1; its five unassigned bytes have no character.
 constexpr std::array<char16_t, 32> kCp1252High = {
@@ -78,11 +51,6 @@ QByteArrayView withoutCutCharacter(QByteArrayView bytes)
 }
 
 }  // namespace
-
-const std::array<SaveNameEntry, 42>& saveNameTable()
-{
-    return kSaveNames;
-}
 
 bool pictureWindowShown(PictureWindow window)
 {
@@ -152,20 +120,19 @@ void Form1::Label29_Click()
 
 void Form1::cdl_GuardarDatos()
 {
-    const SaveNameEntry* found = nullptr;
-    for (std::size_t k = 0; k < kSaveNames.size() && !found; ++k) {
-        const SaveNameEntry& entry = kSaveNames[k];
-        const bool shown = entry.test == SaveTest::Photograph ? c().Image1[k]->Visible()
-                           : entry.test == SaveTest::Form6    ? pictureWindowShown(PictureWindow::Form6)
-                                                              : pictureWindowShown(PictureWindow::Form7);
+    std::optional<int> found;
+    for (int slot = 0; slot < kOutcomeSlotCount && !found; ++slot) {
+        const Outcome& candidate = outcome(outcomeOfSlot(slot));
+        const bool shown = candidate.window == PictureWindow::None ? c().Image1[std::size_t(slot)]->Visible()
+                                                                   : pictureWindowShown(candidate.window);
         if (shown) {
-            found = &entry;
+            found = outcomeOfSlot(slot);
         }
     }
     if (!found) {
         return;
     }
-    const QString name = content::toQString(found->name);
+    const QString name = stampName(*found);
     c().CMDialog1.FileName = name;
     const QByteArray bytes = stampFileBytes(services().clock->dateText(), services().clock->timeText());
     // The stamp goes into the current directory under its bare name; a folder
@@ -173,9 +140,8 @@ void Form1::cdl_GuardarDatos()
     if (!services().files->writeText(name, bytes)) {
         return;
     }
-    const bool spanish = spanishSelected();
-    services().messageBox->show(spanish ? kSavedEs : kSavedPt, vbYesNo,
-                                spanish ? kSavedTitleEs : kSavedTitlePt);
+    const Language language = currentLanguage();
+    services().messageBox->show(captions::kSaved[language], vbYesNo, captions::kSavedTitle[language]);
 }
 
 }  // namespace varendil

@@ -2,24 +2,10 @@
 
 #include <QByteArray>
 #include <QString>
-#include <array>
-#include <string_view>
 
-#include "consultation/reading_layout.h"
+#include "content/outcomes.h"
 
 namespace varendil {
-
-// Which window tells whether an outcome is on display: the main window's own
-// photograph of the slot, or one of the two picture windows.
-enum class SaveTest { Photograph, Form6, Form7 };
-
-struct SaveNameEntry {
-    std::string_view name;
-    SaveTest test;
-};
-
-// One entry per outcome slot; slots 29 and 40 repeat the names of 26 and 24.
-const std::array<SaveNameEntry, 42>& saveNameTable();
 
 // Whether a picture window is on the screen. One that is not loaded is not, and
 // asking never loads it.

@@ -11,6 +11,7 @@
 #include "content/views.h"
 #include "main_window/form1.h"
 #include "main_window/picture_windows.h"
+#include "main_window/placement.h"
 #include "main_window/rune_stamp.h"
 #include "platform/services.h"
 
@@ -20,76 +21,64 @@ using namespace platform;
 
 namespace {
 
-const QString kFilterEs = QStringLiteral("Archivos de Varendil(*.Vrd)|*.Vrd");
-const QString kFilterPt = QStringLiteral("Arquivos do Varendil(*.Vrd)|*.Vrd");
-const QString kClosePt = QStringLiteral("Fechar");
-constexpr long kOpenFlags = 0x285C0C;
+constexpr long kOpenFlags = CommonDialog::HideReadOnly | CommonDialog::NoChangeDir |
+                            CommonDialog::ExtensionDifferent | CommonDialog::PathMustExist |
+                            CommonDialog::FileMustExist | CommonDialog::ShareAware | CommonDialog::Explorer |
+                            CommonDialog::LongNames;
 
 constexpr auto R = ViewText::Reading;
 constexpr auto O = ViewText::Own;
 constexpr auto N = ViewText::None;
 constexpr auto F = ViewText::ReadingFirstPart;
 constexpr std::optional<int> kBox = std::nullopt;
-constexpr auto U = Orientation::Upright;
-constexpr auto I = Orientation::Inverted;
-constexpr auto P = PictureWindow::None;
-constexpr auto W6 = PictureWindow::Form6;
-constexpr auto W7 = PictureWindow::Form7;
-
 // Upright Thurisaz and Gebo show their readings' advice, as every other
 // upright outcome with an advice does.
 // clang-format off
-using enum Rune;
-constexpr std::array<RuneViewRow, 40> kRuneViews = {{
-    // key, rune, orientation, photograph, window; Spanish and Portuguese: photograph height,
-    // Label26 top and height, Label25 top and height, Label26 and Label25 texts
-    {"Fehu.Vrd",     Fehu,     U,  0, P,  {3030, 3100, 5815, 7700, 4500, O, R}, {3030, 3100, 5815, 7500, 4500, O, O}},
-    {"Uruz.Vrd",     Uruz,     U,  1, P,  {3030, 3100, 5815, 5200, 6300, O, R}, {3030, 3100, 5815, 5200, 6300, R, R}},
-    {"Thurisaz.Vrd", Thurisaz, U,  2, P,  {kBox, 4100, 5815, 6800, 4500, O, R}, {kBox, 4100, 5815, 6800, 4500, O, R}},
-    {"Ansuz.Vrd",    Ansuz,    U,  3, P,  {3055, 3100, 5000, 7000, 2815, O, R}, {3055, 3100, 5000, 7400, 2815, O, O}},
-    {"Raidho.Vrd",   Raidho,   U,  4, P,  {3030, 3100, 5815, 7600, 5700, O, R}, {3030, 3100, 5815, 7100, 5700, O, R}},
-    {"Kenaz.Vrd",    Kenaz,    U,  5, P,  {kBox, 3500, 5815, 6800, 4500, O, N}, {kBox, 3500, 5815, 8000, 4500, O, O}},
-    {"Gebo.Vrd",     Gebo,     U,  6, P,  {kBox, 3600, 5815, 6800, 4500, O, R}, {kBox, 3600, 5815, 6800, 4500, O, R}},
-    {"Wunjo.Vrd",    Wunjo,    U,  7, P,  {kBox, 3800, 5815, 8300, 4500, O, R}, {kBox, 3800, 5815, 8300, 4500, O, R}},
-    {"Hagalaz.Vrd",  Hagalaz,  U,  8, W6, {kBox,  400, 5815, 4000, 5700, R, R}, {kBox,  400, 5815, 5200, 5700, O, O}},
-    {"Nauthiz.Vrd",  Nauthiz,  U,  9, P,  {3030, 3100, 5815, 5500, 5400, O, O}, {3030, 3100, 5815, 5500, 5400, O, R}},
-    {"Isa.Vrd",      Isa,      U, 10, P,  {3030, 2900, 5815, 6500, 5800, O, R}, {3030, 2900, 5815, 6500, 5800, R, R}},
-    {"Jera.Vrd",     Jera,     U, 11, P,  {kBox, 4100, 5815, 6800, 4500, O, N}, {kBox, 4100, 5815, 8400, 4500, O, R}},
-    {"Eiwaz.Vrd",    Eiwaz,    U, 12, P,  {3030, 3100, 5815, 6700, 5700, O, R}, {3030, 3100, 5815, 6700, 5700, R, R}},
-    {"Perthro.Vrd",  Perthro,  U, 13, P,  {3055, 3100, 5815, 6700, 3000, O, R}, {3055, 3100, 5815, 6700, 3000, O, R}},
-    {"Algiz.Vrd",    Algiz,    U, 14, P,  {kBox, 4100, 5815, 8700, 4500, R, R}, {kBox, 4100, 5815, 7300, 4000, R, R}},
-    {"Sowelo.Vrd",   Sowelo,   U, 15, W7, {kBox,  800, 5815, 5000, 5800, O, O}, {kBox,  800, 5815, 4500, 5800, O, O}},
-    {"Tiwaz.Vrd",    Tiwaz,    U, 16, P,  {3030, 3100, 5815, 5800, 7000, R, R}, {3030, 3100, 5815, 7000, 4500, O, R}},
-    {"Berkana.Vrd",  Berkana,  U, 17, P,  {kBox, 3500, 5815, 8000, 4500, O, R}, {kBox, 3500, 5815, 6800, 5000, O, R}},
-    {"Ehwaz.Vrd",    Ehwaz,    U, 18, P,  {3030, 3300, 5815, 7800, 4500, O, R}, {3030, 3100, 5815, 7800, 4500, O, R}},
-    {"Mannaz.Vrd",   Mannaz,   U, 19, P,  {kBox, 3950, 5815, 6800, 4500, O, N}, {kBox, 3950, 5815, 6800, 4500, O, N}},
-    {"Laguz.Vrd",    Laguz,    U, 20, P,  {kBox, 3600, 5815, 7000, 4500, O, N}, {kBox, 3600, 5815, 7300, 4500, O, R}},
-    {"Inguz.Vrd",    Inguz,    U, 21, P,  {3030, 3100, 5815, 7000, 6300, O, R}, {3030, 3100, 5815, 7000, 6300, R, R}},
-    {"Dagaz.Vrd",    Dagaz,    U, 22, P,  {kBox, 3600, 5815, 7800, 4500, R, R}, {3030, 3300, 5815, 7400, 5800, R, R}},
-    {"Othila.Vrd",   Othila,   U, 23, P,  {3255, 3100, 5815, 7000, 4500, R, R}, {3255, 3100, 5815, 7000, 4500, R, R}},
-    {"AnsuzI.Vrd",   Ansuz,    I, 24, P,  {kBox, 3600,  950, 7800, 4500, R, R}, {kBox, 3600,  950, 8000, 4500, R, R}},
-    {"BerkanaI.Vrd", Berkana,  I, 25, P,  {kBox, 3200, 5815, 7400, 4500, R, R}, {kBox, 3200, 5815, 7700, 4500, R, R}},
-    {"EhwazI.Vrd",   Ehwaz,    I, 26, P,  {kBox, 3100, 5815, 6600, 4500, R, O}, {kBox, 3100, 5815, 6600, 4500, R, O}},
-    {"AlgizI.Vrd",   Algiz,    I, 27, P,  {kBox, 3600, 5815, 7400, 4500, R, R}, {kBox, 3600, 5815, 7600, 4500, R, R}},
-    {"FehuI.Vrd",    Fehu,     I, 28, P,  {3030, 3100, 5815, 7700, 4500, O, R}, {3030, 3100, 5815, 7000, 4500, O, R}},
-    {"KenazI.Vrd",   Kenaz,    I, 30, P,  {kBox, 3200, 5815, 7400, 4500, R, R}, {kBox, 3200, 5815, 7700, 4500, R, R}},
-    {"LaguzI.Vrd",   Laguz,    I, 31, P,  {kBox, 3500, 5815, 6800, 4500, R, O}, {kBox, 3500, 5815, 6600, 4500, R, O}},
-    {"MannazI.Vrd",  Mannaz,   I, 32, P,  {kBox, 3200, 5815, 6200, 4500, R, R}, {kBox, 3200, 5815, 6200, 4500, R, R}},
-    {"NauthizI.Vrd", Nauthiz,  I, 33, P,  {kBox, 3000, 5815, 7800, 4500, R, R}, {kBox, 3000, 5815, 5800, 5400, R, R}},
-    {"OthilaI.Vrd",  Othila,   I, 34, P,  {kBox, 3200, 1150, 7400, 4500, R, R}, {kBox, 3200, 1150, 7700, 4500, R, R}},
-    {"PerthroI.Vrd", Perthro,  I, 35, P,  {3055, 3100, 5815, 6700, 3000, O, R}, {3055, 3100, 5815, 6700, 3000, O, R}},
-    {"WunjoI.Vrd",   Wunjo,    I, 36, P,  {kBox, 3100, 5815, 7000, 4500, R, R}, {kBox, 3100, 5815, 7300, 4500, R, R}},
-    {"TiwazI.Vrd",   Tiwaz,    I, 37, P,  {kBox, 3000, 5815, 7500, 4500, R, R}, {kBox, 3000, 5815, 7500, 4500, R, R}},
-    {"UruzI.Vrd",    Uruz,     I, 38, P,  {kBox, 3200, 5815, 8000, 4500, R, R}, {kBox, 3200, 5815, 8000, 4500, R, R}},
-    {"ThurisazI.Vrd", Thurisaz, I, 39, P,  {kBox, 4000, 5815, 7400, 5800, O, F}, {kBox, 4000, 5815, 7000, 5800, O, F}},
-    {"RaidhoI.Vrd",  Raidho,   I, 41, P,  {kBox, 3200, 5815, 7600, 4500, R, R}, {kBox, 3200, 5815, 7800, 4500, R, R}},
+constexpr std::array<RuneViewRow, kOutcomeCount> kRuneViews = {{
+    // Spanish and Portuguese: photograph height, Label26 top and height,
+    // Label25 top and height, Label26 and Label25 texts
+    {{{3030, 3100, 5815, 7700, 4500, O, R}, {3030, 3100, 5815, 7500, 4500, O, O}}},  // Fehu
+    {{{3030, 3100, 5815, 5200, 6300, O, R}, {3030, 3100, 5815, 5200, 6300, R, R}}},  // Uruz
+    {{{kBox, 4100, 5815, 6800, 4500, O, R}, {kBox, 4100, 5815, 6800, 4500, O, R}}},  // Thurisaz
+    {{{3055, 3100, 5000, 7000, 2815, O, R}, {3055, 3100, 5000, 7400, 2815, O, O}}},  // Ansuz
+    {{{3030, 3100, 5815, 7600, 5700, O, R}, {3030, 3100, 5815, 7100, 5700, O, R}}},  // Raidho
+    {{{kBox, 3500, 5815, 6800, 4500, O, N}, {kBox, 3500, 5815, 8000, 4500, O, O}}},  // Kenaz
+    {{{kBox, 3600, 5815, 6800, 4500, O, R}, {kBox, 3600, 5815, 6800, 4500, O, R}}},  // Gebo
+    {{{kBox, 3800, 5815, 8300, 4500, O, R}, {kBox, 3800, 5815, 8300, 4500, O, R}}},  // Wunjo
+    {{{kBox,  400, 5815, 4000, 5700, R, R}, {kBox,  400, 5815, 5200, 5700, O, O}}},  // Hagalaz
+    {{{3030, 3100, 5815, 5500, 5400, O, O}, {3030, 3100, 5815, 5500, 5400, O, R}}},  // Nauthiz
+    {{{3030, 2900, 5815, 6500, 5800, O, R}, {3030, 2900, 5815, 6500, 5800, R, R}}},  // Isa
+    {{{kBox, 4100, 5815, 6800, 4500, O, N}, {kBox, 4100, 5815, 8400, 4500, O, R}}},  // Jera
+    {{{3030, 3100, 5815, 6700, 5700, O, R}, {3030, 3100, 5815, 6700, 5700, R, R}}},  // Eiwaz
+    {{{3055, 3100, 5815, 6700, 3000, O, R}, {3055, 3100, 5815, 6700, 3000, O, R}}},  // Perthro
+    {{{kBox, 4100, 5815, 8700, 4500, R, R}, {kBox, 4100, 5815, 7300, 4000, R, R}}},  // Algiz
+    {{{kBox,  800, 5815, 5000, 5800, O, O}, {kBox,  800, 5815, 4500, 5800, O, O}}},  // Sowelo
+    {{{3030, 3100, 5815, 5800, 7000, R, R}, {3030, 3100, 5815, 7000, 4500, O, R}}},  // Tiwaz
+    {{{kBox, 3500, 5815, 8000, 4500, O, R}, {kBox, 3500, 5815, 6800, 5000, O, R}}},  // Berkana
+    {{{3030, 3300, 5815, 7800, 4500, O, R}, {3030, 3100, 5815, 7800, 4500, O, R}}},  // Ehwaz
+    {{{kBox, 3950, 5815, 6800, 4500, O, N}, {kBox, 3950, 5815, 6800, 4500, O, N}}},  // Mannaz
+    {{{kBox, 3600, 5815, 7000, 4500, O, N}, {kBox, 3600, 5815, 7300, 4500, O, R}}},  // Laguz
+    {{{3030, 3100, 5815, 7000, 6300, O, R}, {3030, 3100, 5815, 7000, 6300, R, R}}},  // Inguz
+    {{{kBox, 3600, 5815, 7800, 4500, R, R}, {3030, 3300, 5815, 7400, 5800, R, R}}},  // Dagaz
+    {{{3255, 3100, 5815, 7000, 4500, R, R}, {3255, 3100, 5815, 7000, 4500, R, R}}},  // Othila
+    {{{kBox, 3600,  950, 7800, 4500, R, R}, {kBox, 3600,  950, 8000, 4500, R, R}}},  // AnsuzI
+    {{{kBox, 3200, 5815, 7400, 4500, R, R}, {kBox, 3200, 5815, 7700, 4500, R, R}}},  // BerkanaI
+    {{{kBox, 3100, 5815, 6600, 4500, R, O}, {kBox, 3100, 5815, 6600, 4500, R, O}}},  // EhwazI
+    {{{kBox, 3600, 5815, 7400, 4500, R, R}, {kBox, 3600, 5815, 7600, 4500, R, R}}},  // AlgizI
+    {{{3030, 3100, 5815, 7700, 4500, O, R}, {3030, 3100, 5815, 7000, 4500, O, R}}},  // FehuI
+    {{{kBox, 3200, 5815, 7400, 4500, R, R}, {kBox, 3200, 5815, 7700, 4500, R, R}}},  // KenazI
+    {{{kBox, 3500, 5815, 6800, 4500, R, O}, {kBox, 3500, 5815, 6600, 4500, R, O}}},  // LaguzI
+    {{{kBox, 3200, 5815, 6200, 4500, R, R}, {kBox, 3200, 5815, 6200, 4500, R, R}}},  // MannazI
+    {{{kBox, 3000, 5815, 7800, 4500, R, R}, {kBox, 3000, 5815, 5800, 5400, R, R}}},  // NauthizI
+    {{{kBox, 3200, 1150, 7400, 4500, R, R}, {kBox, 3200, 1150, 7700, 4500, R, R}}},  // OthilaI
+    {{{3055, 3100, 5815, 6700, 3000, O, R}, {3055, 3100, 5815, 6700, 3000, O, R}}},  // PerthroI
+    {{{kBox, 3100, 5815, 7000, 4500, R, R}, {kBox, 3100, 5815, 7300, 4500, R, R}}},  // WunjoI
+    {{{kBox, 3000, 5815, 7500, 4500, R, R}, {kBox, 3000, 5815, 7500, 4500, R, R}}},  // TiwazI
+    {{{kBox, 3200, 5815, 8000, 4500, R, R}, {kBox, 3200, 5815, 8000, 4500, R, R}}},  // UruzI
+    {{{kBox, 4000, 5815, 7400, 5800, O, F}, {kBox, 4000, 5815, 7000, 5800, O, F}}},  // ThurisazI
+    {{{kBox, 3200, 5815, 7600, 4500, R, R}, {kBox, 3200, 5815, 7800, 4500, R, R}}},  // RaidhoI
 }};
 // clang-format on
-
-QString keyText(const RuneViewRow& row)
-{
-    return content::toQString(row.key);
-}
 
 // From its creation on, a failing step of the view's building is passed over
 // and the building goes on with the next.
@@ -102,17 +91,17 @@ void resumeNext(Step&& step)
     }
 }
 
-void applyRuneView(Form1& view, const RuneViewRow& row)
+void applyRuneView(Form1& view, int outcomeIndex)
 {
-    const Language language = spanishSelected() ? Language::Spanish : Language::Portuguese;
-    const RuneViewLanguage& values = language == Language::Spanish ? row.spanish : row.portuguese;
+    const Language language = currentLanguage();
+    const RuneViewLanguage& values = kRuneViews[std::size_t(outcomeIndex)].values[language];
     Form1Controls& k = view.c();
-    if (PictureWindowForm* window = pictureWindowFor(row.window)) {
+    if (PictureWindowForm* window = pictureWindowFor(outcome(outcomeIndex).window)) {
         window->Move(0, 0);
         window->setVisible(true);
         window->Show();
     } else {
-        Image* photograph = k.Image1[std::size_t(row.photograph)];
+        Image* photograph = k.Image1[std::size_t(photographSlot(outcomeIndex))];
         photograph->setVisible(true);
         if (values.photographHeight) {
             photograph->setHeight(*values.photographHeight);
@@ -122,8 +111,8 @@ void applyRuneView(Form1& view, const RuneViewRow& row)
     k.Label26->setHeight(values.label26Height);
     k.Label25->setTop(values.label25Top);
     k.Label25->setHeight(values.label25Height);
-    k.Label26->setCaption(runeViewParts(row, language, 26).join(QLatin1Char('\n')));
-    k.Label25->setCaption(runeViewParts(row, language, 25).join(QLatin1Char('\n')));
+    k.Label26->setCaption(runeViewParts(outcomeIndex, language, 26).join(QLatin1Char('\n')));
+    k.Label25->setCaption(runeViewParts(outcomeIndex, language, 25).join(QLatin1Char('\n')));
 }
 
 void setConsultLinksEnabled(bool enabled)
@@ -136,26 +125,17 @@ void setConsultLinksEnabled(bool enabled)
 
 }  // namespace
 
-const std::array<RuneViewRow, 40>& runeViewTable()
+const std::array<RuneViewRow, kOutcomeCount>& runeViewTable()
 {
     return kRuneViews;
 }
 
-const RuneViewRow* findRuneView(const QString& bareName)
+QStringList runeViewParts(int outcomeIndex, Language language, int panel)
 {
-    for (const RuneViewRow& row : kRuneViews) {
-        if (bareName == content::toQString(row.key)) {
-            return &row;
-        }
-    }
-    return nullptr;
-}
-
-QStringList runeViewParts(const RuneViewRow& row, Language language, int panel)
-{
-    const RuneViewLanguage& values = language == Language::Spanish ? row.spanish : row.portuguese;
+    const RuneViewLanguage& values = kRuneViews.at(std::size_t(outcomeIndex)).values[language];
     const ViewText source = panel == 26 ? values.label26 : values.label25;
-    const content::ReadingText& reading = content::readingText(row.rune, row.orientation, language);
+    const Outcome& shown = outcome(outcomeIndex);
+    const content::ReadingText& reading = content::readingText(shown.rune, shown.orientation, language);
     const QStringList& readingParts = panel == 26 ? reading.label26 : reading.label25;
     switch (source) {
         case ViewText::Reading:
@@ -163,7 +143,7 @@ QStringList runeViewParts(const RuneViewRow& row, Language language, int panel)
         case ViewText::ReadingFirstPart:
             return readingParts.mid(0, 1);
         case ViewText::Own: {
-            const content::ViewOwnText& own = content::viewOwnText(keyText(row), language);
+            const content::ViewOwnText& own = content::viewOwnText(stampName(outcomeIndex), language);
             return panel == 26 ? own.label26 : own.label25;
         }
         case ViewText::None:
@@ -174,7 +154,7 @@ QStringList runeViewParts(const RuneViewRow& row, Language language, int panel)
 
 QString Form1::MiFiltro() const
 {
-    return spanishSelected() ? kFilterEs : kFilterPt;
+    return captions::kStampFilter[currentLanguage()];
 }
 
 std::vector<Form1*> Form1::openViews()
@@ -247,7 +227,7 @@ void Form1::Abrir()
         close->setVisible(true);
         close->setForeColor(kBlack);
         close->setFontUnderline(false);
-        close->setCaption(spanishSelected() ? captions::kCloseDesign : kClosePt);
+        close->setCaption(captions::kClose[currentLanguage()]);
     });
     resumeNext([&] {
         const std::optional<QByteArray> head = services().files->readHead(NombreArchivo(), kStampHeadBytes);
@@ -258,7 +238,7 @@ void Form1::Abrir()
         Form1Controls& k = view->c();
         k.Picture1->setVisible(false);
         k.Picture2->setVisible(false);
-        view->Move(11000, 0);
+        view->Move(kMainWindowLeft, 0);
         for (Label* label : {k.Label31, k.Label32, k.Label34, k.Label33}) {
             label->setVisible(false);
         }
@@ -287,8 +267,8 @@ void Form1::Abrir()
     });
     resumeNext([&] {
         // The outcome is known from the file's own name, whatever title the dialog kept.
-        if (const RuneViewRow* row = findRuneView(QFileInfo(NombreArchivo()).fileName())) {
-            applyRuneView(*view, *row);
+        if (const std::optional<int> shown = outcomeOfStampName(QFileInfo(NombreArchivo()).fileName())) {
+            applyRuneView(*view, *shown);
         }
     });
 }

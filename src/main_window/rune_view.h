@@ -4,9 +4,8 @@
 #include <QStringList>
 #include <array>
 #include <optional>
-#include <string_view>
 
-#include "consultation/reading_layout.h"
+#include "content/outcomes.h"
 #include "content/runes.h"
 
 namespace varendil {
@@ -21,23 +20,15 @@ struct RuneViewLanguage {
     ViewText label26, label25;
 };
 
+// How a view shows one outcome, in each language.
 struct RuneViewRow {
-    std::string_view key;  // the stamp file's bare name
-    Rune rune;
-    Orientation orientation;
-    int photograph;  // the view's Image1 index, when window is None
-    PictureWindow window;
-    RuneViewLanguage spanish;
-    RuneViewLanguage portuguese;
+    PerLanguage<RuneViewLanguage> values;
 };
 
-// One row per outcome, keyed by the names the stamp file gets.
-const std::array<RuneViewRow, 40>& runeViewTable();
+// One row per outcome, in the outcomes' order.
+const std::array<RuneViewRow, kOutcomeCount>& runeViewTable();
 
-// The row of a bare file name, letter case significant; none for any other name.
-const RuneViewRow* findRuneView(const QString& bareName);
-
-// The text parts of one panel (26 or 25) of a row in a language.
-QStringList runeViewParts(const RuneViewRow& row, Language language, int panel);
+// The text parts of one panel (26 or 25) of an outcome's view in a language.
+QStringList runeViewParts(int outcomeIndex, Language language, int panel);
 
 }  // namespace varendil

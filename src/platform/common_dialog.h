@@ -15,12 +15,6 @@ struct DialogCancelled : std::exception {
 // uses while the window is loaded, and each Show… is modal.
 class CommonDialog : public CommonDialogState {
 public:
-    enum Flag : long {
-        HideReadOnly = 0x4,
-        NoChangeDir = 0x8,
-        FileMustExist = 0x1000,
-    };
-
     void ShowOpen();
     void ShowSave();
     void ShowColor();

@@ -14,9 +14,21 @@ class QWidget;
 
 namespace varendil::platform {
 
-// Button codes and styles of the old message box.
+// Answers of the old message box.
 enum MsgBoxResult : int { vbOK = 1, vbCancel = 2, vbYes = 6, vbNo = 7 };
-inline constexpr int vbYesNo = 4;
+// Its styles: one button set plus one icon, added together.
+enum MsgBoxStyle : int {
+    vbOKOnly = 0,
+    vbOKCancel = 1,
+    vbYesNoCancel = 3,
+    vbYesNo = 4,
+    vbCritical = 0x10,
+    vbQuestion = 0x20,
+    vbExclamation = 0x30,
+    vbInformation = 0x40,
+};
+inline constexpr int kMsgBoxButtonsMask = 0x7;
+inline constexpr int kMsgBoxIconMask = 0x70;
 
 class MessageBoxService {
 public:
@@ -27,6 +39,18 @@ public:
 
 // What one common dialog control holds between uses.
 struct CommonDialogState {
+    // The file dialogs' flags, added together into Flags.
+    enum Flag : long {
+        HideReadOnly = 0x4,
+        NoChangeDir = 0x8,
+        ExtensionDifferent = 0x400,
+        PathMustExist = 0x800,
+        FileMustExist = 0x1000,
+        ShareAware = 0x4000,
+        Explorer = 0x80000,
+        LongNames = 0x200000,
+    };
+
     QString FileName;
     QString FileTitle;
     QString Filter;
@@ -172,8 +196,8 @@ Services& services();
 void installServices(Services replacement);
 // The real implementations, on Qt.
 Services qtServices();
-// The executable's folder when its user can write there, else a "Varendil"
-// folder in the user's documents, created on first use.
+// The executable's folder when its user can write there, else a folder named
+// after the program in the user's documents, created on first use.
 QString programFolderFor(const QString& executableFolder);
 
 // The old runtime's helpers, as the windows call them.

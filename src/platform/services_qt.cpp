@@ -32,9 +32,10 @@ namespace varendil::platform {
 
 namespace {
 
+// The application object carries the program's name; the toolkit only borrows it.
 QString programTitle()
 {
-    return QStringLiteral("Varendil");
+    return QCoreApplication::applicationName();
 }
 
 class QtMessageBox final : public MessageBoxService {
@@ -44,31 +45,31 @@ public:
         QMessageBox box;
         box.setWindowTitle(title.isEmpty() ? programTitle() : title);
         box.setText(text);
-        switch (style & 0x7) {
-            case 1:
+        switch (style & kMsgBoxButtonsMask) {
+            case vbOKCancel:
                 box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
                 break;
-            case 3:
+            case vbYesNoCancel:
                 box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
                 break;
-            case 4:
+            case vbYesNo:
                 box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
                 break;
             default:
                 box.setStandardButtons(QMessageBox::Ok);
                 break;
         }
-        switch (style & 0x70) {
-            case 0x10:
+        switch (style & kMsgBoxIconMask) {
+            case vbCritical:
                 box.setIcon(QMessageBox::Critical);
                 break;
-            case 0x20:
+            case vbQuestion:
                 box.setIcon(QMessageBox::Question);
                 break;
-            case 0x30:
+            case vbExclamation:
                 box.setIcon(QMessageBox::Warning);
                 break;
-            case 0x40:
+            case vbInformation:
                 box.setIcon(QMessageBox::Information);
                 break;
             default:
@@ -153,7 +154,8 @@ private:
         if (!state.FileName.isEmpty()) {
             dialog.selectFile(state.FileName);
         }
-        const bool mustExist = mode == QFileDialog::AcceptOpen && (state.Flags & 0x1000);
+        const bool mustExist =
+            mode == QFileDialog::AcceptOpen && (state.Flags & CommonDialogState::FileMustExist);
         dialog.setFileMode(mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
             return false;
@@ -259,7 +261,7 @@ class QtSettings final : public SettingsService {
 public:
     QString get(const QString& section, const QString& key, const QString& defaultValue) override
     {
-        QSettings settings(QStringLiteral("Varendil"), QStringLiteral("Varendil"));
+        QSettings settings(QCoreApplication::organizationName(), QCoreApplication::applicationName());
         settings.beginGroup(section);
         return settings.value(key, defaultValue).toString();
     }
@@ -371,8 +373,8 @@ QString programFolderFor(const QString& executableFolder)
         return executableFolder;
     }
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString own =
-        QDir(documents.isEmpty() ? QDir::homePath() : documents).filePath(QStringLiteral("Varendil"));
+    const QString own = QDir(documents.isEmpty() ? QDir::homePath() : documents)
+                            .filePath(QCoreApplication::applicationName());
     QDir().mkpath(own);
     return own;
 }

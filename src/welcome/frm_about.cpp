@@ -108,8 +108,8 @@ void frmAbout::Form_Load()
     Move(left, top);
     Module1::IdiomaEspanol();
     FrmAboutControls& k = c();
-    k.Label5->setCaption(captions::kLinkSpanish);
-    k.Label6->setCaption(captions::kLinkPortuguese);
+    k.Label5->setCaption(captions::kLinkSpanish.es);
+    k.Label6->setCaption(captions::kLinkPortugueseWelcome.pt);
     k.Label1->setCaption(captions::kWelcomeEnter);
     k.Label3->setCaption(captions::kWelcomeTitle);
     k.Label4->setCaption(captions::kWelcomeSubtitle);
@@ -131,7 +131,7 @@ void frmAbout::Label1_Click()
     if (spanishSelected()) {
         main.setRuneTooltips(Language::Spanish);
     } else {
-        main.c().Label37->setCaption(captions::kExitPt);
+        main.c().Label37->setCaption(captions::kExit.pt);
         main.setRuneTooltips(Language::Portuguese);
     }
     Unload();
@@ -149,25 +149,20 @@ void frmAbout::Label6_Click()
 
 void frmAbout::chooseLanguage(Language language)
 {
-    const bool spanish = language == Language::Spanish;
-    Module1::Espanol = spanish ? -1 : 0;
+    setLanguage(language);
     FrmAboutControls& k = c();
-    k.Label5->setCaption(spanish ? captions::kLinkSpanish : captions::kLinkSpanishPt);
-    k.Label6->setCaption(spanish ? captions::kLinkPortugueseAcute : captions::kLinkPortuguese);
-    k.Label1->setCaption(spanish ? captions::kWelcomeEnterEs : captions::kWelcomeEnterPt);
-    k.Label3->setCaption(spanish ? captions::kWelcomeTitle : captions::kWelcomeTitlePt);
-    k.Label4->setCaption(spanish ? captions::kWelcomeSubtitle + QLatin1Char('\n') + captions::kWelcomeCreditEs
-                                 : captions::kWelcomeSubtitlePt);
-    k.Label2->setCaption(spanish
-                             ? captions::kWelcomeSoftware + QLatin1Char('\n') + captions::kWelcomeAuthorName +
-                                   QStringLiteral("\n\n") + captions::kWelcomeYear
-                             : captions::kWelcomeSoftwarePt + QLatin1Char('\n') + captions::kWelcomeAuthor);
+    k.Label5->setCaption(captions::kLinkSpanish[language]);
+    k.Label6->setCaption(captions::kLinkPortugueseWelcome[language]);
+    k.Label1->setCaption(captions::kWelcomeEnterChosen[language]);
+    k.Label3->setCaption(captions::kWelcomeTitleChosen[language]);
+    k.Label4->setCaption(captions::kWelcomeSubtitleChosen[language]);
+    k.Label2->setCaption(captions::kWelcomeCreditsChosen[language]);
     k.Label7->setCaption(captions::kWebAddress);
     k.Label7->setAutoSize(true);
     k.Label8->setCaption(captions::kWelcomeArt);
 
-    writeLanguageCaptionSet(welcomeCaptionSet(language));
-    if (!spanish) {
+    writeLanguageCaptionSet(welcomeCaptionSet(), language);
+    if (language == Language::Portuguese) {
         Form1::DefaultInstance().c().Label25->setCaption(captions::kChartHintPt);
     }
 }
@@ -180,19 +175,15 @@ void frmAbout::Timer1_Timer()
 
 void frmAbout::Form_Unload()
 {
+    placeMainAndConsultation();
     Form1& main = Form1::DefaultInstance();
     Form5& consultation = Form5::DefaultInstance();
-    main.Move(11000, 0);
-    consultation.Move(0, 0);
-    main.c().Label34->setTop(5700);
-    main.c().Label26->setLeft(0);
-    main.c().Label34->setVisible(true);
     main.Show();
     main.ZOrder(0);
     main.setVisible(true);
     main.c().Picture2->setVisible(true);
     consultation.Show();
-    main.c().Label34->setCaption(spanishSelected() ? captions::kHintEs : captions::kHintPt);
+    main.c().Label34->setCaption(captions::kHint[currentLanguage()]);
 }
 
 void frmAbout::Timer2_Timer()

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace varendil {
+
+// The main window and every rune view stand at this Left, beside the
+// consultation window, which stands at the screen's corner.
+inline constexpr int kMainWindowLeft = 11000;
+
+// The Left of every photograph of the main window, the same for all 42.
+inline constexpr int kPhotographLeft = 2410;
+
+}  // namespace varendil
