@@ -22,6 +22,7 @@
 #include <QUrl>
 
 #include "platform/dialog_filter.h"
+#include "platform/music_qt.h"
 #include "platform/old_random.h"
 #include "platform/scheduler.h"
 #include "platform/services.h"
@@ -292,12 +293,6 @@ public:
     }
 };
 
-class SilentMusic final : public MusicService {
-public:
-    void play(const QString&) override {}
-    void closeAll() override {}
-};
-
 class QtPrinter final : public PrinterService {
 public:
     void printText(const QString& text, const QFont& font) override
@@ -365,7 +360,7 @@ Services qtServices()
     s.files = std::make_unique<QtFiles>();
     s.settings = std::make_unique<QtSettings>();
     s.shell = std::make_unique<QtShell>();
-    s.music = std::make_unique<SilentMusic>();
+    s.music = std::make_unique<QtMusic>();
     s.printer = std::make_unique<QtPrinter>();
     s.windowShape = std::make_unique<QtWindowShape>();
     s.screen = std::make_unique<QtScreen>();
