@@ -3,6 +3,7 @@
 
 #include "app/module1.h"
 #include "fixture.h"
+#include "main_window/form1.h"
 #include "platform/services.h"
 #include "welcome/frm_about.h"
 #include "welcome/music.h"
@@ -70,6 +71,22 @@ TEST_F(WelcomeMusicTest, WelcomeWindowPlaysItsPieceFromTheInstalledFolderAndStop
     EXPECT_FALSE(about.isLoaded());
     EXPECT_EQ(d.music->closeAllCalls, 1);
     EXPECT_TRUE(d.music->current.isEmpty());
+}
+
+TEST_F(WelcomeMusicTest, MusicStopsAfterTheHintIsWritten)
+{
+    startProgram();
+    Form1& main = Form1::DefaultInstance();
+    QString hintAtClose;
+    bool mainShownAtClose = false;
+    d.music->onCloseAll = [&] {
+        hintAtClose = main.c().Label34->Caption();
+        mainShownAtClose = main.isShownWithoutLoading();
+    };
+    frmAbout& about = frmAbout::DefaultInstance();
+    click(about.window(), centreOf(about.c().Label1));
+    EXPECT_EQ(hintAtClose, QStringLiteral("Click o mantener pulsado  sobre alguna Runa"));
+    EXPECT_TRUE(mainShownAtClose);
 }
 
 TEST_F(WelcomeMusicTest, AutomaticEntryAlsoStopsTheMusic)

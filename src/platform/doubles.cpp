@@ -132,6 +132,9 @@ void RecordingMusic::closeAll()
 {
     ++closeAllCalls;
     current.clear();
+    if (onCloseAll) {
+        onCloseAll();
+    }
 }
 
 Doubles installDoubles(const QString& programFolder, const QString& installedFolder)

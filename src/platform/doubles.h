@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <deque>
+#include <functional>
 #include <map>
 #include <optional>
 #include <vector>
@@ -104,6 +105,8 @@ public:
     int closeAllCalls = 0;
     QString current;  // the piece the one player holds; empty when closed
     int playersStarted = 0;
+    // Called at each closeAll, for tests that look at the program at that moment.
+    std::function<void()> onCloseAll;
 };
 
 class RecordingPrinter final : public PrinterService {

@@ -46,9 +46,10 @@ public:
         const QStringList ownLabels = messageBoxButtonLabels(style);
         QList<QAbstractButton*> ownButtons;
         if (ownLabels.size() == 3) {
-            ownButtons.append(box.addButton(ownLabels[0], QMessageBox::RejectRole));
-            ownButtons.append(box.addButton(ownLabels[1], QMessageBox::AcceptRole));
-            ownButtons.append(box.addButton(ownLabels[2], QMessageBox::AcceptRole));
+            // One role for all three keeps them in the old order, left to right.
+            for (const QString& label : ownLabels) {
+                ownButtons.append(box.addButton(label, QMessageBox::ActionRole));
+            }
             box.setDefaultButton(static_cast<QPushButton*>(ownButtons[0]));
             box.setEscapeButton(ownButtons[0]);
         }
