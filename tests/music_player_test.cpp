@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QMediaPlayer>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "platform/music_qt.h"
@@ -68,6 +70,34 @@ TEST(QtMusicPlayer, MissingFileNeverReachesThePlayer)
     QTest::qWait(50);
     EXPECT_EQ(music.player(), nullptr);
     EXPECT_TRUE(music.current().isEmpty());
+}
+
+TEST(QtMusicPlayer, UndecodableFileNeitherHangsNorHoldsUpTheClose)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("inmaternalgrace.mp3"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(4096, 'x'));
+    file.close();
+    QtMusic music(0);
+    music.play(path);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return music.player() != nullptr; }, 5000));
+    // Whether the player reports the fault or just never plays, the close must not stall.
+    static_cast<void>(
+        QTest::qWaitFor([&] { return music.player()->error() != QMediaPlayer::NoError; }, 3000));
+    QElapsedTimer clock;
+    clock.start();
+    music.closeAll();
+    EXPECT_LT(clock.elapsed(), 900);
+
+    // The next piece still plays, on a player of its own.
+    music.play(builtPiece("Cheerio.mp3"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return music.player() != nullptr; }, 5000));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return music.player()->playbackState() == QMediaPlayer::PlayingState; }, 5000));
+    EXPECT_EQ(music.player()->error(), QMediaPlayer::NoError);
+    music.closeAll();
 }
 
 TEST(QtMusicPlayer, CloseBeforeTheStartLeavesNothingPlaying)

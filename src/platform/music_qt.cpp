@@ -53,10 +53,19 @@ void QtMusic::closeAll()
 {
     ++request_;
     current_.clear();
-    if (player_) {
-        player_->stop();
-        player_->setSource(QUrl());
+    if (!player_) {
+        return;
     }
+    if (player_->error() != QMediaPlayer::NoError) {
+        // A player that could not read its file stalls for a second on any
+        // stop or change of source; it plays nothing, so it is set aside as it
+        // is, and the next piece gets a new one.
+        player_ = nullptr;
+        output_ = nullptr;
+        return;
+    }
+    player_->stop();
+    player_->setSource(QUrl());
 }
 
 }  // namespace varendil::platform
