@@ -33,6 +33,7 @@ QString missingMusicMessage(MusicPiece piece)
 
 void StartMusic(MusicPiece piece)
 {
+    // The message's own buttons speak the language the program shows.
     setSpanishButtonsQuery(&spanishSelected);
     // Looked up where the other shipped files are, the folder the message names,
     // rather than at one fixed path the message never mentions.
