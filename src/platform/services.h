@@ -15,13 +15,14 @@ class QWidget;
 namespace varendil::platform {
 
 // Answers of the old message box.
-enum MsgBoxResult : int { vbOK = 1, vbCancel = 2, vbYes = 6, vbNo = 7 };
+enum MsgBoxResult : int { vbOK = 1, vbCancel = 2, vbYes = 6, vbNo = 7, vbTryAgain = 10, vbContinue = 11 };
 // Its styles: one button set plus one icon, added together.
 enum MsgBoxStyle : int {
     vbOKOnly = 0,
     vbOKCancel = 1,
     vbYesNoCancel = 3,
     vbYesNo = 4,
+    vbCancelTryAgainContinue = 6,
     vbCritical = 0x10,
     vbQuestion = 0x20,
     vbExclamation = 0x30,
@@ -29,6 +30,12 @@ enum MsgBoxStyle : int {
 };
 inline constexpr int kMsgBoxButtonsMask = 0x7;
 inline constexpr int kMsgBoxIconMask = 0x70;
+
+// Styles without stock buttons on this desktop get labels of the program's own,
+// in the language it shows: the query answers true for Spanish (the default).
+void setSpanishButtonsQuery(bool (*query)());
+// The labels of a style's buttons in their order, or none for stock buttons.
+QStringList messageBoxButtonLabels(int style);
 
 class MessageBoxService {
 public:

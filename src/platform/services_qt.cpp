@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <QRegion>
 #include <QSaveFile>
 #include <QScreen>
@@ -24,6 +25,7 @@
 #include <map>
 
 #include "platform/dialog_filter.h"
+#include "platform/music_qt.h"
 #include "platform/old_random.h"
 #include "platform/scheduler.h"
 #include "platform/services.h"
@@ -45,7 +47,19 @@ public:
         QMessageBox box;
         box.setWindowTitle(title.isEmpty() ? programTitle() : title);
         box.setText(text);
-        switch (style & kMsgBoxButtonsMask) {
+        const QStringList ownLabels = messageBoxButtonLabels(style);
+        QList<QAbstractButton*> ownButtons;
+        if (ownLabels.size() == 3) {
+            // One role for all three keeps them in the old order, left to right.
+            for (const QString& label : ownLabels) {
+                ownButtons.append(box.addButton(label, QMessageBox::ActionRole));
+            }
+            box.setDefaultButton(static_cast<QPushButton*>(ownButtons[0]));
+            box.setEscapeButton(ownButtons[0]);
+        }
+        switch (ownLabels.isEmpty() ? style & kMsgBoxButtonsMask : -1) {
+            case -1:
+                break;
             case vbOKCancel:
                 box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
                 break;
@@ -75,7 +89,12 @@ public:
             default:
                 break;
         }
-        switch (box.exec()) {
+        const int answer = box.exec();
+        if (!ownButtons.isEmpty()) {
+            const int which = int(ownButtons.indexOf(box.clickedButton()));
+            return which == 1 ? vbTryAgain : which == 2 ? vbContinue : vbCancel;
+        }
+        switch (answer) {
             case QMessageBox::Cancel:
                 return vbCancel;
             case QMessageBox::Yes:
@@ -284,12 +303,6 @@ public:
     }
 };
 
-class SilentMusic final : public MusicService {
-public:
-    void play(const QString&) override {}
-    void closeAll() override {}
-};
-
 class QtPrinter final : public PrinterService {
 public:
     void printText(const QString& text, const QFont& font) override
@@ -391,7 +404,7 @@ Services qtServices()
     s.files = std::make_unique<QtFiles>();
     s.settings = std::make_unique<QtSettings>();
     s.shell = std::make_unique<QtShell>();
-    s.music = std::make_unique<SilentMusic>();
+    s.music = std::make_unique<QtMusic>();
     s.printer = std::make_unique<QtPrinter>();
     s.windowShape = std::make_unique<QtWindowShape>();
     s.screen = std::make_unique<QtScreen>();

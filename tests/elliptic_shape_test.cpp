@@ -1,0 +1,100 @@
+#include <QImage>
+#include <QPainter>
+#include <QRegion>
+
+#include "fixture.h"
+#include "welcome/elliptic_shape.h"
+#include "welcome/frm_about.h"
+
+namespace varendil::testing {
+namespace {
+
+using namespace platform;
+
+class EllipticShapeTest : public ProgramTest {};
+
+TEST_F(EllipticShapeTest, WelcomeWindowIsClippedToItsEllipseFromTheFirstLoadStep)
+{
+    startProgram();
+    frmAbout& about = frmAbout::DefaultInstance();
+    ASSERT_EQ(d.windowShape->regions.size(), 1u);
+    EXPECT_EQ(d.windowShape->regions[0].first, about.window());
+    // Bounded by left 33, top 6, right 759, bottom 376.
+    EXPECT_EQ(d.windowShape->regions[0].second, QRect(33, 6, 726, 370));
+
+    const QRegion mask = about.window()->mask();
+    const int midY = (6 + 376) / 2;
+    const int midX = (33 + 759) / 2;
+    struct Probe {
+        QPoint point;
+        bool inside;
+    };
+    const Probe probes[] = {
+        {{35, midY}, true},   {{31, midY}, false},   // the left edge, near x = 33
+        {{756, midY}, true},  {{761, midY}, false},  // the right edge
+        {{midX, 8}, true},    {{midX, 4}, false},    // the top edge
+        {{midX, 373}, true},                         // the bottom edge
+        {{midX, midY}, true},                        // the centre
+        {{0, 0}, false},      {{758, 0}, false},    {{0, 375}, false},
+        {{758, 375}, false},  {{40, 10}, false},  // inside the bounding box, outside the ellipse
+    };
+    for (const Probe& probe : probes) {
+        EXPECT_EQ(mask.contains(probe.point), probe.inside) << probe.point.x() << ", " << probe.point.y();
+    }
+}
+
+TEST_F(EllipticShapeTest, CreditsRowGivesItsOwnBounds)
+{
+    startProgram();
+    frmAbout& about = frmAbout::DefaultInstance();
+    EllipticShape credits{1, 4, kBlue};
+    credits.Load(about);
+    ASSERT_EQ(d.windowShape->regions.size(), 2u);
+    EXPECT_EQ(d.windowShape->regions[1].second, QRect(1, 4, 758, 372));
+    const QRegion mask = about.window()->mask();
+    EXPECT_TRUE(mask.contains(QPoint(3, 190)));
+    EXPECT_FALSE(mask.contains(QPoint(0, 190)));
+    EXPECT_FALSE(mask.contains(QPoint(1, 5)));
+}
+
+TEST_F(EllipticShapeTest, PaintFillsTheWholeWindowWithTheShapesColour)
+{
+    startProgram();
+    frmAbout& about = frmAbout::DefaultInstance();
+    QImage canvas(759, 376, QImage::Format_RGB32);
+    canvas.fill(Qt::white);
+    for (int repaint = 0; repaint < 3; ++repaint) {
+        QPainter p(&canvas);
+        EllipticShape{1, 4, kBlue}.Paint(about, p);
+    }
+    for (const QPoint corner :
+         {QPoint(0, 0), QPoint(758, 0), QPoint(0, 375), QPoint(758, 375), QPoint(380, 190)}) {
+        EXPECT_EQ(canvas.pixelColor(corner), QColor(Qt::blue)) << corner.x() << ", " << corner.y();
+    }
+}
+
+TEST_F(EllipticShapeTest, WelcomeWindowPaintsTheScrollBarColourUnderItsPainting)
+{
+    startProgram();
+    frmAbout& about = frmAbout::DefaultInstance();
+    about.c().Image1->setVisible(false);
+    const QImage shot = about.window()->grab().toImage();
+    // Between the controls, at the ellipse's left edge.
+    EXPECT_EQ(shot.pixelColor(40, 190), toQColor(kSysScrollBar));
+}
+
+TEST(PixelsRoundedEven, HalvesGoToTheEvenNumber)
+{
+    struct Case {
+        int twips;
+        int perPixel;
+        int pixels;
+    };
+    for (const Case c : {Case{11385, 15, 759}, Case{11895, 15, 793}, Case{6555, 15, 437}, Case{18, 12, 2},
+                         Case{30, 12, 2}, Case{42, 12, 4}, Case{7, 15, 0}, Case{8, 15, 1}}) {
+        EXPECT_EQ(pixelsRoundedEven(c.twips, c.perPixel), c.pixels) << c.twips << " / " << c.perPixel;
+    }
+}
+
+}  // namespace
+}  // namespace varendil::testing
