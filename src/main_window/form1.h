@@ -55,6 +55,7 @@ public:
     // Handlers other windows and commands reach.
     void Label31_Click();
     void Label32_Click();
+    void Label36_Click();
 
     // Rune stamp file and rune view.
     void Label27_Click();

@@ -13,6 +13,7 @@
 #include "main_window/picture_windows.h"
 #include "main_window/rune_stamp.h"
 #include "platform/services.h"
+#include "stories/stories_window.h"
 
 namespace varendil {
 
@@ -190,6 +191,8 @@ std::vector<Form1*> Form1::openViews()
 
 void Form1::Label27_Click()
 {
+    frmTip::DefaultInstance().Unload();
+    frmTop::DefaultInstance().Unload();
     c().Label27->setForeColor(kBlue);
     c().Label27->setFontUnderline(false);
     Form5::DefaultInstance().c().Timer1->setEnabled(false);
