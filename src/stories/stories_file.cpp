@@ -2,6 +2,7 @@
 
 #include <QStringDecoder>
 #include <array>
+#include <vector>
 
 namespace varendil {
 
@@ -14,7 +15,7 @@ constexpr std::array<char16_t, 32> kCp1252High = {
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178,
 };
 
-QString fromWindows1252(const QByteArray& bytes)
+QString fromWindows1252(QByteArrayView bytes)
 {
     QString text(bytes.size(), Qt::Uninitialized);
     QChar* out = text.data();
@@ -25,42 +26,54 @@ QString fromWindows1252(const QByteArray& bytes)
     return text;
 }
 
-QString decode(const QByteArray& bytes)
+// The lines of the file as byte ranges, without their ends.
+std::vector<QByteArrayView> splitLines(QByteArrayView bytes)
 {
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8.decode(bytes);
-    if (utf8.hasError()) {
-        return fromWindows1252(bytes);
+    std::vector<QByteArrayView> lines;
+    const char* data = bytes.data();
+    const qsizetype size = bytes.size();
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < size; ++i) {
+        const char ch = data[i];
+        if (ch != '\r' && ch != '\n') {
+            continue;
+        }
+        lines.emplace_back(data + start, i - start);
+        if (ch == '\r' && i + 1 < size && data[i + 1] == '\n') {
+            ++i;
+        }
+        start = i + 1;
     }
-    // A byte order mark written by some editors is no part of the first story.
-    if (text.startsWith(QChar(0xFEFF))) {
-        text.remove(0, 1);
+    if (start < size) {
+        lines.emplace_back(data + start, size - start);
     }
-    return text;
+    return lines;
 }
 
 }  // namespace
 
 QStringList parseStoriesFile(const QByteArray& bytes)
 {
-    const QString text = decode(bytes);
-    QStringList stories;
-    const qsizetype size = text.size();
-    const QChar* data = text.constData();
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < size; ++i) {
-        const char16_t ch = data[i].unicode();
-        if (ch != u'\r' && ch != u'\n') {
-            continue;
-        }
-        stories.append(text.mid(start, i - start));
-        if (ch == u'\r' && i + 1 < size && data[i + 1].unicode() == u'\n') {
-            ++i;
-        }
-        start = i + 1;
+    QByteArrayView view(bytes);
+    // A byte order mark written by some editors is no part of the first story.
+    if (view.startsWith("\xEF\xBB\xBF")) {
+        view = view.sliced(3);
     }
-    if (start < size) {
-        stories.append(text.mid(start));
+    // CR and LF are the same bytes in UTF-8 and Windows-1252, so the lines can
+    // be cut before the encoding is known.
+    const std::vector<QByteArrayView> lines = splitLines(view);
+    QStringList stories;
+    stories.reserve(qsizetype(lines.size()));
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    for (const QByteArrayView line : lines) {
+        stories.append(utf8.decode(line));
+        if (utf8.hasError()) {
+            stories.clear();
+            for (const QByteArrayView l : lines) {
+                stories.append(fromWindows1252(l));
+            }
+            break;
+        }
     }
     return stories;
 }
