@@ -157,6 +157,19 @@ TEST_F(StoriesTest, AFileThatCannotBeReadCountsAsMissing)
     EXPECT_TRUE(frmTip::DefaultInstance().TipCollection().isEmpty());
 }
 
+TEST_F(StoriesTest, LoadTipsRefusesAnEmptyPathOrOneItCannotReadAndKeepsItsStories)
+{
+    writeBoth(kThreeStories);
+    frmTop& w = frmTop::DefaultInstance();
+    w.Load();
+    EXPECT_FALSE(w.LoadTips(QString()));
+    EXPECT_FALSE(w.LoadTips(programFolder()));
+    EXPECT_FALSE(w.LoadTips(programFolder() + QStringLiteral("/NOSUCH.TXT")));
+    EXPECT_EQ(w.TipCollection().size(), 3);
+    EXPECT_EQ(w.CurrentTipIndex(), 1);
+    EXPECT_EQ(story(w), QStringLiteral("First tale"));
+}
+
 TEST_F(StoriesTest, SettingAtZeroLoadsNoStoriesAndWritesNoMessage)
 {
     writeBoth(kThreeStories);
