@@ -1,5 +1,6 @@
 #include "app/module1.h"
 #include "editor/frm_edito1.h"
+#include "main_window/diary_template.h"
 #include "main_window/form1.h"
 #include "main_window/picture_windows.h"
 #include "platform/services.h"
@@ -37,20 +38,26 @@ const PerLanguage<DiaryLines> kDiaryLines{
 
 }  // namespace
 
+QString diaryPageBody(Language language, const QString& date, const QString& time, const QString& mainPanel,
+                      const QString& secondPanel)
+{
+    const DiaryLines& lines = kDiaryLines[language];
+    // "Día" and "Hora" stay Spanish on the Portuguese page too.
+    return kB16 + lines.title + kCrLf + kB8 + QStringLiteral("Día: ") + date + kCrLf + kB8 +
+           QStringLiteral("Hora: ") + time + kCrLf + kTab + mainPanel + kCrLf + kTab + secondPanel + kCrLf +
+           kB8 + kCrLf + lines.inviteLead + lines.invite + kCrLf + kB8 + lines.send + kCrLf;
+}
+
 void Form1::edit()
 {
     frmEdito1::DefaultInstance().c().txtEdit->setText(kCrLf + kCrLf);
-    const DiaryLines& lines = kDiaryLines[spanishSelected() ? Language::Spanish : Language::Portuguese];
+    const Language language = spanishSelected() ? Language::Spanish : Language::Portuguese;
     const QString date = services().clock->dateText();
     const QString time = services().clock->timeText();
     const QString main = c().Label26->Caption();
     const QString second = c().Label25->Caption();
-    // "Día" and "Hora" stay Spanish on the Portuguese page too.
-    const QString page = kCrLf + kCrLf + kB16 + lines.title + kCrLf + kB8 + QStringLiteral("Día: ") + date +
-                         kCrLf + kB8 + QStringLiteral("Hora: ") + time + kCrLf + kTab + main + kCrLf + kTab +
-                         second + kCrLf + kB8 + kCrLf + lines.inviteLead + lines.invite + kCrLf + kB8 +
-                         lines.send + kCrLf;
-    frmEdito1::DefaultInstance().c().txtEdit->setText(page);
+    frmEdito1::DefaultInstance().c().txtEdit->setText(kCrLf + kCrLf +
+                                                      diaryPageBody(language, date, time, main, second));
 }
 
 void Form1::Label28_Click()
