@@ -24,9 +24,11 @@ FindResult findInText(const QString& text, int from, const QString& what, bool i
         const qsizetype at = upper.indexOf(what, start, Qt::CaseSensitive);
         return at < 0 ? FindResult{false, last, 0} : FindResult{true, int(at), n};
     }
-    for (int p = start; p + n <= last; ++p) {
-        if (text.mid(p, n).toUpper() == what) {
-            return FindResult{true, p, n};
+    // A piece near the end is shorter, as a selection past the end is cut short.
+    for (int p = start; p <= last; ++p) {
+        const QString piece = text.mid(p, n);
+        if (piece.toUpper() == what) {
+            return FindResult{true, p, int(piece.size())};
         }
     }
     return FindResult{false, last, 0};

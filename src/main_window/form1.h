@@ -57,6 +57,10 @@ public:
     void Label32_Click();
     void Label36_Click();
 
+    // The diary: a dated page in the editor.
+    void edit();
+    void Label28_Click();
+
     // Rune stamp file and rune view.
     void Label27_Click();
     void Label29_Click();
