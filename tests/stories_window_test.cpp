@@ -1,5 +1,6 @@
 #include <QFile>
 #include <QFileDevice>
+#include <QFileInfo>
 
 #include "app/module1.h"
 #include "consultation/form5.h"
@@ -143,6 +144,23 @@ TEST_F(StoriesTest, TheInstalledCopyIsFoundWhenTheProgramFolderHasNone)
     file.write("Installed tale\r\n");
     file.close();
     EXPECT_EQ(story(frmTop::DefaultInstance()), QStringLiteral("Installed tale"));
+}
+
+TEST_F(StoriesTest, TheShippedFilesTellTheSameStoriesInBothWindows)
+{
+    const QString shipped = QFileInfo(QString::fromUtf8(__FILE__))
+                                .absoluteDir()
+                                .absoluteFilePath(QStringLiteral("../src/content/shipped"));
+    d = doubles::installDoubles(programFolder(), shipped);
+    frmTip::DefaultInstance().Load();
+    frmTop::DefaultInstance().Load();
+    const QStringList& spanish = frmTip::DefaultInstance().TipCollection();
+    EXPECT_GE(spanish.size(), 30);
+    EXPECT_EQ(frmTop::DefaultInstance().TipCollection().size(), spanish.size());
+    for (const QString& story : spanish) {
+        EXPECT_FALSE(story.isEmpty());
+    }
+    EXPECT_EQ(story(frmTip::DefaultInstance()), spanish.first());
 }
 
 TEST_F(StoriesTest, AFileThatCannotBeReadCountsAsMissing)
