@@ -90,8 +90,41 @@ void BM_LoadWindowWithMillionLines(benchmark::State& state)
     reportTarget(state);
 }
 
+// The load the consultation window's blink causes soon after start-up and
+// after every consult, shuffle or language link: a stories file of shipped
+// size, forty stories of some 500 characters.
+void BM_LoadWindowWithShippedSizeFile(benchmark::State& state)
+{
+    QTemporaryDir folder;
+    {
+        QFile file(folder.path() + QStringLiteral("/TIPOPORT.TXT"));
+        if (!file.open(QIODevice::WriteOnly)) {
+            state.SkipWithError("cannot write the stories file");
+            return;
+        }
+        const QByteArray story = QByteArray("Odin pendurou-se na árvore do mundo nove noites ").repeated(10);
+        for (int i = 0; i < 40; ++i) {
+            file.write(story + "\r\n");
+        }
+    }
+    const QString startDirectory = QDir::currentPath();
+    platform::doubles::installDoubles(folder.path());
+    QDir::setCurrent(folder.path());
+    for (auto _ : state) {
+        frmTop::DefaultInstance().Load();
+        state.PauseTiming();
+        frmTop::DefaultInstance().Unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
+    }
+    platform::forms().reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QDir::setCurrent(startDirectory);
+}
+
 }  // namespace
 
+BENCHMARK(BM_LoadWindowWithShippedSizeFile)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ParseMillionLines)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadWindowWithMillionLines)->Unit(benchmark::kMillisecond);
 
