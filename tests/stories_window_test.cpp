@@ -310,6 +310,21 @@ TEST_F(StoriesTest, StoriesOfPowerOpensTheWindowOfTheLanguageAndHidesThePictureW
     EXPECT_TRUE(frmTop::DefaultInstance().isShownWithoutLoading());
 }
 
+TEST_F(StoriesTest, AWindowLoadedByTheBlinkIsOnlyShownWithTheStoryItHolds)
+{
+    writeBoth(kThreeStories);
+    enterProgram();
+    advance(300);
+    ASSERT_TRUE(frmTop::DefaultInstance().isLoaded());
+    advance(40000);
+    ASSERT_EQ(story(frmTop::DefaultInstance()), QStringLiteral("Second tale"));
+    Form1& main = Form1::DefaultInstance();
+    Module1::Espanol = 0;
+    click(main.window(), centreOf(main.c().Label36));
+    EXPECT_TRUE(frmTop::DefaultInstance().isShownWithoutLoading());
+    EXPECT_EQ(story(frmTop::DefaultInstance()), QStringLiteral("Second tale"));
+}
+
 TEST_F(StoriesTest, LeaveShowsTheMainWindowClosesTheEditorAndUnloads)
 {
     writeBoth(kThreeStories);

@@ -229,7 +229,9 @@ void StoriesWindow::ShowNextTip()
 
 void StoriesWindow::DisplayCurrentTip()
 {
-    if (!tipCollection_.isEmpty()) {
+    // The index always names a story once there are any; the bound check only
+    // keeps an outside call before the first story from reading past the list.
+    if (!tipCollection_.isEmpty() && currentTipIndex_ >= 1 && currentTipIndex_ <= tipCollection_.size()) {
         c().Text2->setText(tipCollection_.at(currentTipIndex_ - 1));
     }
 }
