@@ -241,6 +241,25 @@ TEST_P(GameTest, WhereBacksOverlapTheFrontOneIsPicked)
     }
 }
 
+TEST_P(GameTest, EachWindowStacksItsBacksInItsOwnOrder)
+{
+    // Front one first: frmTip 13, 0, 12, 7, 6, 5, 4, 3, 2, 1, 8, 9, 11, 10;
+    // frmTop 13, 12, 11, ... 0.
+    const std::vector<std::pair<int, int>> tip = {{0, 12}, {7, 6}, {1, 8}, {8, 9}, {11, 10}, {13, 0}};
+    const std::vector<std::pair<int, int>> top = {{12, 11}, {1, 0}, {13, 12}, {9, 8}};
+    for (const auto& [front, behind] : spanish() ? tip : top) {
+        window().Unload();
+        window().Show();
+        toTable();
+        shuffleFill(0.9);
+        k().Image1[std::size_t(front)]->Move(9000, 400);
+        k().Image1[std::size_t(behind)]->Move(9000, 400);
+        clickOn(k().Image1[std::size_t(behind)]);
+        EXPECT_TRUE(k().Image2[std::size_t(front)]->isVisible()) << front << " over " << behind;
+        EXPECT_FALSE(k().Image2[std::size_t(behind)]->isVisible()) << front << " over " << behind;
+    }
+}
+
 TEST_P(GameTest, ThePickWritesTheCyclesDiaryPageInTheProgramsLanguage)
 {
     toTable();

@@ -135,6 +135,18 @@ TEST_F(StoriesTest, AMissingFileGivesEachWindowItsOwnMessage)
                   "application. "));
 }
 
+TEST_F(StoriesTest, AfterAMissingFileTheNextTickGoesOnWithTheEarlierReading)
+{
+    writeBoth(kThreeStories);
+    frmTop& w = frmTop::DefaultInstance();
+    w.Load();
+    w.Unload();
+    ASSERT_TRUE(QFile::remove(programFolder() + QStringLiteral("/TIPOPORT.TXT")));
+    EXPECT_TRUE(story(w).startsWith(QStringLiteral("That the TIPOPORT.TXT file was not found?")));
+    advance(40000);
+    EXPECT_EQ(story(w), QStringLiteral("Second tale"));
+}
+
 TEST_F(StoriesTest, TheInstalledCopyIsFoundWhenTheProgramFolderHasNone)
 {
     QTemporaryDir installed;
