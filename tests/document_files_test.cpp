@@ -141,3 +141,24 @@ TEST_F(PrintTest, CancelPrintsNothing)
 
 }  // namespace
 }  // namespace varendil::testing
+
+namespace varendil::testing {
+namespace {
+
+TEST(CompanionDocument, IsAOnePageWebArchiveInBothLanguagesWithAnExampleAddress)
+{
+    QFile file(QStringLiteral(QT_TESTCASE_SOURCEDIR "/../src/content/shipped/Varendil con Runas.mht"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+    EXPECT_TRUE(text.startsWith(QStringLiteral("From: ")));
+    EXPECT_TRUE(text.contains(QStringLiteral("MIME-Version: 1.0\r\n")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Content-Type: multipart/related;")));
+    EXPECT_EQ(text.count(QStringLiteral("Content-Type: text/html")), 1);
+    EXPECT_TRUE(text.contains(QStringLiteral("Envíe su poema o canción")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Envie o seu poema ou canção")));
+    EXPECT_TRUE(text.contains(QStringLiteral("mailto:poemas@example.org")));
+    EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("[^\\r]\\n"))));
+}
+
+}  // namespace
+}  // namespace varendil::testing
