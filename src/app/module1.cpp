@@ -5,6 +5,7 @@
 #include "main_window/form1.h"
 #include "main_window/placement.h"
 #include "platform/services.h"
+#include "stories/stories_window.h"
 #include "welcome/frm_about.h"
 
 namespace varendil {
@@ -18,6 +19,7 @@ void LanguageFlag::languageSet() const
 
 void Module1::Main()
 {
+    joinStoriesToBlink();
     placeMainAndConsultation();
     Form1& main = Form1::DefaultInstance();
     main.c().Picture2->setVisible(true);

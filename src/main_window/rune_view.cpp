@@ -9,11 +9,13 @@
 #include "content/captions.h"
 #include "content/readings.h"
 #include "content/views.h"
+#include "editor/frm_edito1.h"
 #include "main_window/form1.h"
 #include "main_window/picture_windows.h"
 #include "main_window/placement.h"
 #include "main_window/rune_stamp.h"
 #include "platform/services.h"
+#include "stories/stories_window.h"
 
 namespace varendil {
 
@@ -170,6 +172,8 @@ std::vector<Form1*> Form1::openViews()
 
 void Form1::Label27_Click()
 {
+    frmTip::DefaultInstance().Unload();
+    frmTop::DefaultInstance().Unload();
     c().Label27->setForeColor(kBlue);
     c().Label27->setFontUnderline(false);
     Form5::DefaultInstance().c().Timer1->setEnabled(false);
@@ -275,6 +279,10 @@ void Form1::Abrir()
 
 void Form1::Label30_Click()
 {
+    // Closing a view unloads the diary editor with it.
+    if (!frmEdito1::DefaultInstance().ConfirmUnsavedEdits()) {
+        return;
+    }
     Form1& main = DefaultInstance();
     main.setVisible(true);
     if (pictureWindowShown(PictureWindow::Form6)) {

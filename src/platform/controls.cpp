@@ -287,8 +287,20 @@ TextBox::TextBox(QWidget* parent) : Control<QPlainTextEdit>(parent)
 
 QString TextBox::Text() const
 {
-    QString text = toPlainText();
-    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    // From the raw text in one pass: the document's plain text would also turn
+    // non-breaking blanks into plain ones.
+    const QString raw = document()->toRawText();
+    QString text(raw.size() + raw.count(QChar::ParagraphSeparator), Qt::Uninitialized);
+    QChar* out = text.data();
+    for (const QChar ch : raw) {
+        if (ch == QChar::ParagraphSeparator) {
+            *out++ = u'\r';
+            *out++ = u'\n';
+        } else {
+            *out++ = ch;
+        }
+    }
+    text.truncate(out - text.constData());
     return text;
 }
 
@@ -296,53 +308,88 @@ void TextBox::setText(const QString& text)
 {
     QString plain = text;
     plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    settingText_ = true;
     setPlainText(plain);
+    settingText_ = false;
 }
 
-int TextBox::toCrLfOffset(const QString& plain, int offset)
+void TextBox::mousePressEvent(QMouseEvent* event)
 {
-    const int clamped = std::clamp(offset, 0, int(plain.size()));
-    return clamped + int(QStringView(plain).left(clamped).count(QLatin1Char('\n')));
+    Control<QPlainTextEdit>::mousePressEvent(event);
+    QPlainTextEdit::mousePressEvent(event);
 }
 
-int TextBox::fromCrLfOffset(const QString& plain, int offset)
+void TextBox::mouseReleaseEvent(QMouseEvent* event)
 {
-    int crlf = 0;
-    for (int i = 0; i < plain.size(); ++i) {
-        const int step = plain[i] == QLatin1Char('\n') ? 2 : 1;
-        if (crlf + step > offset) {
-            return i;
-        }
-        crlf += step;
+    Control<QPlainTextEdit>::mouseReleaseEvent(event);
+    QPlainTextEdit::mouseReleaseEvent(event);
+}
+
+void TextBox::mouseMoveEvent(QMouseEvent* event)
+{
+    Control<QPlainTextEdit>::mouseMoveEvent(event);
+    QPlainTextEdit::mouseMoveEvent(event);
+}
+
+void TextBox::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    QPlainTextEdit::mouseDoubleClickEvent(event);
+}
+
+// A document position counts each line end once; Text() counts it twice (CR LF).
+// Every block before the position's own adds one, found by block, not by scanning.
+int TextBox::toCrLfOffset(int position) const
+{
+    const QTextDocument* doc = document();
+    const int clamped = std::clamp(position, 0, std::max(0, doc->characterCount() - 1));
+    return clamped + doc->findBlock(clamped).blockNumber();
+}
+
+int TextBox::fromCrLfOffset(int offset) const
+{
+    const QTextDocument* doc = document();
+    if (offset <= 0) {
+        return 0;
     }
-    return int(plain.size());
+    // The last block whose CR LF start is at or before the offset.
+    int low = 0;
+    int high = doc->blockCount() - 1;
+    while (low < high) {
+        const int mid = (low + high + 1) / 2;
+        if (doc->findBlockByNumber(mid).position() + mid <= offset) {
+            low = mid;
+        } else {
+            high = mid - 1;
+        }
+    }
+    const QTextBlock block = doc->findBlockByNumber(low);
+    // An offset between CR and LF, or past the end, stands at the block's end.
+    return std::min(offset - low, block.position() + block.length() - 1);
 }
 
 int TextBox::SelStart() const
 {
-    return toCrLfOffset(toPlainText(), textCursor().selectionStart());
+    return toCrLfOffset(textCursor().selectionStart());
 }
 
 void TextBox::setSelStart(int start)
 {
     QTextCursor cursor = textCursor();
-    cursor.setPosition(fromCrLfOffset(toPlainText(), start));
+    cursor.setPosition(fromCrLfOffset(start));
     setTextCursor(cursor);
 }
 
 int TextBox::SelLength() const
 {
-    const QString plain = toPlainText();
     const QTextCursor cursor = textCursor();
-    return toCrLfOffset(plain, cursor.selectionEnd()) - toCrLfOffset(plain, cursor.selectionStart());
+    return toCrLfOffset(cursor.selectionEnd()) - toCrLfOffset(cursor.selectionStart());
 }
 
 void TextBox::setSelLength(int length)
 {
-    const QString plain = toPlainText();
     QTextCursor cursor = textCursor();
     const int start = cursor.selectionStart();
-    const int end = fromCrLfOffset(plain, toCrLfOffset(plain, start) + std::max(0, length));
+    const int end = fromCrLfOffset(toCrLfOffset(start) + std::max(0, length));
     cursor.setPosition(start);
     cursor.setPosition(end, QTextCursor::KeepAnchor);
     setTextCursor(cursor);
@@ -364,11 +411,13 @@ void TextBox::setSelText(const QString& text)
 
 void TextBox::setFont(const FontSpec& font)
 {
+    font_ = font;
     QPlainTextEdit::setFont(toQFont(font));
 }
 
 void TextBox::setForeColor(OleColor color)
 {
+    foreColor_ = color;
     QPalette pal = palette();
     pal.setColor(QPalette::Text, toQColor(color));
     setPalette(pal);
@@ -376,6 +425,7 @@ void TextBox::setForeColor(OleColor color)
 
 void TextBox::setBackColor(OleColor color)
 {
+    backColor_ = color;
     QPalette pal = palette();
     pal.setColor(QPalette::Base, toQColor(color));
     setPalette(pal);
