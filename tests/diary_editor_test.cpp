@@ -496,6 +496,8 @@ TEST_F(EditorTest, FirstFontCancelKeepsTheTextBoxFaceAndCopiesItBack)
     EXPECT_EQ(k.CMDialog1.FontName, QStringLiteral("Segoe Print"));
     EXPECT_EQ(k.CMDialog1.FontSize, 12);
     EXPECT_EQ(k.CMDialog1.Color, platform::kBlack);
+    // A new face is not an edit of the text.
+    EXPECT_FALSE(editor().hasUnsavedEdits());
 }
 
 TEST_F(EditorTest, EnviarOpensTheShippedCompanionDocumentByItsFullPath)
