@@ -208,13 +208,14 @@ void frmEdito1::AbrirArchivo()
     const QString path = dialog.FileName;
     setMousePointer(11);
     const std::optional<QByteArray> bytes = services().files->readAll(path);
-    setMousePointer(0);
     // A file that cannot be read leaves the page as it was, rather than empty.
     if (!bytes) {
+        setMousePointer(0);
         showDocumentFailure(false, path);
         return;
     }
     c().txtEdit->setText(decodeDiaryDocument(*bytes));
+    setMousePointer(0);
     ArchivoActual_ = path;
     setDocumentCaption();
     DocNuevo_ = false;
