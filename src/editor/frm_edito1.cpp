@@ -120,6 +120,12 @@ void frmEdito1::Form_Unload()
     unsavedEdits_ = false;
 }
 
+bool frmEdito1::Form_QueryUnload()
+{
+    // The desktop's close drops the text like "Salir" does, so it asks the same.
+    return ConfirmUnsavedEdits();
+}
+
 void frmEdito1::Form_MouseMove(const MouseArgs&)
 {
     ResetCommandLabels();
@@ -205,13 +211,14 @@ void frmEdito1::AbrirArchivo()
     const QString path = dialog.FileName;
     setMousePointer(11);
     const std::optional<QByteArray> bytes = services().files->readAll(path);
-    setMousePointer(0);
     // A file that cannot be read leaves the page as it was, rather than empty.
     if (!bytes) {
+        setMousePointer(0);
         showDocumentFailure(false, path);
         return;
     }
     c().txtEdit->setText(decodeDiaryDocument(*bytes));
+    setMousePointer(0);
     ArchivoActual_ = path;
     setDocumentCaption();
     DocNuevo_ = false;

@@ -51,7 +51,7 @@ QString diaryPageBody(Language language, const QString& date, const QString& tim
 void Form1::edit()
 {
     frmEdito1::DefaultInstance().c().txtEdit->setText(kCrLf + kCrLf);
-    const Language language = spanishSelected() ? Language::Spanish : Language::Portuguese;
+    const Language language = currentLanguage();
     const QString date = services().clock->dateText();
     const QString time = services().clock->timeText();
     const QString main = c().Label26->Caption();
