@@ -63,10 +63,11 @@ inline const Text kWelcomeTitleChosen{kWelcomeTitle, QStringLiteral("Varendil co
 inline const Text kWelcomeSubtitleChosen{
     kWelcomeSubtitle + QLatin1Char('\n') + QStringLiteral("Obra del Equipo Varendil"),
     QStringLiteral("Uma maneira de conetarse com seu interior ")};
-inline const Text kWelcomeCreditsChosen{
-    kWelcomeSoftware + QLatin1Char('\n') + QStringLiteral("Equipo Varendil") + QStringLiteral("\n\n") +
-        QStringLiteral("2026"),
-    QStringLiteral("Software: Varendil com Runas.exe, (32 bits)") + QLatin1Char('\n') + kWelcomeAuthor};
+inline const Text kWelcomeCreditsChosen{kWelcomeSoftware + QLatin1Char('\n') +
+                                            QStringLiteral("Equipo Varendil") + QStringLiteral("\n\n") +
+                                            QStringLiteral("2026"),
+                                        QStringLiteral("Software: Varendil com Runas.exe, (32 bits)") +
+                                            QLatin1Char('\n') + QStringLiteral("Equipe Varendil, 2026")};
 
 // The consultation window's links and line, as the language operations write them.
 inline const QString kRunarLine = QStringLiteral("Rúnar rádh rett radh...");
