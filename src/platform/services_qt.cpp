@@ -250,7 +250,9 @@ class QtClock final : public ClockService {
 public:
     QString dateText() override
     {
-        return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
+        // Both languages write day, month and year in that order; the system's own
+        // locale (often English or C here) would print a month name in English.
+        return QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
     }
     QString timeText() override { return QTime::currentTime().toString(QStringLiteral("HH:mm:ss")); }
 };
