@@ -501,7 +501,9 @@ void Timer::disarm()
 void Timer::restart()
 {
     if (handle_ != 0) {
-        services().scheduler->stop(handle_);
+        if (services().scheduler) {
+            services().scheduler->stop(handle_);
+        }
         handle_ = 0;
     }
     if (armed_ && enabled_ && interval_ > 0) {

@@ -100,6 +100,7 @@ protected:
 private:
     friend class FormWindow;
     friend class FormRegistry;
+    // Throws the window and the controls away at once, running no handler.
     void discardWindowNow();
 
     QString name_;
@@ -141,6 +142,11 @@ protected:
 // last, and the end of the program when the last window unloads.
 class FormRegistry {
 public:
+    FormRegistry() = default;
+    ~FormRegistry();
+    FormRegistry(const FormRegistry&) = delete;
+    FormRegistry& operator=(const FormRegistry&) = delete;
+
     template <class T>
     T& defaultInstance()
     {
@@ -167,13 +173,17 @@ public:
     // Ends the run at once, running no unload handler.
     void End();
 
-    // Throws every form away without running any handler (a fresh start for tests).
-    void reset();
+    // Throws every window and every form away without running any handler: the
+    // program's own end, and a fresh start for tests. Needs the application object.
+    void shutdown();
+    void reset() { shutdown(); }
 
 private:
-    std::unordered_map<std::type_index, std::unique_ptr<Form>> defaults_;
+    // Declared before the forms they list: a form leaves the list as it goes.
     std::vector<Form*> forms_;
+    std::unordered_map<std::type_index, std::unique_ptr<Form>> defaults_;
     Form* lastActive_ = nullptr;
+    bool shuttingDown_ = false;
 };
 
 FormRegistry& forms();
