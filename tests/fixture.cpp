@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QTest>
 
 #include "app/module1.h"
@@ -13,7 +14,12 @@ void ProgramTest::SetUp()
 {
     ASSERT_TRUE(programDir.isValid());
     startDirectory = QDir::currentPath();
-    d = platform::doubles::installDoubles(programDir.path());
+    ASSERT_TRUE(installedDir.isValid());
+    for (const char* music : {"inmaternalgrace.mp3", "Cheerio.mp3"}) {
+        QFile file(QDir(installedDir.path()).filePath(QString::fromLatin1(music)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    d = platform::doubles::installDoubles(programDir.path(), installedDir.path());
     QDir::setCurrent(programDir.path());
     Module1::Espanol = 0;
 }

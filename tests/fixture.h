@@ -32,6 +32,8 @@ public:
 protected:
     platform::doubles::Doubles d{};
     QTemporaryDir programDir;
+    // The install data folder, holding the shipped music so the welcome window plays.
+    QTemporaryDir installedDir;
     QString startDirectory;
 };
 

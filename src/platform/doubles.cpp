@@ -2,12 +2,14 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegion>
+#include <QWidget>
 
 namespace varendil::platform::doubles {
 
 int ScriptedMessageBox::show(const QString& text, int style, const QString& title)
 {
-    shown.push_back({text, style, title});
+    shown.push_back({text, style, title, messageBoxButtonLabels(style)});
     if (answers.empty()) {
         return vbOK;
     }
@@ -114,6 +116,22 @@ QString MemorySettings::get(const QString& section, const QString& key, const QS
 void RecordingWindowShape::setEllipticRegion(QWidget* window, const QRect& bounds)
 {
     regions.emplace_back(window, bounds);
+    window->setMask(QRegion(bounds, QRegion::Ellipse));
+}
+
+void RecordingMusic::play(const QString& path)
+{
+    played.push_back(path);
+    if (path != current) {
+        current = path;
+        ++playersStarted;
+    }
+}
+
+void RecordingMusic::closeAll()
+{
+    ++closeAllCalls;
+    current.clear();
 }
 
 Doubles installDoubles(const QString& programFolder, const QString& installedFolder)
@@ -155,7 +173,8 @@ Doubles installDoubles(const QString& programFolder, const QString& installedFol
 namespace {
 void dropRaiseWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    if (message.contains(QLatin1String("does not support raise()"))) {
+    if (message.contains(QLatin1String("does not support raise()")) ||
+        message.contains(QLatin1String("does not support setting window masks"))) {
         return;
     }
     qt_message_output(type, context, message);

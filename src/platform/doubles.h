@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <deque>
 #include <map>
 #include <optional>
@@ -20,6 +21,8 @@ public:
         QString text;
         int style;
         QString title;
+        // The labels the box would give its buttons, for styles without stock ones.
+        QStringList buttons;
     };
     int show(const QString& text, int style, const QString& title) override;
     std::vector<Shown> shown;
@@ -91,12 +94,16 @@ public:
     std::vector<QString> opened;
 };
 
+// Keeps to the real player's rules: one player at most, and asking again for
+// the piece it already holds starts no second one.
 class RecordingMusic final : public MusicService {
 public:
-    void play(const QString& path) override { played.push_back(path); }
-    void closeAll() override { ++closeAllCalls; }
+    void play(const QString& path) override;
+    void closeAll() override;
     std::vector<QString> played;
     int closeAllCalls = 0;
+    QString current;  // the piece the one player holds; empty when closed
+    int playersStarted = 0;
 };
 
 class RecordingPrinter final : public PrinterService {
@@ -105,6 +112,8 @@ public:
     std::vector<QString> printed;
 };
 
+// Records each request and also clips the window, as the real service does,
+// so tests can ask the window's own mask.
 class RecordingWindowShape final : public WindowShapeService {
 public:
     void setEllipticRegion(QWidget* window, const QRect& bounds) override;
@@ -143,8 +152,8 @@ struct Doubles {
 };
 Doubles installDoubles(const QString& programFolder, const QString& installedFolder = QString());
 
-// The offscreen platform cannot stack windows and says so on every raise; runs
-// of tests and benchmarks drop that one message.
+// The offscreen platform cannot stack or clip windows and says so every time;
+// runs of tests and benchmarks drop those messages.
 void quietOffscreenMessages();
 
 }  // namespace varendil::platform::doubles

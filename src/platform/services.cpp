@@ -12,7 +12,25 @@ Services& storage()
     static Services instance;
     return instance;
 }
+
+bool (*spanishButtons)() = nullptr;
 }  // namespace
+
+void setSpanishButtonsQuery(bool (*query)())
+{
+    spanishButtons = query;
+}
+
+QStringList messageBoxButtonLabels(int style)
+{
+    if ((style & 0x7) != vbCancelTryAgainContinue) {
+        return {};
+    }
+    const bool spanish = spanishButtons == nullptr || spanishButtons();
+    return {QStringLiteral("Cancelar"),
+            spanish ? QStringLiteral("Reintentar") : QStringLiteral("Tentar de novo"),
+            QStringLiteral("Continuar")};
+}
 
 Services& services()
 {

@@ -15,8 +15,15 @@ class QWidget;
 namespace varendil::platform {
 
 // Button codes and styles of the old message box.
-enum MsgBoxResult : int { vbOK = 1, vbCancel = 2, vbYes = 6, vbNo = 7 };
+enum MsgBoxResult : int { vbOK = 1, vbCancel = 2, vbYes = 6, vbNo = 7, vbTryAgain = 10, vbContinue = 11 };
 inline constexpr int vbYesNo = 4;
+inline constexpr int vbCancelTryAgainContinue = 6;
+
+// Styles without stock buttons on this desktop get labels of the program's own,
+// in the language it shows: the query answers true for Spanish (the default).
+void setSpanishButtonsQuery(bool (*query)());
+// The labels of a style's buttons in their order, or none for stock buttons.
+QStringList messageBoxButtonLabels(int style);
 
 class MessageBoxService {
 public:

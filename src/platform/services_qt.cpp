@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <QRegion>
 #include <QSaveFile>
 #include <QScreen>
@@ -41,7 +42,18 @@ public:
         QMessageBox box;
         box.setWindowTitle(title.isEmpty() ? programTitle() : title);
         box.setText(text);
-        switch (style & 0x7) {
+        const QStringList ownLabels = messageBoxButtonLabels(style);
+        QList<QAbstractButton*> ownButtons;
+        if (ownLabels.size() == 3) {
+            ownButtons.append(box.addButton(ownLabels[0], QMessageBox::RejectRole));
+            ownButtons.append(box.addButton(ownLabels[1], QMessageBox::AcceptRole));
+            ownButtons.append(box.addButton(ownLabels[2], QMessageBox::AcceptRole));
+            box.setDefaultButton(static_cast<QPushButton*>(ownButtons[0]));
+            box.setEscapeButton(ownButtons[0]);
+        }
+        switch (ownLabels.isEmpty() ? style & 0x7 : -1) {
+            case -1:
+                break;
             case 1:
                 box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
                 break;
@@ -71,7 +83,12 @@ public:
             default:
                 break;
         }
-        switch (box.exec()) {
+        const int answer = box.exec();
+        if (!ownButtons.isEmpty()) {
+            const int which = int(ownButtons.indexOf(box.clickedButton()));
+            return which == 1 ? vbTryAgain : which == 2 ? vbContinue : vbCancel;
+        }
+        switch (answer) {
             case QMessageBox::Cancel:
                 return vbCancel;
             case QMessageBox::Yes:

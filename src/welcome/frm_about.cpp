@@ -9,6 +9,7 @@
 #include "content/pictures.h"
 #include "main_window/form1.h"
 #include "platform/services.h"
+#include "welcome/music.h"
 
 namespace varendil {
 
@@ -101,6 +102,7 @@ void frmAbout::buildControls(FrmAboutControls& c, QWidget* w)
 
 void frmAbout::Form_Load()
 {
+    shape_.Load(*this);
     Module1::Espanol = -1;
     ScreenService& screen = *services().screen;
     const int top = screen.heightTwips() / 2 - Height() / 2;
@@ -122,6 +124,12 @@ void frmAbout::Form_Load()
 void frmAbout::Form_Activate()
 {
     Module1::Espanol = -1;
+    StartMusic(MusicPiece::Welcome);
+}
+
+void frmAbout::Form_Paint(QPainter& p)
+{
+    shape_.Paint(*this, p);
 }
 
 void frmAbout::Label1_Click()
@@ -180,6 +188,7 @@ void frmAbout::Timer1_Timer()
 
 void frmAbout::Form_Unload()
 {
+    shape_.Unload();
     Form1& main = Form1::DefaultInstance();
     Form5& consultation = Form5::DefaultInstance();
     main.Move(11000, 0);
@@ -193,6 +202,7 @@ void frmAbout::Form_Unload()
     main.c().Picture2->setVisible(true);
     consultation.Show();
     main.c().Label34->setCaption(spanishSelected() ? captions::kHintEs : captions::kHintPt);
+    CloseAllMusic();
 }
 
 void frmAbout::Timer2_Timer()

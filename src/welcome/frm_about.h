@@ -4,6 +4,7 @@
 
 #include "content/runes.h"
 #include "platform/form.h"
+#include "welcome/elliptic_shape.h"
 
 namespace varendil {
 
@@ -48,10 +49,13 @@ protected:
     void Form_Load() override;
     void Form_Activate() override;
     void Form_Unload() override;
+    void Form_Paint(QPainter& p) override;
 
 private:
     void Image1_MouseMove();
     void chooseLanguage(Language language);
+
+    EllipticShape shape_{33, 6, platform::kSysScrollBar};
 };
 
 }  // namespace varendil
