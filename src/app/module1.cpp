@@ -3,6 +3,7 @@
 #include "consultation/form5.h"
 #include "content/captions.h"
 #include "main_window/form1.h"
+#include "welcome/form8.h"
 #include "welcome/frm_about.h"
 
 namespace varendil {
@@ -18,6 +19,11 @@ void Module1::Main()
     main.c().Picture2->setVisible(true);
     main.c().Label34->setCaption(Espanol == -1 ? captions::kHintEs : captions::kHintPt);
     frmAbout::DefaultInstance().Show();
+}
+
+void Module1::CerrarCreditos()
+{
+    Form8::DefaultInstance().Unload();
 }
 
 void Module1::IdiomaEspanol()

@@ -62,10 +62,12 @@ void FormWindow::mouseDoubleClickEvent(QMouseEvent* event)
 
 void FormWindow::closeEvent(QCloseEvent* event)
 {
-    // The system's close command unloads the form like any other unload; the
-    // window itself is discarded by the unload.
+    // The window itself is discarded by whatever unload the form runs.
     event->ignore();
-    form_.Unload();
+    // A window already unloaded, waiting to be deleted, belongs to no form.
+    if (form_.window_ == this) {
+        form_.closedByDesktop();
+    }
 }
 
 Form::Form(QString name) : name_(std::move(name))

@@ -94,6 +94,10 @@ protected:
     virtual void Form_Paint(QPainter&) {}
     virtual void Form_Click() {}
     virtual void Form_MouseMove(const MouseArgs&) {}
+    // The desktop's close command (Alt+F4, the window list). It unloads the
+    // window; a window whose close must do what one of its commands does, so
+    // that the program never runs on with no window to show, says so here.
+    virtual void closedByDesktop() { Unload(); }
 
     void ensureLoaded();
 

@@ -1,0 +1,52 @@
+#include "consultation/form5.h"
+#include "editor/frm_edito1.h"
+#include "main_window/form1.h"
+#include "main_window/picture_windows.h"
+#include "welcome/form8.h"
+#include "welcome/frm_about.h"
+
+namespace varendil {
+
+void Form1::Label37_Click()
+{
+    Form1& main = DefaultInstance();
+
+    // Each window is reached through its default instance: one never opened
+    // loads hidden here and unloads again below.
+    Form6::DefaultInstance().Hide();
+    Form7::DefaultInstance().Hide();
+    Form5::DefaultInstance().Hide();
+    main.Hide();
+    for (Form1* view : openViews()) {
+        view->Hide();
+    }
+    frmEdito1::DefaultInstance().Hide();
+
+    // The credits come up before anything goes, so a window is always in sight.
+    Form8::DefaultInstance().Show();
+
+    Form6::DefaultInstance().Unload();
+    Form7::DefaultInstance().Unload();
+    frmEdito1::DefaultInstance().Unload();
+    frmAbout::DefaultInstance().Unload();
+    main.Unload();
+    for (Form1* view : openViews()) {
+        view->Unload();
+    }
+    Form5::DefaultInstance().Unload();
+}
+
+void Form1::closedByDesktop()
+{
+    // Closed from the desktop, the main window leaves the program as its exit
+    // label does, and a rune view closes as its "Cerrar" does. A plain unload
+    // would leave the consultation window's blink to load the main window
+    // again, hidden, and the program running with nothing to show.
+    if (this == &DefaultInstance()) {
+        Label37_Click();
+    } else {
+        Label30_Click();
+    }
+}
+
+}  // namespace varendil
