@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QRegion>
 #include <QSaveFile>
@@ -36,6 +37,31 @@ QString programTitle()
 }
 
 class QtMessageBox final : public MessageBoxService {
+    // The buttons in the order the old styles list them.
+    static QList<QAbstractButton*> orderedButtons(QMessageBox& box, int buttonStyle)
+    {
+        QList<QMessageBox::StandardButton> order;
+        switch (buttonStyle) {
+            case 1:
+                order = {QMessageBox::Ok, QMessageBox::Cancel};
+                break;
+            case 3:
+                order = {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel};
+                break;
+            case 4:
+                order = {QMessageBox::Yes, QMessageBox::No};
+                break;
+            default:
+                order = {QMessageBox::Ok};
+                break;
+        }
+        QList<QAbstractButton*> buttons;
+        for (const QMessageBox::StandardButton b : order) {
+            buttons.append(box.button(b));
+        }
+        return buttons;
+    }
+
 public:
     int show(const QString& text, int style, const QString& title) override
     {
@@ -66,6 +92,12 @@ public:
             default:
                 box.setStandardButtons(QMessageBox::Ok);
                 break;
+        }
+        // The default button: the first, second or third of the style's buttons.
+        const QList<QAbstractButton*> buttons = orderedButtons(box, style & 0x7);
+        const int defaultIndex = (style & 0x300) >> 8;
+        if (defaultIndex < buttons.size()) {
+            box.setDefaultButton(qobject_cast<QPushButton*>(buttons[defaultIndex]));
         }
         switch (style & 0x70) {
             case 0x10:
@@ -141,10 +173,20 @@ public:
         return true;
     }
 
-    bool printer(CommonDialogState&) override
+    bool printer(CommonDialogState& state) override
     {
-        QPrinter printer;
-        QPrintDialog dialog(&printer);
+        // Hiding "print to file" leaves nothing to print on without a printer.
+        if ((state.Flags & 0x100000) && QPrinterInfo::availablePrinters().isEmpty()) {
+            return false;
+        }
+        QPrintDialog dialog(&printerObject());
+        if (!state.DialogTitle.isEmpty()) {
+            dialog.setWindowTitle(state.DialogTitle);
+        }
+        QAbstractPrintDialog::PrintDialogOptions options = dialog.options();
+        options.setFlag(QAbstractPrintDialog::PrintToFile, !(state.Flags & 0x100000));
+        options.setFlag(QAbstractPrintDialog::PrintPageRange, !(state.Flags & 0x8));
+        dialog.setOptions(options);
         return dialog.exec() == QDialog::Accepted;
     }
 
@@ -165,6 +207,8 @@ private:
         }
         const bool mustExist = mode == QFileDialog::AcceptOpen && (state.Flags & 0x1000);
         dialog.setFileMode(mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+        // The windows ask their own overwrite question.
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
             return false;
         }
@@ -234,13 +278,20 @@ class QtFiles final : public FileService {
 public:
     bool writeText(const QString& path, const QByteArray& bytes) override
     {
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        // Written beside the old file and renamed over it: a failed save leaves
+        // the old file whole, and a name that is a pipe or device is replaced
+        // rather than opened (opening a pipe waits for a reader forever).
+        QSaveFile file(path);
+        file.setDirectWriteFallback(false);
+        if (!file.open(QIODevice::WriteOnly)) {
             return false;
         }
-        const bool written = file.write(bytes) == bytes.size();
-        file.close();
-        return written && file.error() == QFileDevice::NoError;
+        if (file.write(bytes) != bytes.size()) {
+            file.cancelWriting();
+            file.commit();
+            return false;
+        }
+        return file.commit();
     }
     std::optional<QByteArray> readHead(const QString& path, qint64 maxBytes) override
     {
@@ -302,11 +353,11 @@ class QtPrinter final : public PrinterService {
 public:
     void printText(const QString& text, const QFont& font) override
     {
-        QPrinter printer;
+        // Wrapped to the page width and cut into pages by the document.
         QTextDocument document;
         document.setDefaultFont(font);
         document.setPlainText(text);
-        document.print(&printer);
+        document.print(&printerObject());
     }
 };
 
@@ -337,6 +388,13 @@ public:
 };
 
 }  // namespace
+
+QPrinter& printerObject()
+{
+    // Kept for the whole run, never torn down after the application.
+    static QPrinter* printer = new QPrinter(QPrinter::HighResolution);
+    return *printer;
+}
 
 QString programFolderFor(const QString& executableFolder)
 {
