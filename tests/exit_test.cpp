@@ -1,8 +1,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QTest>
 #include <QWindow>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "consultation/form5.h"
@@ -23,7 +25,7 @@ public:
     WindowLog() { qApp->installEventFilter(this); }
     ~WindowLog() override { qApp->removeEventFilter(this); }
     std::map<const QWidget*, QString> names;
-    std::vector<QString> events;
+    std::vector<std::string> events;
     std::vector<QString> loadedAtCredits;
 
 protected:
@@ -37,16 +39,16 @@ protected:
         const QString name = named != names.end() ? named->second : widget->objectName();
         switch (event->type()) {
             case QEvent::Show:
-                events.push_back(QStringLiteral("show ") + name);
+                events.push_back("show " + name.toStdString());
                 if (name == QLatin1String("Form8")) {
                     noteLoaded();
                 }
                 break;
             case QEvent::Hide:
-                events.push_back(QStringLiteral("hide ") + name);
+                events.push_back("hide " + name.toStdString());
                 break;
             case QEvent::DeferredDelete:
-                events.push_back(QStringLiteral("unload ") + name);
+                events.push_back("unload " + name.toStdString());
                 break;
             default:
                 break;
@@ -107,10 +109,9 @@ TEST_F(ExitTest, HidesEveryWindowShowsTheCreditsThenUnloadsTheRestInOrder)
     WindowLog log;
     exitProgram();
     // Never-opened windows load hidden and unload again, with nothing to see.
-    const std::vector<QString> expected = {
-        QStringLiteral("hide Form5"),   QStringLiteral("hide Form1"),   QStringLiteral("show Form8"),
-        QStringLiteral("unload Form6"), QStringLiteral("unload Form7"), QStringLiteral("unload frmEdito1"),
-        QStringLiteral("unload Form1"), QStringLiteral("unload Form5"),
+    const std::vector<std::string> expected = {
+        "hide Form5",       "hide Form1",     "show Form8",        "unload Form6", "unload Form7",
+        "unload frmEdito1", "unload frmFind", "unload frmReplace", "unload Form1", "unload Form5",
     };
     EXPECT_EQ(log.events, expected);
     EXPECT_EQ(loadedForms(), std::vector<QString>{QStringLiteral("Form8")});
@@ -123,7 +124,8 @@ TEST_F(ExitTest, TheCreditsAreUpBeforeAnyWindowIsUnloaded)
     WindowLog log;
     exitProgram();
     // Picture windows and the editor were loaded hidden by the hides.
-    for (const char* name : {"Form1", "Form5", "Form6", "Form7", "frmEdito1", "Form8"}) {
+    for (const char* name :
+         {"Form1", "Form5", "Form6", "Form7", "frmEdito1", "frmFind", "frmReplace", "Form8"}) {
         EXPECT_NE(
             std::find(log.loadedAtCredits.begin(), log.loadedAtCredits.end(), QString::fromLatin1(name)),
             log.loadedAtCredits.end())
@@ -142,11 +144,10 @@ TEST_F(ExitTest, WithARuneViewOpenTheViewIsHiddenAndUnloadedToo)
     WindowLog log;
     log.names[view->window()] = QStringLiteral("view");
     exitProgram();
-    const std::vector<QString> expected = {
-        QStringLiteral("hide Form5"),       QStringLiteral("hide Form1"),   QStringLiteral("hide view"),
-        QStringLiteral("show Form8"),       QStringLiteral("unload Form6"), QStringLiteral("unload Form7"),
-        QStringLiteral("unload frmEdito1"), QStringLiteral("unload Form1"), QStringLiteral("unload view"),
-        QStringLiteral("unload Form5"),
+    const std::vector<std::string> expected = {
+        "hide Form5",        "hide Form1",   "hide view",        "show Form8",
+        "unload Form6",      "unload Form7", "unload frmEdito1", "unload frmFind",
+        "unload frmReplace", "unload Form1", "unload view",      "unload Form5",
     };
     EXPECT_EQ(log.events, expected);
     EXPECT_FALSE(view->isLoaded());
@@ -178,6 +179,50 @@ TEST_F(ExitTest, SalirOnTheCreditsEndsTheProgramAtOnce)
     EXPECT_TRUE(loadedForms().empty());
     EXPECT_GE(d.program->quitCalls, 1);
     EXPECT_EQ(d.scheduler->activeCount(), 0);
+}
+
+struct UnsavedCase {
+    const char* name;
+    int answer;
+    bool exits;
+};
+
+class ExitUnsavedTest : public ExitTest, public ::testing::WithParamInterface<UnsavedCase> {};
+
+TEST_P(ExitUnsavedTest, UnsavedDiaryTextIsAskedAboutBeforeAnyStep)
+{
+    enterProgram();
+    frmEdito1& editor = frmEdito1::DefaultInstance();
+    editor.Show();
+    QTest::keyClicks(editor.c().txtEdit, QStringLiteral("mi sentir de hoy"));
+    ASSERT_TRUE(editor.hasUnsavedEdits());
+    d.messageBox->shown.clear();
+    d.messageBox->answers.push_back(GetParam().answer);
+    main().Label37_Click();
+    ASSERT_EQ(d.messageBox->shown.size(), 1u);
+    if (GetParam().exits) {
+        EXPECT_EQ(loadedForms(), std::vector<QString>{QStringLiteral("Form8")});
+    } else {
+        // Cancel: nothing hidden, nothing unloaded, the text still there.
+        EXPECT_FALSE(Form8::DefaultInstance().isLoaded());
+        EXPECT_TRUE(main().isShownWithoutLoading());
+        EXPECT_TRUE(Form5::DefaultInstance().isShownWithoutLoading());
+        EXPECT_TRUE(editor.isShownWithoutLoading());
+        EXPECT_EQ(editor.c().txtEdit->Text(), QStringLiteral("mi sentir de hoy"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, ExitUnsavedTest,
+                         ::testing::Values(UnsavedCase{"No", platform::vbNo, true},
+                                           UnsavedCase{"Cancel", platform::vbCancel, false}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(ExitTest, WithNoUnsavedTextTheExitAsksNothing)
+{
+    enterProgram();
+    d.messageBox->shown.clear();
+    main().Label37_Click();
+    EXPECT_TRUE(d.messageBox->shown.empty());
 }
 
 TEST_F(ExitTest, TheExitBeforeTheWelcomeWindowHasGoneUnloadsItToo)

@@ -306,4 +306,10 @@ void frmEdito1::Label8_Click()
     frmFind::DefaultInstance().Hide();
 }
 
+void frmEdito1::closedByDesktop()
+{
+    // Closed from the desktop, the editor leaves as its "Salir" does, question included.
+    Label1_Click();
+}
+
 }  // namespace varendil

@@ -64,6 +64,7 @@ public:
     void Label4_Click();
 
 protected:
+    void closedByDesktop() override;
     Design design() const override;
     void buildControls(FrmEdito1Controls& c, QWidget* window) override;
     void Form_Load() override;

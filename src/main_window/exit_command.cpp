@@ -1,5 +1,7 @@
 #include "consultation/form5.h"
 #include "editor/frm_edito1.h"
+#include "editor/frm_find.h"
+#include "editor/frm_replace.h"
 #include "main_window/form1.h"
 #include "main_window/picture_windows.h"
 #include "welcome/form8.h"
@@ -9,6 +11,11 @@ namespace varendil {
 
 void Form1::Label37_Click()
 {
+    // The one question the exit may raise comes before its first step: No, or
+    // a save, goes on; Cancel keeps every window as it is.
+    if (!frmEdito1::DefaultInstance().ConfirmUnsavedEdits()) {
+        return;
+    }
     Form1& main = DefaultInstance();
 
     // Each window is reached through its default instance: one never opened
@@ -21,6 +28,8 @@ void Form1::Label37_Click()
         view->Hide();
     }
     frmEdito1::DefaultInstance().Hide();
+    frmFind::DefaultInstance().Hide();
+    frmReplace::DefaultInstance().Hide();
 
     // The credits come up before anything goes, so a window is always in sight.
     Form8::DefaultInstance().Show();
@@ -28,6 +37,8 @@ void Form1::Label37_Click()
     Form6::DefaultInstance().Unload();
     Form7::DefaultInstance().Unload();
     frmEdito1::DefaultInstance().Unload();
+    frmFind::DefaultInstance().Unload();
+    frmReplace::DefaultInstance().Unload();
     frmAbout::DefaultInstance().Unload();
     main.Unload();
     for (Form1* view : openViews()) {
