@@ -8,7 +8,7 @@
 //   varendil_program_end close ORDER      the welcome window closed from the
 //                                         desktop, then every window closed from
 //                                         the desktop in ORDER (names joined by
-//                                         commas: Form1, Form5, view)
+//                                         commas: Form1, Form5, view, diary)
 
 #include <QApplication>
 #include <QDir>
@@ -24,6 +24,7 @@
 
 #include "app/program.h"
 #include "consultation/form5.h"
+#include "editor/frm_edito1.h"
 #include "main_window/form1.h"
 #include "platform/doubles.h"
 #include "platform/form.h"
@@ -78,6 +79,7 @@ std::vector<std::pair<QString, Form*>> visibleWindows()
     for (Form1* view : Form1::openViews()) {
         add(QStringLiteral("view"), *view);
     }
+    add(QStringLiteral("diary"), frmEdito1::DefaultInstance());
     add(QStringLiteral("Form8"), Form8::DefaultInstance());
     return shown;
 }
@@ -208,6 +210,9 @@ int main(int argc, char* argv[])
             run.dialogs->files.push_back(folder.filePath(QStringLiteral("Fehu.Vrd")));
         }
         driver.add(200, [] { closeFromDesktop(frmAbout::DefaultInstance()); });
+        if (order.contains(QLatin1String("diary"))) {
+            driver.add(600, [] { clickOn(Form1::DefaultInstance().c().Label28); });
+        }
         if (order.contains(QLatin1String("view"))) {
             driver.add(600, [] { clickOn(Form1::DefaultInstance().c().Label27); });
         }
