@@ -78,8 +78,6 @@ int main(int argc, char* argv[])
 
     QTimer::singleShot(10000, [] { QCoreApplication::exit(2); });
     const int status = QApplication::exec();
-    // The windows go while the application still exists, as they would if the
-    // user had closed them.
-    varendil::platform::forms().reset();
+    varendil::endProgram();
     return status;
 }

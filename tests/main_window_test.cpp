@@ -59,8 +59,8 @@ TEST_P(LinkLabelTest, HoverPressReleaseAndClickColours)
     release(window(), twipsPoint(9500, 4000));
     EXPECT_EQ(label->ForeColor(), c.down);
     EXPECT_EQ(label->FontUnderline(), c.downUnderline);
-    if (c.label == &Form1Controls::Label30) {
-        return;  // its click closes the window it stands on; the rune view's tests click it
+    if (c.label == &Form1Controls::Label30 || c.label == &Form1Controls::Label37) {
+        return;  // its click closes the window it stands on; the view's and the exit's tests click it
     }
     click(window(), at);
     EXPECT_EQ(label->ForeColor(), c.clicked);

@@ -5,6 +5,5 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    varendil::startProgram(app);
-    return QApplication::exec();
+    return varendil::runProgram(app, varendil::platform::qtServices());
 }

@@ -6,6 +6,7 @@
 #include "main_window/placement.h"
 #include "platform/services.h"
 #include "stories/stories_window.h"
+#include "welcome/form8.h"
 #include "welcome/frm_about.h"
 
 namespace varendil {
@@ -35,6 +36,11 @@ void placeMainAndConsultation()
     main.c().Label34->setTop(5700);
     main.c().Label26->setLeft(0);
     main.c().Label34->setVisible(true);
+}
+
+void Module1::CerrarCreditos()
+{
+    Form8::DefaultInstance().Unload();
 }
 
 void Module1::IdiomaEspanol()

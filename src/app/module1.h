@@ -37,6 +37,8 @@ struct Module1 {
     static void IdiomaEspanol();
     // Resets both windows after a draw, ready for the next one.
     static void FinTirada();
+    // The credits window's own close, when its time is up.
+    static void CerrarCreditos();
 };
 
 // Where the start-up puts the main and consultation windows, and the hint it

@@ -6,11 +6,16 @@
 
 #include "app/module1.h"
 #include "content/pictures.h"
-#include "platform/services.h"
+#include "platform/form.h"
 
 namespace varendil {
 
 void startProgram(QApplication& app)
+{
+    startProgram(app, platform::qtServices());
+}
+
+void startProgram(QApplication& app, platform::Services services)
 {
     app.setApplicationName(QStringLiteral("Varendil"));
     app.setOrganizationName(QStringLiteral("Varendil"));
@@ -20,8 +25,26 @@ void startProgram(QApplication& app)
     // paint; both are made on other threads while the windows are built.
     QThreadPool::globalInstance()->start([] { content::prepareWelcomePictures(); });
     QThreadPool::globalInstance()->start([] { QFontDatabase::families(); });
-    platform::installServices(platform::qtServices());
+    platform::installServices(std::move(services));
     Module1::Main();
+}
+
+int runProgram(QApplication& app, platform::Services services)
+{
+    startProgram(app, std::move(services));
+    const int status = QApplication::exec();
+    endProgram();
+    return status;
+}
+
+void endProgram()
+{
+    // The pictures made on other threads may still be in the making.
+    QThreadPool::globalInstance()->waitForDone();
+    platform::forms().shutdown();
+    // Timers and players are Qt objects: they go while the application is there.
+    platform::installServices(platform::Services{});
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 }  // namespace varendil

@@ -332,4 +332,12 @@ void Form5::Timer3_Timer()
     c().Timer2->setEnabled(true);
 }
 
+void Form5::closedByDesktop()
+{
+    // Closed from the desktop, the consultation window leaves the program as the
+    // main window's exit label does: its blink would otherwise load the main
+    // window again, hidden, with no window left to end the program from.
+    Form1::DefaultInstance().Label37_Click();
+}
+
 }  // namespace varendil

@@ -56,6 +56,7 @@ protected:
     void buildControls(Form5Controls& c, QWidget* window) override;
     void Form_Load() override;
     void Form_MouseMove(const platform::MouseArgs& args) override;
+    void closedByDesktop() override;
 
 private:
     enum class Area { StartUp, Consult };

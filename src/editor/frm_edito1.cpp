@@ -120,12 +120,6 @@ void frmEdito1::Form_Unload()
     unsavedEdits_ = false;
 }
 
-bool frmEdito1::Form_QueryUnload()
-{
-    // The desktop's close drops the text like "Salir" does, so it asks the same.
-    return ConfirmUnsavedEdits();
-}
-
 void frmEdito1::Form_MouseMove(const MouseArgs&)
 {
     ResetCommandLabels();
@@ -314,6 +308,12 @@ void frmEdito1::Label8_Click()
 {
     frmReplace::DefaultInstance().Show();
     frmFind::DefaultInstance().Hide();
+}
+
+void frmEdito1::closedByDesktop()
+{
+    // Closed from the desktop, the editor leaves as its "Salir" does, question included.
+    Label1_Click();
 }
 
 }  // namespace varendil

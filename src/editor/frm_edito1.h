@@ -64,11 +64,11 @@ public:
     void Label4_Click();
 
 protected:
+    void closedByDesktop() override;
     Design design() const override;
     void buildControls(FrmEdito1Controls& c, QWidget* window) override;
     void Form_Load() override;
     void Form_Unload() override;
-    bool Form_QueryUnload() override;
     void Form_MouseMove(const platform::MouseArgs& args) override;
 
 private:

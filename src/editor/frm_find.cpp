@@ -72,4 +72,10 @@ void frmFind::cmdCancel_Click()
     Hide();
 }
 
+void frmFind::closedByDesktop()
+{
+    // Closed from the desktop, the window only hides, as its "Cancelar" does.
+    cmdCancel_Click();
+}
+
 }  // namespace varendil

@@ -29,6 +29,7 @@ public:
     void cmdCancel_Click();
 
 protected:
+    void closedByDesktop() override;
     Design design() const override;
     void buildControls(FrmFindControls& c, QWidget* window) override;
     void Form_Activate() override;

@@ -93,4 +93,10 @@ void frmReplace::cmdCancel_Click()
     Hide();
 }
 
+void frmReplace::closedByDesktop()
+{
+    // Closed from the desktop, the window only hides, as its "Cancelar" does.
+    cmdCancel_Click();
+}
+
 }  // namespace varendil

@@ -30,6 +30,7 @@ public:
     void cmdCancel_Click();
 
 protected:
+    void closedByDesktop() override;
     Design design() const override;
     void buildControls(FrmReplaceControls& c, QWidget* window) override;
     void Form_Load() override;

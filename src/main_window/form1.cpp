@@ -166,6 +166,7 @@ void Form1::wireLinkLabels(Form1Controls& c)
     c.Label29->onClick = [this] { Label29_Click(); };
     c.Label30->onClick = [this] { Label30_Click(); };
     c.Label36->onClick = [this] { Label36_Click(); };
+    c.Label37->onClick = [this] { Label37_Click(); };
 }
 
 void Form1::Form_Load()

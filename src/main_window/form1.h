@@ -74,6 +74,9 @@ public:
     // The rune views that are open now, oldest first.
     static std::vector<Form1*> openViews();
 
+    // The exit.
+    void Label37_Click();
+
 protected:
     Design design() const override;
     void buildControls(Form1Controls& c, QWidget* window) override;
@@ -81,6 +84,7 @@ protected:
     void Form_Activate() override;
     void Form_Unload() override;
     void Form_MouseMove(const MouseArgs& args) override;
+    void closedByDesktop() override;
 
 private:
     void ResetLinkLabels();

@@ -50,4 +50,11 @@ PictureWindowForm* pictureWindowFor(PictureWindow which)
     return nullptr;
 }
 
+void PictureWindowForm::closedByDesktop()
+{
+    // Closed from the desktop, a picture window only hides: the reading it
+    // belongs to stays on the main window.
+    Hide();
+}
+
 }  // namespace varendil

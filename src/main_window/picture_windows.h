@@ -21,6 +21,7 @@ public:
 protected:
     Design design() const override;
     void buildControls(PictureWindowControls& c, QWidget* window) override;
+    void closedByDesktop() override;
 
 private:
     Layout layout_;

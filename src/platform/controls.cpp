@@ -433,7 +433,12 @@ void TextBox::setBackColor(OleColor color)
 
 CheckBox::CheckBox(QWidget* parent) : Control<QCheckBox>(parent) {}
 
-Shape::Shape(QWidget* parent) : Control<QWidget>(parent) {}
+Shape::Shape(QWidget* parent) : Control<QWidget>(parent)
+{
+    // A shape, like a line, is drawn on its window and takes no mouse events:
+    // they reach what lies beneath it.
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
 
 void Shape::setKind(Kind kind)
 {
@@ -459,13 +464,21 @@ void Shape::setFilled(bool filled)
     update();
 }
 
+void Shape::setBorderWidth(int width)
+{
+    borderWidth_ = width;
+    update();
+}
+
 void Shape::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(toQColor(borderColor_));
+    painter.setPen(QPen(toQColor(borderColor_), borderWidth_));
     painter.setBrush(filled_ ? QBrush(toQColor(fillColor_)) : QBrush(Qt::NoBrush));
-    QRect box = rect().adjusted(0, 0, -1, -1);
+    // The border lies inside the shape's box, as wide as it is.
+    const int inset = borderWidth_ / 2;
+    QRect box = rect().adjusted(inset, inset, -1 - inset, -1 - inset);
     if (kind_ == Square || kind_ == Circle) {
         const int side = std::min(box.width(), box.height());
         box = QRect(box.center().x() - side / 2, box.center().y() - side / 2, side, side);
@@ -562,7 +575,9 @@ void Timer::disarm()
 void Timer::restart()
 {
     if (handle_ != 0) {
-        services().scheduler->stop(handle_);
+        if (services().scheduler) {
+            services().scheduler->stop(handle_);
+        }
         handle_ = 0;
     }
     if (armed_ && enabled_ && interval_ > 0) {

@@ -261,6 +261,7 @@ public:
     void setBorderColor(OleColor color);
     void setFillColor(OleColor color);
     void setFilled(bool filled);
+    void setBorderWidth(int width);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -270,6 +271,7 @@ private:
     OleColor borderColor_ = kBlack;
     OleColor fillColor_ = kBlack;
     bool filled_ = false;
+    int borderWidth_ = 1;
 };
 
 class Line : public Control<QWidget> {

@@ -1,6 +1,7 @@
 #include "platform/form.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
@@ -61,11 +62,11 @@ void FormWindow::mouseDoubleClickEvent(QMouseEvent* event)
 
 void FormWindow::closeEvent(QCloseEvent* event)
 {
-    // The system's close command unloads the form like any other unload; the
-    // window itself is discarded by the unload.
+    // The window itself is discarded by whatever unload the form runs.
     event->ignore();
-    if (form_.Form_QueryUnload()) {
-        form_.Unload();
+    // A window already unloaded, waiting to be deleted, belongs to no form.
+    if (form_.window_ == this) {
+        form_.closedByDesktop();
     }
 }
 
@@ -76,19 +77,29 @@ Form::Form(QString name) : name_(std::move(name))
 
 Form::~Form()
 {
-    discardWindowNow();
+    // The registry's end has discarded the window by now; a form dropped with
+    // its window still up takes the window along. Its controls are gone already.
+    if (window_) {
+        FormWindow* window = window_;
+        window_ = nullptr;
+        delete window;
+    }
     forms().remove(this);
 }
 
 void Form::discardWindowNow()
 {
-    if (window_) {
-        for (Timer* timer : timers_) {
-            timer->disarm();
-        }
-        delete window_;
-        window_ = nullptr;
+    if (!window_) {
+        return;
     }
+    FormWindow* window = window_;
+    // Whatever the deletion raises (a lost activation) finds the form unloaded.
+    window_ = nullptr;
+    for (Timer* timer : timers_) {
+        timer->disarm();
+    }
+    releaseControls();
+    delete window;
 }
 
 void Form::registerTimer(Timer* timer)
@@ -291,6 +302,9 @@ int FormRegistry::loadedCount() const
 
 void FormRegistry::activated(Form* form)
 {
+    if (shuttingDown_) {
+        return;
+    }
     // Only a change of active window among our own is an activation: coming
     // back from a message box or another program is not.
     if (form == lastActive_) {
@@ -305,6 +319,9 @@ void FormRegistry::unloaded(Form* form)
     if (lastActive_ == form) {
         lastActive_ = nullptr;
     }
+    if (shuttingDown_) {
+        return;
+    }
     if (loadedCount() == 0 && services().program) {
         services().program->quit();
     }
@@ -317,13 +334,50 @@ void FormRegistry::End()
     }
 }
 
-void FormRegistry::reset()
+namespace {
+void deleteUnloadedWindows()
 {
-    for (Form* f : forms_) {
-        f->discardWindowNow();
+    // Windows unloaded during the last handlers wait for an event loop that has ended.
+    if (QCoreApplication::instance()) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    defaults_.clear();
+}
+}  // namespace
+
+FormRegistry::~FormRegistry()
+{
+    if (QCoreApplication::instance()) {
+        shutdown();
+        return;
+    }
+    // Past the application's end no window can be freed, nor a timer stopped,
+    // safely: whatever the program left loaded is left to the system.
+    for (auto& entry : defaults_) {
+        static_cast<void>(entry.second.release());
+    }
+}
+
+void FormRegistry::shutdown()
+{
+    if (shuttingDown_) {
+        return;
+    }
+    shuttingDown_ = true;
     lastActive_ = nullptr;
+    deleteUnloadedWindows();
+    // Every window and its controls first, while every form they may refer to
+    // still exists; then the forms, which only leave the list.
+    for (Form* form : std::vector<Form*>(forms_)) {
+        form->discardWindowNow();
+    }
+    deleteUnloadedWindows();
+    while (!defaults_.empty()) {
+        auto defaults = std::move(defaults_);
+        defaults_.clear();
+        defaults.clear();
+    }
+    lastActive_ = nullptr;
+    shuttingDown_ = false;
 }
 
 }  // namespace varendil::platform

@@ -91,17 +91,20 @@ protected:
     virtual void Form_Load() {}
     virtual void Form_Activate() {}
     virtual void Form_Unload() {}
-    // Asked before the system's close command unloads the window; false keeps it.
-    virtual bool Form_QueryUnload() { return true; }
     virtual void Form_Paint(QPainter&) {}
     virtual void Form_Click() {}
     virtual void Form_MouseMove(const MouseArgs&) {}
+    // The desktop's close command (Alt+F4, the window list). It unloads the
+    // window; a window whose close must do what one of its commands does, so
+    // that the program never runs on with no window to show, says so here.
+    virtual void closedByDesktop() { Unload(); }
 
     void ensureLoaded();
 
 private:
     friend class FormWindow;
     friend class FormRegistry;
+    // Throws the window and the controls away at once, running no handler.
     void discardWindowNow();
 
     QString name_;
@@ -143,6 +146,11 @@ protected:
 // last, and the end of the program when the last window unloads.
 class FormRegistry {
 public:
+    FormRegistry() = default;
+    ~FormRegistry();
+    FormRegistry(const FormRegistry&) = delete;
+    FormRegistry& operator=(const FormRegistry&) = delete;
+
     template <class T>
     T& defaultInstance()
     {
@@ -169,13 +177,17 @@ public:
     // Ends the run at once, running no unload handler.
     void End();
 
-    // Throws every form away without running any handler (a fresh start for tests).
-    void reset();
+    // Throws every window and every form away without running any handler: the
+    // program's own end, and a fresh start for tests. Needs the application object.
+    void shutdown();
+    void reset() { shutdown(); }
 
 private:
-    std::unordered_map<std::type_index, std::unique_ptr<Form>> defaults_;
+    // Declared before the forms they list: a form leaves the list as it goes.
     std::vector<Form*> forms_;
+    std::unordered_map<std::type_index, std::unique_ptr<Form>> defaults_;
     Form* lastActive_ = nullptr;
+    bool shuttingDown_ = false;
 };
 
 FormRegistry& forms();

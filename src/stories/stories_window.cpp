@@ -281,6 +281,13 @@ void StoriesWindow::Label8_Click()
     Unload();
 }
 
+void StoriesWindow::closedByDesktop()
+{
+    // Closed from the desktop, the window leaves as its "Salir" / "Sair" does,
+    // question included, so typed diary text is never dropped unasked.
+    Label8_Click();
+}
+
 void StoriesWindow::Form_Unload()
 {
     Form1::DefaultInstance().c().Label36->setVisible(true);

@@ -60,6 +60,7 @@ protected:
     void Form_Load() override;
     void Form_Unload() override;
     void Form_MouseMove(const platform::MouseArgs& args) override;
+    void closedByDesktop() override;
 
 private:
     void ShowNextTip();

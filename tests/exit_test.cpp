@@ -1,0 +1,302 @@
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTest>
+#include <QWindow>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "consultation/form5.h"
+#include "editor/frm_edito1.h"
+#include "fixture.h"
+#include "main_window/form1.h"
+#include "main_window/picture_windows.h"
+#include "welcome/form8.h"
+#include "welcome/frm_about.h"
+
+namespace varendil::testing {
+namespace {
+
+// Notes, in order, each program window shown, hidden or thrown away after its
+// unload, and which windows were loaded when the credits window came up.
+class WindowLog : public QObject {
+public:
+    WindowLog() { qApp->installEventFilter(this); }
+    ~WindowLog() override { qApp->removeEventFilter(this); }
+    std::map<const QWidget*, QString> names;
+    std::vector<std::string> events;
+    std::vector<QString> loadedAtCredits;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (!widget || !widget->isWindow() || widget->objectName().isEmpty()) {
+            return false;
+        }
+        const auto named = names.find(widget);
+        const QString name = named != names.end() ? named->second : widget->objectName();
+        switch (event->type()) {
+            case QEvent::Show:
+                events.push_back("show " + name.toStdString());
+                if (name == QLatin1String("Form8")) {
+                    noteLoaded();
+                }
+                break;
+            case QEvent::Hide:
+                events.push_back("hide " + name.toStdString());
+                break;
+            case QEvent::DeferredDelete:
+                events.push_back("unload " + name.toStdString());
+                break;
+            default:
+                break;
+        }
+        return false;
+    }
+
+private:
+    void noteLoaded()
+    {
+        for (const platform::Form* form : platform::forms().all()) {
+            if (form->isLoaded()) {
+                loadedAtCredits.push_back(form->name());
+            }
+        }
+    }
+};
+
+class ExitTest : public ProgramTest {
+protected:
+    Form1& main() { return Form1::DefaultInstance(); }
+
+    Form1* openView()
+    {
+        const QString path = QDir(programFolder()).filePath(QStringLiteral("Fehu.Vrd"));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("Dia 01/02/2026    Hora: 10:00:00\r\n");
+        file.close();
+        d.dialogs->files.push_back(path);
+        click(main().window(), centreOf(main().c().Label27));
+        const std::vector<Form1*> views = Form1::openViews();
+        return views.empty() ? nullptr : views.back();
+    }
+
+    void exitProgram()
+    {
+        click(main().window(), centreOf(main().c().Label37));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    static std::vector<QString> loadedForms()
+    {
+        std::vector<QString> loaded;
+        for (const platform::Form* form : platform::forms().all()) {
+            if (form->isLoaded()) {
+                loaded.push_back(form->name());
+            }
+        }
+        return loaded;
+    }
+};
+
+TEST_F(ExitTest, HidesEveryWindowShowsTheCreditsThenUnloadsTheRestInOrder)
+{
+    enterProgram();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    WindowLog log;
+    exitProgram();
+    // Never-opened windows load hidden and unload again, with nothing to see.
+    const std::vector<std::string> expected = {
+        "hide Form5",     "hide Form1",        "show Form8",   "unload frmTip",
+        "unload frmTop",  "unload Form6",      "unload Form7", "unload frmEdito1",
+        "unload frmFind", "unload frmReplace", "unload Form1", "unload Form5",
+    };
+    EXPECT_EQ(log.events, expected);
+    EXPECT_EQ(loadedForms(), std::vector<QString>{QStringLiteral("Form8")});
+    EXPECT_EQ(d.program->quitCalls, 0);
+}
+
+TEST_F(ExitTest, TheCreditsAreUpBeforeAnyWindowIsUnloaded)
+{
+    enterProgram();
+    WindowLog log;
+    exitProgram();
+    // Picture windows and the editor were loaded hidden by the hides.
+    for (const char* name : {"frmTip", "frmTop", "Form1", "Form5", "Form6", "Form7", "frmEdito1", "frmFind",
+                             "frmReplace", "Form8"}) {
+        EXPECT_NE(
+            std::find(log.loadedAtCredits.begin(), log.loadedAtCredits.end(), QString::fromLatin1(name)),
+            log.loadedAtCredits.end())
+            << name;
+    }
+}
+
+TEST_F(ExitTest, WithARuneViewOpenTheViewIsHiddenAndUnloadedToo)
+{
+    enterProgram();
+    Form1* view = openView();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->isShownWithoutLoading());
+    // A stone drawn with the view open shows the main window again.
+    main().Show();
+    WindowLog log;
+    log.names[view->window()] = QStringLiteral("view");
+    exitProgram();
+    const std::vector<std::string> expected = {
+        "hide Form5",        "hide Form1",   "hide view",    "show Form8",       "unload frmTip",
+        "unload frmTop",     "unload Form6", "unload Form7", "unload frmEdito1", "unload frmFind",
+        "unload frmReplace", "unload Form1", "unload view",  "unload Form5",
+    };
+    EXPECT_EQ(log.events, expected);
+    EXPECT_FALSE(view->isLoaded());
+    EXPECT_TRUE(Form1::openViews().empty());
+    EXPECT_EQ(loadedForms(), std::vector<QString>{QStringLiteral("Form8")});
+    // The program ends when the credits window goes.
+    advance(50000);
+    EXPECT_EQ(d.program->quitCalls, 1);
+}
+
+TEST_F(ExitTest, TheCreditsFiftySecondCloseEndsTheProgram)
+{
+    enterProgram();
+    exitProgram();
+    advance(49999);
+    EXPECT_TRUE(Form8::DefaultInstance().isShownWithoutLoading());
+    EXPECT_EQ(d.program->quitCalls, 0);
+    advance(1);
+    EXPECT_TRUE(loadedForms().empty());
+    EXPECT_EQ(d.program->quitCalls, 1);
+}
+
+TEST_F(ExitTest, SalirOnTheCreditsEndsTheProgramAtOnce)
+{
+    enterProgram();
+    exitProgram();
+    Form8& credits = Form8::DefaultInstance();
+    click(credits.window(), centreOf(credits.c().Label1));
+    EXPECT_TRUE(loadedForms().empty());
+    EXPECT_GE(d.program->quitCalls, 1);
+    EXPECT_EQ(d.scheduler->activeCount(), 0);
+}
+
+struct UnsavedCase {
+    const char* name;
+    int answer;
+    bool exits;
+};
+
+class ExitUnsavedTest : public ExitTest, public ::testing::WithParamInterface<UnsavedCase> {};
+
+TEST_P(ExitUnsavedTest, UnsavedDiaryTextIsAskedAboutBeforeAnyStep)
+{
+    enterProgram();
+    frmEdito1& editor = frmEdito1::DefaultInstance();
+    editor.Show();
+    QTest::keyClicks(editor.c().txtEdit, QStringLiteral("mi sentir de hoy"));
+    ASSERT_TRUE(editor.hasUnsavedEdits());
+    d.messageBox->shown.clear();
+    d.messageBox->answers.push_back(GetParam().answer);
+    main().Label37_Click();
+    ASSERT_EQ(d.messageBox->shown.size(), 1u);
+    if (GetParam().exits) {
+        EXPECT_EQ(loadedForms(), std::vector<QString>{QStringLiteral("Form8")});
+    } else {
+        // Cancel: nothing hidden, nothing unloaded, the text still there.
+        EXPECT_FALSE(Form8::DefaultInstance().isLoaded());
+        EXPECT_TRUE(main().isShownWithoutLoading());
+        EXPECT_TRUE(Form5::DefaultInstance().isShownWithoutLoading());
+        EXPECT_TRUE(editor.isShownWithoutLoading());
+        EXPECT_EQ(editor.c().txtEdit->Text(), QStringLiteral("mi sentir de hoy"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, ExitUnsavedTest,
+                         ::testing::Values(UnsavedCase{"No", platform::vbNo, true},
+                                           UnsavedCase{"Cancel", platform::vbCancel, false}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(ExitTest, WithNoUnsavedTextTheExitAsksNothing)
+{
+    enterProgram();
+    d.messageBox->shown.clear();
+    main().Label37_Click();
+    EXPECT_TRUE(d.messageBox->shown.empty());
+}
+
+TEST_F(ExitTest, TheExitBeforeTheWelcomeWindowHasGoneUnloadsItToo)
+{
+    startProgram();
+    main().Label37_Click();
+    EXPECT_FALSE(frmAbout::DefaultInstance().isLoaded());
+    EXPECT_EQ(loadedForms(), std::vector<QString>{QStringLiteral("Form8")});
+}
+
+// The desktop's close, as a window manager sends it.
+void closeFromDesktop(platform::Form& form)
+{
+    form.window()->windowHandle()->close();
+}
+
+TEST_F(ExitTest, ClosingTheMainWindowFromTheDesktopRunsTheExit)
+{
+    enterProgram();
+    closeFromDesktop(main());
+    EXPECT_EQ(loadedForms(), std::vector<QString>{QStringLiteral("Form8")});
+    EXPECT_TRUE(Form8::DefaultInstance().isShownWithoutLoading());
+}
+
+TEST_F(ExitTest, RegressionClosingMainThenConsultationLeftTheProgramRunningWithNoWindow)
+{
+    enterProgram();
+    closeFromDesktop(main());
+    advance(2000);  // the blink used to load the main window again, hidden
+    EXPECT_TRUE(Form8::DefaultInstance().isShownWithoutLoading());
+    EXPECT_FALSE(main().isLoaded());
+    EXPECT_FALSE(Form5::DefaultInstance().isLoaded());
+}
+
+TEST_F(ExitTest, ClosingTheConsultationWindowFromTheDesktopRunsTheExit)
+{
+    enterProgram();
+    closeFromDesktop(Form5::DefaultInstance());
+    EXPECT_EQ(loadedForms(), std::vector<QString>{QStringLiteral("Form8")});
+}
+
+TEST_F(ExitTest, ClosingARuneViewFromTheDesktopDoesWhatCerrarDoes)
+{
+    enterProgram();
+    Form1* view = openView();
+    ASSERT_NE(view, nullptr);
+    ASSERT_FALSE(main().isShownWithoutLoading());
+    closeFromDesktop(*view);
+    EXPECT_FALSE(view->isLoaded());
+    EXPECT_TRUE(main().isShownWithoutLoading());
+    EXPECT_TRUE(Form5::DefaultInstance().c().Label1->isEnabled());
+    EXPECT_FALSE(Form8::DefaultInstance().isLoaded());
+}
+
+TEST_F(ExitTest, ClosingAPictureWindowFromTheDesktopOnlyHidesIt)
+{
+    enterProgram();
+    Form6& picture = Form6::DefaultInstance();
+    picture.Show();
+    closeFromDesktop(picture);
+    EXPECT_TRUE(picture.isLoaded());
+    EXPECT_FALSE(picture.isShownWithoutLoading());
+    EXPECT_TRUE(main().isShownWithoutLoading());
+}
+
+TEST_F(ExitTest, ClosingTheWelcomeWindowFromTheDesktopEntersTheProgram)
+{
+    startProgram();
+    closeFromDesktop(frmAbout::DefaultInstance());
+    EXPECT_FALSE(frmAbout::DefaultInstance().isLoaded());
+    EXPECT_TRUE(main().isShownWithoutLoading());
+    EXPECT_TRUE(Form5::DefaultInstance().isShownWithoutLoading());
+}
+
+}  // namespace
+}  // namespace varendil::testing
