@@ -230,12 +230,15 @@ const QByteArray kNewStamp = "Dia 12/12/2026    Hora: 18:21:29\r\n";
 using platform::doubles::WriteFault;
 
 const OddEntry kOddEntries[] = {
-    {"a named pipe, which would hold the save for good",
+    {"a named pipe, which the stamp replaces rather than wait for a reader",
      [](const QString& here, const QString&) {
          ASSERT_EQ(::mkfifo(QFile::encodeName(at(here, "Fehu.Vrd")).constData(), 0644), 0);
      },
-     WriteFault::None, false,
-     [](const QString& here, const QString&) { EXPECT_TRUE(isPipe(at(here, "Fehu.Vrd"))); }},
+     WriteFault::None, true,
+     [](const QString& here, const QString&) {
+         EXPECT_FALSE(isPipe(at(here, "Fehu.Vrd")));
+         EXPECT_EQ(contents(at(here, "Fehu.Vrd")), kNewStamp);
+     }},
     {"a symbolic link loop",
      [](const QString& here, const QString&) { link(QStringLiteral("Fehu.Vrd"), at(here, "Fehu.Vrd")); },
      WriteFault::None, false, [](const QString&, const QString&) {}},
@@ -266,9 +269,10 @@ const OddEntry kOddEntries[] = {
      [](const QString& here, const QString&) { EXPECT_EQ(contents(at(here, "Fehu.Vrd")), kOldStamp); }},
     {"a read-only folder", [](const QString&, const QString&) {}, WriteFault::ReadOnlyFolder, false,
      [](const QString& here, const QString&) { EXPECT_FALSE(QFileInfo::exists(at(here, "Fehu.Vrd"))); }},
-    {"a full disk, which leaves the stamp created but empty", [](const QString&, const QString&) {},
+    {"a full disk, which leaves the old stamp whole",
+     [](const QString& here, const QString&) { writeFile(at(here, "Fehu.Vrd"), kOldStamp); },
      WriteFault::DiskFull, false,
-     [](const QString& here, const QString&) { EXPECT_EQ(contents(at(here, "Fehu.Vrd")), QByteArray()); }},
+     [](const QString& here, const QString&) { EXPECT_EQ(contents(at(here, "Fehu.Vrd")), kOldStamp); }},
 };
 
 class StampOntoOddEntry : public StampTest, public ::testing::WithParamInterface<OddEntry> {};

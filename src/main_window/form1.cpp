@@ -160,6 +160,7 @@ void Form1::wireLinkLabels(Form1Controls& c)
     }
     c.Label31->onClick = [this] { Label31_Click(); };
     c.Label32->onClick = [this] { Label32_Click(); };
+    c.Label28->onClick = [this] { Label28_Click(); };
     c.Label27->onClick = [this] { Label27_Click(); };
     c.Label29->onClick = [this] { Label29_Click(); };
     c.Label30->onClick = [this] { Label30_Click(); };

@@ -56,6 +56,10 @@ public:
     void Label31_Click();
     void Label32_Click();
 
+    // The diary: a dated page in the editor.
+    void edit();
+    void Label28_Click();
+
     // Rune stamp file and rune view.
     void Label27_Click();
     void Label29_Click();

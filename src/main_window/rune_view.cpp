@@ -9,6 +9,7 @@
 #include "content/captions.h"
 #include "content/readings.h"
 #include "content/views.h"
+#include "editor/frm_edito1.h"
 #include "main_window/form1.h"
 #include "main_window/picture_windows.h"
 #include "main_window/rune_stamp.h"
@@ -295,6 +296,10 @@ void Form1::Abrir()
 
 void Form1::Label30_Click()
 {
+    // Closing a view unloads the diary editor with it.
+    if (!frmEdito1::DefaultInstance().ConfirmUnsavedEdits()) {
+        return;
+    }
     Form1& main = DefaultInstance();
     main.setVisible(true);
     if (pictureWindowShown(PictureWindow::Form6)) {

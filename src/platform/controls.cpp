@@ -285,7 +285,32 @@ void TextBox::setText(const QString& text)
 {
     QString plain = text;
     plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    settingText_ = true;
     setPlainText(plain);
+    settingText_ = false;
+}
+
+void TextBox::mousePressEvent(QMouseEvent* event)
+{
+    Control<QPlainTextEdit>::mousePressEvent(event);
+    QPlainTextEdit::mousePressEvent(event);
+}
+
+void TextBox::mouseReleaseEvent(QMouseEvent* event)
+{
+    Control<QPlainTextEdit>::mouseReleaseEvent(event);
+    QPlainTextEdit::mouseReleaseEvent(event);
+}
+
+void TextBox::mouseMoveEvent(QMouseEvent* event)
+{
+    Control<QPlainTextEdit>::mouseMoveEvent(event);
+    QPlainTextEdit::mouseMoveEvent(event);
+}
+
+void TextBox::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    QPlainTextEdit::mouseDoubleClickEvent(event);
 }
 
 int TextBox::toCrLfOffset(const QString& plain, int offset)
@@ -353,11 +378,13 @@ void TextBox::setSelText(const QString& text)
 
 void TextBox::setFont(const FontSpec& font)
 {
+    font_ = font;
     QPlainTextEdit::setFont(toQFont(font));
 }
 
 void TextBox::setForeColor(OleColor color)
 {
+    foreColor_ = color;
     QPalette pal = palette();
     pal.setColor(QPalette::Text, toQColor(color));
     setPalette(pal);
@@ -365,6 +392,7 @@ void TextBox::setForeColor(OleColor color)
 
 void TextBox::setBackColor(OleColor color)
 {
+    backColor_ = color;
     QPalette pal = palette();
     pal.setColor(QPalette::Base, toQColor(color));
     setPalette(pal);

@@ -212,13 +212,31 @@ public:
     void setSelLength(int length);
     QString SelText() const;
     void setSelText(const QString& text);
+    const FontSpec& Font() const { return font_; }
     void setFont(const FontSpec& font);
+    OleColor ForeColor() const { return foreColor_; }
     void setForeColor(OleColor color);
+    OleColor BackColor() const { return backColor_; }
     void setBackColor(OleColor color);
+    // True while setText writes the text, so a Change handler can tell the
+    // program's writes from the user's edits.
+    bool isSettingText() const { return settingText_; }
 
     std::function<void()> onChange;
 
+protected:
+    // The text box keeps its own caret, selection and menu behaviour beside the
+    // mouse events every control reports.
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
 private:
+    FontSpec font_{QStringLiteral("MS Sans Serif"), 8.25, false, false, false, false};
+    OleColor foreColor_ = kSysWindowText;
+    OleColor backColor_ = kSysWindowBackground;
+    bool settingText_ = false;
     static int toCrLfOffset(const QString& plain, int offset);
     static int fromCrLfOffset(const QString& plain, int offset);
 };

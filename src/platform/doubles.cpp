@@ -128,9 +128,7 @@ bool FaultyFiles::writeText(const QString& path, const QByteArray& bytes)
             }
             break;
         case WriteFault::ReadOnlyFolder:
-            return false;
         case WriteFault::DiskFull:
-            real_->writeText(path, QByteArray());
             return false;
     }
     return real_->writeText(path, bytes);

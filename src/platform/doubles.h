@@ -127,8 +127,8 @@ public:
 };
 
 // The real files on disk, with the faults root never meets there: a read-only
-// file or folder, and a full disk (the file is created or emptied, then the
-// write fails). Every write asked for is noted with its absolute path.
+// file or folder, and a full disk, where the write fails part way and the old
+// file stays whole. Every write asked for is noted with its absolute path.
 enum class WriteFault { None, ReadOnlyFile, ReadOnlyFolder, DiskFull };
 
 class FaultyFiles final : public FileService {

@@ -15,6 +15,8 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
+#include <QPushButton>
 #include <QRegion>
 #include <QSaveFile>
 #include <QScreen>
@@ -38,6 +40,31 @@ QString programTitle()
 }
 
 class QtMessageBox final : public MessageBoxService {
+    // The buttons in the order the old styles list them.
+    static QList<QAbstractButton*> orderedButtons(QMessageBox& box, int buttonStyle)
+    {
+        QList<QMessageBox::StandardButton> order;
+        switch (buttonStyle) {
+            case 1:
+                order = {QMessageBox::Ok, QMessageBox::Cancel};
+                break;
+            case 3:
+                order = {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel};
+                break;
+            case 4:
+                order = {QMessageBox::Yes, QMessageBox::No};
+                break;
+            default:
+                order = {QMessageBox::Ok};
+                break;
+        }
+        QList<QAbstractButton*> buttons;
+        for (const QMessageBox::StandardButton b : order) {
+            buttons.append(box.button(b));
+        }
+        return buttons;
+    }
+
 public:
     int show(const QString& text, int style, const QString& title) override
     {
@@ -57,6 +84,12 @@ public:
             default:
                 box.setStandardButtons(QMessageBox::Ok);
                 break;
+        }
+        // The default button: the first, second or third of the style's buttons.
+        const QList<QAbstractButton*> buttons = orderedButtons(box, style & 0x7);
+        const int defaultIndex = (style & 0x300) >> 8;
+        if (defaultIndex < buttons.size()) {
+            box.setDefaultButton(qobject_cast<QPushButton*>(buttons[defaultIndex]));
         }
         switch (style & 0x70) {
             case 0x10:
@@ -127,10 +160,20 @@ public:
         return true;
     }
 
-    bool printer(CommonDialogState&) override
+    bool printer(CommonDialogState& state) override
     {
-        QPrinter printer;
-        QPrintDialog dialog(&printer);
+        // Hiding "print to file" leaves nothing to print on without a printer.
+        if ((state.Flags & 0x100000) && QPrinterInfo::availablePrinters().isEmpty()) {
+            return false;
+        }
+        QPrintDialog dialog(&printerObject());
+        if (!state.DialogTitle.isEmpty()) {
+            dialog.setWindowTitle(state.DialogTitle);
+        }
+        QAbstractPrintDialog::PrintDialogOptions options = dialog.options();
+        options.setFlag(QAbstractPrintDialog::PrintToFile, !(state.Flags & 0x100000));
+        options.setFlag(QAbstractPrintDialog::PrintPageRange, !(state.Flags & 0x8));
+        dialog.setOptions(options);
         return dialog.exec() == QDialog::Accepted;
     }
 
@@ -151,6 +194,8 @@ private:
         }
         const bool mustExist = mode == QFileDialog::AcceptOpen && (state.Flags & 0x1000);
         dialog.setFileMode(mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+        // The windows ask their own overwrite question.
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
             return false;
         }
@@ -216,11 +261,9 @@ private:
     QString folder_;
 };
 
-// Only normal files are ever read or written. A pipe with no writer or reader
-// would hold the program for good, a device takes or gives bytes without end or
-// sense, and a link that points nowhere would create its target wherever that
-// is. The check is made on the opened file, so nothing swapped in after a look
-// at the name gets through.
+// Only normal files are ever read. A pipe with no writer would hold the program
+// for good, and a device gives bytes without end or sense. The check is made on
+// the opened file, so nothing swapped in after a look at the name gets through.
 int openNormalFile(const QString& path, int flags)
 {
     if (path.isEmpty()) {
@@ -257,23 +300,27 @@ class QtFiles final : public FileService {
 public:
     bool writeText(const QString& path, const QByteArray& bytes) override
     {
+        // A link is followed only to a normal file: one that points nowhere
+        // would create its target wherever that is, and one to a device or a
+        // pipe is no file to keep a save in.
         const QFileInfo info(path);
-        if (info.isSymLink() && !info.exists()) {
+        if (info.isSymLink() && !info.isFile()) {
             return false;
         }
-        const int fd = openNormalFile(path, O_WRONLY | O_CREAT);
-        if (fd < 0) {
+        // Written beside the old file and renamed over it: a failed save leaves
+        // the old file whole, and a name that is a pipe or device is replaced
+        // rather than opened (opening a pipe waits for a reader forever).
+        QSaveFile file(path);
+        file.setDirectWriteFallback(false);
+        if (!file.open(QIODevice::WriteOnly)) {
             return false;
         }
-        QFile file;
-        if (!file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
-            ::close(fd);
+        if (file.write(bytes) != bytes.size()) {
+            file.cancelWriting();
+            file.commit();
             return false;
         }
-        // Emptied only once it is known to be a normal file.
-        const bool written = file.resize(0) && file.write(bytes) == bytes.size() && file.flush();
-        file.close();
-        return written && file.error() == QFileDevice::NoError;
+        return file.commit();
     }
     std::optional<QByteArray> readHead(const QString& path, qint64 maxBytes) override
     {
@@ -324,11 +371,11 @@ class QtPrinter final : public PrinterService {
 public:
     void printText(const QString& text, const QFont& font) override
     {
-        QPrinter printer;
+        // Wrapped to the page width and cut into pages by the document.
         QTextDocument document;
         document.setDefaultFont(font);
         document.setPlainText(text);
-        document.print(&printer);
+        document.print(&printerObject());
     }
 };
 
@@ -359,6 +406,13 @@ public:
 };
 
 }  // namespace
+
+QPrinter& printerObject()
+{
+    // Kept for the whole run, never torn down after the application.
+    static QPrinter* printer = new QPrinter(QPrinter::HighResolution);
+    return *printer;
+}
 
 QString programFolderFor(const QString& executableFolder)
 {

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 #include <cstdio>
 #include <cstdlib>
@@ -79,6 +80,11 @@ Storm::Storm(std::uint64_t seed, doubles::Doubles& d, StormFolders folders)
 {
 }
 
+Storm::~Storm()
+{
+    delete closer_;
+}
+
 void Storm::start()
 {
     const QDir chosen(folders_.chosen);
@@ -92,8 +98,25 @@ void Storm::start()
     }
     chosen.mkdir(QStringLiteral("carpeta.Vrd"));
     ::mkfifo(QFile::encodeName(chosen.filePath(QStringLiteral("tubo.Vrd"))).constData(), 0644);
+    closer_ = new QTimer(qApp);
+    closer_->setInterval(20);
+    QObject::connect(closer_, &QTimer::timeout, [this] { closeWaitingWindows(); });
+    closer_->start();
     note(QStringLiteral("start"));
     Module1::Main();
+}
+
+void Storm::closeWaitingWindows()
+{
+    if (QWidget* popup = QApplication::activePopupWidget()) {
+        note(QStringLiteral("a %1 popped up; closed").arg(describe(popup)));
+        popup->close();
+    }
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        note(QStringLiteral("a modal %1 appeared; closed").arg(describe(modal)));
+        bypassingDialogs_ << describe(modal);
+        modal->close();
+    }
 }
 
 QStringList Storm::trail() const
@@ -356,6 +379,10 @@ QString Storm::invariants()
                     .arg(placed.y());
             }
         }
+    }
+    if (!bypassingDialogs_.isEmpty()) {
+        return QStringLiteral("a dialog opened past the dialog services: %1")
+            .arg(bypassingDialogs_.join(QLatin1Char(' ')));
     }
     for (const QString& path : d_.files->written) {
         if (!inside(path, folders_.program) && !inside(path, folders_.chosen)) {

@@ -14,6 +14,7 @@
 #include "platform/doubles.h"
 
 class QPlainTextEdit;
+class QTimer;
 class QWidget;
 
 // Random input over whatever windows of the program are shown: clicks, double
@@ -30,6 +31,9 @@ struct StormFolders {
 class Storm {
 public:
     Storm(std::uint64_t seed, platform::doubles::Doubles& d, StormFolders folders);
+    ~Storm();
+    Storm(const Storm&) = delete;
+    Storm& operator=(const Storm&) = delete;
 
     // Puts the dialogs' candidate answers in place and starts the program.
     void start();
@@ -80,6 +84,12 @@ private:
         std::size_t writesBefore = 0;
     };
     std::vector<Typed> typed_;
+
+    // Closes what would wait for a user in a loop of its own: a context menu,
+    // or a dialog the program opened past the dialog services.
+    void closeWaitingWindows();
+    QTimer* closer_ = nullptr;
+    QStringList bypassingDialogs_;
 };
 
 // Prints the seed and the trail and aborts when one event takes longer than the

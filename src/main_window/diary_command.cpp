@@ -1,0 +1,82 @@
+#include "app/module1.h"
+#include "editor/frm_edito1.h"
+#include "main_window/diary_template.h"
+#include "main_window/form1.h"
+#include "main_window/picture_windows.h"
+#include "platform/services.h"
+
+namespace varendil {
+
+using namespace platform;
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+const QString kB8 = QString(8, QLatin1Char(' '));
+const QString kB16 = QString(16, QLatin1Char(' '));
+const QString kTab = QStringLiteral("\t");
+
+// The lines of the dated page that differ by language.
+struct DiaryLines {
+    QString title;
+    QString inviteLead;
+    QString invite;
+    QString send;
+};
+
+const PerLanguage<DiaryLines> kDiaryLines{
+    {QStringLiteral("Diario de Varendil con Runas"), kB8,
+     QStringLiteral("Escriba su sentir al sacar esta Runa ..."),
+     QStringLiteral(
+         "Si lo desea envie su póema ó canción Runica, que será publicada en la página Varendil con "
+         "Runas ")},
+    {QStringLiteral("Diario do Varendil com Runas"), kTab,
+     QStringLiteral("Escreva o que sente no momento de tirar esta Runa ..."),
+     QStringLiteral("Se voce deseja enviar o seu póema e ou sua canção Runica, etes serão publicado no site "
+                    "Varendil com Runas ")},
+};
+
+}  // namespace
+
+QString diaryPageBody(Language language, const QString& date, const QString& time, const QString& mainPanel,
+                      const QString& secondPanel)
+{
+    const DiaryLines& lines = kDiaryLines[language];
+    // "Día" and "Hora" stay Spanish on the Portuguese page too.
+    return kB16 + lines.title + kCrLf + kB8 + QStringLiteral("Día: ") + date + kCrLf + kB8 +
+           QStringLiteral("Hora: ") + time + kCrLf + kTab + mainPanel + kCrLf + kTab + secondPanel + kCrLf +
+           kB8 + kCrLf + lines.inviteLead + lines.invite + kCrLf + kB8 + lines.send + kCrLf;
+}
+
+void Form1::edit()
+{
+    frmEdito1::DefaultInstance().c().txtEdit->setText(kCrLf + kCrLf);
+    const Language language = spanishSelected() ? Language::Spanish : Language::Portuguese;
+    const QString date = services().clock->dateText();
+    const QString time = services().clock->timeText();
+    const QString main = c().Label26->Caption();
+    const QString second = c().Label25->Caption();
+    frmEdito1::DefaultInstance().c().txtEdit->setText(kCrLf + kCrLf +
+                                                      diaryPageBody(language, date, time, main, second));
+}
+
+void Form1::Label28_Click()
+{
+    // A fresh page replaces whatever the editor holds.
+    if (!frmEdito1::DefaultInstance().ConfirmUnsavedEdits()) {
+        return;
+    }
+    Form1Controls& k = c();
+    k.Label28->setForeColor(kBlue);
+    k.Label28->setFontUnderline(false);
+    edit();
+    frmEdito1::DefaultInstance().Show();
+    k.Label28->setVisible(true);
+    k.Label36->setVisible(true);
+    k.Label37->setVisible(true);
+    k.Label32->setVisible(false);
+    Form6::DefaultInstance().setVisible(false);
+    Form7::DefaultInstance().setVisible(false);
+}
+
+}  // namespace varendil

@@ -1,0 +1,141 @@
+#include <QTest>
+
+#include "app/module1.h"
+#include "editor/frm_edito1.h"
+#include "fixture.h"
+#include "main_window/diary_template.h"
+#include "main_window/form1.h"
+#include "main_window/picture_windows.h"
+
+namespace varendil::testing {
+namespace {
+
+class DiaryCommandTest : public ProgramTest {
+protected:
+    void SetUp() override
+    {
+        ProgramTest::SetUp();
+        enterProgram();
+        d.messageBox->shown.clear();
+        d.clock->date = QStringLiteral("12/12/2026");
+        d.clock->time = QStringLiteral("20:51:07");
+    }
+    Form1& main() { return Form1::DefaultInstance(); }
+    QString page() { return frmEdito1::DefaultInstance().c().txtEdit->Text(); }
+    void clickDiary() { click(main().window(), centreOf(main().c().Label28)); }
+};
+
+TEST_F(DiaryCommandTest, SpanishPageLineByLine)
+{
+    Module1::Espanol = -1;
+    main().c().Label26->setCaption(QStringLiteral("Fehu\nriqueza"));
+    main().c().Label25->setCaption(QStringLiteral("origen"));
+    main().edit();
+    QStringList lines = page().split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lines.size(), 12);
+    EXPECT_EQ(lines[0], QString());
+    EXPECT_EQ(lines[1], QString());
+    EXPECT_EQ(lines[2], QStringLiteral("                Diario de Varendil con Runas"));
+    EXPECT_EQ(lines[3], QStringLiteral("        Día: 12/12/2026"));
+    EXPECT_EQ(lines[4], QStringLiteral("        Hora: 20:51:07"));
+    // The text box shows the caption's line feed as a line break.
+    EXPECT_EQ(lines[5], QStringLiteral("\tFehu"));
+    EXPECT_EQ(lines[6], QStringLiteral("riqueza"));
+    lines.removeAt(6);
+    EXPECT_EQ(lines[6], QStringLiteral("\torigen"));
+    EXPECT_EQ(lines[7], QStringLiteral("        "));
+    EXPECT_EQ(lines[8], QStringLiteral("        Escriba su sentir al sacar esta Runa ..."));
+    EXPECT_EQ(lines[9],
+              QStringLiteral("        Si lo desea envie su póema ó canción Runica, que será publicada en "
+                             "la página Varendil con Runas "));
+    EXPECT_EQ(lines[10], QString());
+}
+
+TEST(DiaryPage, KeepsTheCaptionsSingleLineFeeds)
+{
+    const QString body = diaryPageBody(Language::Spanish, QStringLiteral("d"), QStringLiteral("t"),
+                                       QStringLiteral("a\nb"), QStringLiteral("c\n\nd"));
+    EXPECT_TRUE(body.contains(QStringLiteral("\r\n\ta\nb\r\n\tc\n\nd\r\n")));
+    EXPECT_EQ(body.count(QStringLiteral("\r\n")), 8);
+}
+
+TEST_F(DiaryCommandTest, PortuguesePageKeepsDiaAndHoraAndLeadsLineNineWithATab)
+{
+    Module1::Espanol = 0;
+    main().c().Label26->setCaption(QString());
+    main().c().Label25->setCaption(QString());
+    main().edit();
+    const QStringList lines = page().split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lines.size(), 11);
+    EXPECT_EQ(lines[2], QStringLiteral("                Diario do Varendil com Runas"));
+    EXPECT_EQ(lines[3], QStringLiteral("        Día: 12/12/2026"));
+    EXPECT_EQ(lines[4], QStringLiteral("        Hora: 20:51:07"));
+    EXPECT_EQ(lines[5], QStringLiteral("\t"));
+    EXPECT_EQ(lines[6], QStringLiteral("\t"));
+    EXPECT_EQ(lines[8], QStringLiteral("\tEscreva o que sente no momento de tirar esta Runa ..."));
+    EXPECT_EQ(lines[9],
+              QStringLiteral("        Se voce deseja enviar o seu póema e ou sua canção Runica, etes "
+                             "serão publicado no site Varendil com Runas "));
+}
+
+TEST_F(DiaryCommandTest, DiarioRunicoShowsTheEditorOnAFreshPage)
+{
+    main().c().Label32->setVisible(true);
+    clickDiary();
+    frmEdito1& editor = frmEdito1::DefaultInstance();
+    EXPECT_TRUE(editor.Visible());
+    EXPECT_EQ(editor.Left(), 10500);
+    EXPECT_EQ(editor.Top(), 0);
+    EXPECT_TRUE(page().startsWith(QStringLiteral("\r\n\r\n                Diario de")));
+    EXPECT_EQ(main().c().Label28->ForeColor(), platform::kBlue);
+    EXPECT_FALSE(main().c().Label32->Visible());
+    EXPECT_TRUE(main().c().Label36->Visible());
+    EXPECT_TRUE(main().c().Label37->Visible());
+    EXPECT_FALSE(Form6::DefaultInstance().Visible());
+    EXPECT_FALSE(Form7::DefaultInstance().Visible());
+    // The page another window wrote is not the user's work.
+    EXPECT_FALSE(editor.hasUnsavedEdits());
+    EXPECT_TRUE(editor.DocCambiado());
+    EXPECT_TRUE(d.messageBox->shown.empty());
+}
+
+TEST_F(DiaryCommandTest, DiarioRunicoAsksOnlyWhenTheUserTyped)
+{
+    clickDiary();
+    clickDiary();
+    EXPECT_TRUE(d.messageBox->shown.empty());
+
+    platform::TextBox* text = frmEdito1::DefaultInstance().c().txtEdit;
+    text->moveCursor(QTextCursor::End);
+    QTest::keyClicks(text, QStringLiteral("mi sentir"));
+    d.messageBox->answers.push_back(platform::vbCancel);
+    clickDiary();
+    ASSERT_EQ(d.messageBox->shown.size(), 1U);
+    EXPECT_EQ(d.messageBox->shown[0].style, 3);
+    EXPECT_TRUE(page().endsWith(QStringLiteral("mi sentir")));
+
+    d.messageBox->answers.push_back(platform::vbNo);
+    clickDiary();
+    EXPECT_FALSE(page().contains(QStringLiteral("mi sentir")));
+}
+
+TEST_F(DiaryCommandTest, RuneViewCerrarAsksBeforeDroppingTypedText)
+{
+    clickDiary();
+    QTest::keyClicks(frmEdito1::DefaultInstance().c().txtEdit, QStringLiteral("x"));
+    Form1 view;
+    view.Load();
+    d.messageBox->answers.push_back(platform::vbCancel);
+    view.Label30_Click();
+    EXPECT_EQ(d.messageBox->shown.size(), 1U);
+    EXPECT_TRUE(view.isLoaded());
+    EXPECT_TRUE(frmEdito1::DefaultInstance().isLoaded());
+
+    d.messageBox->answers.push_back(platform::vbNo);
+    view.Label30_Click();
+    EXPECT_FALSE(view.isLoaded());
+    EXPECT_FALSE(frmEdito1::DefaultInstance().isLoaded());
+}
+
+}  // namespace
+}  // namespace varendil::testing

@@ -1,0 +1,499 @@
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+#include "app/module1.h"
+#include "editor/frm_edito1.h"
+#include "editor/frm_find.h"
+#include "editor/frm_replace.h"
+#include "fixture.h"
+#include "main_window/form1.h"
+
+namespace varendil::testing {
+namespace {
+
+using platform::vbCancel;
+using platform::vbNo;
+using platform::vbOK;
+using platform::vbYes;
+
+const QString kQuestionEs = QStringLiteral("Este documento ha cambiado\n¿Desea guardar los cambios?");
+const QString kQuestionPt = QStringLiteral("O documento tem mudado\n¿Deseja guardar os cambios?");
+
+class EditorTest : public ProgramTest {
+protected:
+    void SetUp() override
+    {
+        ProgramTest::SetUp();
+        enterProgram();
+        // Each test picks its language; Portuguese unless it says otherwise.
+        Module1::Espanol = 0;
+        d.messageBox->shown.clear();
+        editor().Show();
+    }
+
+    frmEdito1& editor() { return frmEdito1::DefaultInstance(); }
+    platform::TextBox* text() { return editor().c().txtEdit; }
+    void clickLabel(platform::Label* label) { click(editor().window(), centreOf(label)); }
+    // Keys for plain letters; the rest as a paste would put it.
+    void type(const QString& typed)
+    {
+        bool ascii = true;
+        for (const QChar ch : typed) {
+            ascii = ascii && ch.unicode() < 0x80;
+        }
+        if (ascii) {
+            QTest::keyClicks(text(), typed);
+        } else {
+            text()->insertPlainText(typed);
+        }
+    }
+    QString path(const QString& name) const { return QDir(programDir.path()).filePath(name); }
+    void writeFile(const QString& name, const QByteArray& bytes)
+    {
+        QFile file(path(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    QByteArray readFile(const QString& name)
+    {
+        QFile file(path(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    }
+    // Opens a file through "Abrir" on an editor that does not ask.
+    void openDocument(const QString& name)
+    {
+        d.dialogs->files.push_back(path(name));
+        clickLabel(editor().c().Abrir[0]);
+    }
+    int questionsShown()
+    {
+        int n = 0;
+        for (const auto& box : d.messageBox->shown) {
+            n += box.style == 3 ? 1 : 0;
+        }
+        return n;
+    }
+};
+
+TEST_F(EditorTest, LoadPlacesTheWindowAndSetsTheFlags)
+{
+    EXPECT_EQ(editor().Left(), 10500);
+    EXPECT_EQ(editor().Top(), 0);
+    EXPECT_EQ(editor().Width(), 10995);
+    EXPECT_EQ(editor().Height(), 11520);
+    EXPECT_EQ(editor().Caption(), QStringLiteral("Diario de Varendil con Runas"));
+    EXPECT_EQ(text()->Width(), 9253);
+    EXPECT_TRUE(editor().DocNuevo());
+    EXPECT_FALSE(editor().DocCambiado());
+    EXPECT_TRUE(text()->Text().isEmpty());
+    EXPECT_EQ(QDir(d.folders->currentDirectory()), QDir(programFolder()));
+    EXPECT_TRUE(editor().c().CMDialog1.CancelError);
+    EXPECT_FALSE(editor().c().CommonDialog1.CancelError);
+}
+
+TEST_F(EditorTest, CommandLabelsTurnRedOnHoverAndEnviarBlue)
+{
+    auto& k = editor().c();
+    moveTo(editor().window(), centreOf(k.Label3));
+    EXPECT_EQ(k.Label3->ForeColor(), platform::kRed);
+    EXPECT_TRUE(k.Label3->FontUnderline());
+    moveTo(editor().window(), centreOf(k.Label4));
+    EXPECT_EQ(k.Label4->ForeColor(), platform::kBlue);
+    EXPECT_TRUE(k.Label4->FontUnderline());
+    moveTo(editor().window(), twipsPoint(9500, 10500));
+    for (platform::Label* label : {k.Abrir[0], k.Label2, k.Label3, k.Label7, k.Label8, k.Label9, k.Label10,
+                                   k.Label11, k.Label4, k.Label1}) {
+        EXPECT_EQ(label->ForeColor(), platform::kBlack);
+        EXPECT_FALSE(label->FontUnderline());
+    }
+}
+
+// "Abrir": when it asks before opening.
+struct AskCase {
+    const char* name;
+    void (*prepare)(platform::doubles::Doubles&, platform::TextBox*);
+    bool asks;
+};
+
+class AbrirDecision : public EditorTest, public ::testing::WithParamInterface<AskCase> {
+public:
+    static void typedText(platform::doubles::Doubles&, platform::TextBox* box)
+    {
+        QTest::keyClicks(box, QStringLiteral("x"));
+    }
+};
+
+TEST_P(AbrirDecision, AsksExactlyWhenTheTableSays)
+{
+    writeFile(QStringLiteral("a.Vrdn"), "guardado\r\n");
+    GetParam().prepare(d, text());
+    d.messageBox->shown.clear();
+    d.dialogs->opened.clear();
+    d.messageBox->answers.push_back(vbNo);
+    d.dialogs->files.push_back(path(QStringLiteral("a.Vrdn")));
+    clickLabel(editor().c().Abrir[0]);
+    EXPECT_EQ(questionsShown(), GetParam().asks ? 1 : 0);
+    ASSERT_EQ(d.dialogs->opened.size(), 1U);
+    EXPECT_EQ(text()->Text(), QStringLiteral("guardado\r\n"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, AbrirDecision,
+    ::testing::Values(AskCase{"newAndEmpty", [](platform::doubles::Doubles&, platform::TextBox*) {}, false},
+                      AskCase{"newWithTextFromAnotherWindow",
+                              [](platform::doubles::Doubles&, platform::TextBox* box) {
+                                  box->setText(QStringLiteral("página"));
+                              },
+                              true},
+                      AskCase{"newWithTypedText", &AbrirDecision::typedText, true},
+                      AskCase{"openedAndUnchanged",
+                              [](platform::doubles::Doubles& dd, platform::TextBox*) {
+                                  dd.dialogs->files.push_back(
+                                      QDir(dd.folders->programFolder()).filePath(QStringLiteral("a.Vrdn")));
+                                  frmEdito1::DefaultInstance().Abrir_Click(0);
+                              },
+                              false},
+                      AskCase{"openedThenTyped",
+                              [](platform::doubles::Doubles& dd, platform::TextBox* box) {
+                                  dd.dialogs->files.push_back(
+                                      QDir(dd.folders->programFolder()).filePath(QStringLiteral("a.Vrdn")));
+                                  frmEdito1::DefaultInstance().Abrir_Click(0);
+                                  QTest::keyClicks(box, QStringLiteral("x"));
+                              },
+                              true},
+                      AskCase{"newTextSavedIsStillAsked",
+                              [](platform::doubles::Doubles& dd, platform::TextBox* box) {
+                                  box->setText(QStringLiteral("hoja"));
+                                  dd.dialogs->files.push_back(
+                                      QDir(dd.folders->programFolder()).filePath(QStringLiteral("b.Vrdn")));
+                                  frmEdito1::DefaultInstance().Label2_Click();
+                              },
+                              true}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(EditorTest, CancelToTheQuestionChangesNothing)
+{
+    type(QStringLiteral("mío"));
+    d.messageBox->answers.push_back(vbCancel);
+    clickLabel(editor().c().Abrir[0]);
+    ASSERT_EQ(d.messageBox->shown.size(), 1U);
+    EXPECT_EQ(d.messageBox->shown[0].text, kQuestionPt);
+    EXPECT_EQ(d.messageBox->shown[0].title, QStringLiteral("Varendil com Runas"));
+    EXPECT_TRUE(d.dialogs->opened.empty());
+    EXPECT_EQ(text()->Text(), QStringLiteral("mío"));
+    EXPECT_TRUE(editor().hasUnsavedEdits());
+}
+
+TEST_F(EditorTest, YesThenCancelledSaveDialogDoesNotOpen)
+{
+    Module1::Espanol = -1;
+    type(QStringLiteral("mío"));
+    d.messageBox->answers.push_back(vbYes);
+    d.dialogs->files.push_back(std::nullopt);
+    clickLabel(editor().c().Abrir[0]);
+    EXPECT_EQ(d.messageBox->shown.at(0).text, kQuestionEs);
+    EXPECT_EQ(d.dialogs->opened.size(), 1U);
+    EXPECT_EQ(editor().OperacionCancelada(), -1);
+    EXPECT_EQ(text()->Text(), QStringLiteral("mío"));
+    // A cancelled dialog is the user's choice, not a failure to report.
+    EXPECT_EQ(d.messageBox->shown.size(), 1U);
+}
+
+TEST_F(EditorTest, YesThenCancelledOverwriteStillShowsTheOpenDialog)
+{
+    writeFile(QStringLiteral("viejo.Vrdn"), "viejo\r\n");
+    type(QStringLiteral("mío"));
+    d.messageBox->answers = {vbYes, vbCancel};
+    d.dialogs->files = {path(QStringLiteral("viejo.Vrdn")), std::nullopt};
+    clickLabel(editor().c().Abrir[0]);
+    ASSERT_EQ(d.messageBox->shown.size(), 2U);
+    EXPECT_EQ(d.messageBox->shown[1].text, QStringLiteral("Deseja trocar o arquivo Existente?"));
+    EXPECT_EQ(d.messageBox->shown[1].style, 257);
+    EXPECT_EQ(d.dialogs->opened.size(), 2U);
+    EXPECT_EQ(readFile(QStringLiteral("viejo.Vrdn")), QByteArray("viejo\r\n"));
+    EXPECT_EQ(text()->Text(), QStringLiteral("mío"));
+}
+
+TEST_F(EditorTest, YesSavesThenOpens)
+{
+    writeFile(QStringLiteral("otro.txt"), "otro");
+    type(QStringLiteral("mío"));
+    d.messageBox->answers.push_back(vbYes);
+    d.dialogs->files = {path(QStringLiteral("nuevo.Vrdn")), path(QStringLiteral("otro.txt"))};
+    clickLabel(editor().c().Abrir[0]);
+    EXPECT_EQ(readFile(QStringLiteral("nuevo.Vrdn")), QByteArray("mío\r\n"));
+    EXPECT_EQ(text()->Text(), QStringLiteral("otro\r\n"));
+    EXPECT_EQ(editor().Caption(), QStringLiteral("Varendil com Runas") + path(QStringLiteral("otro.txt")));
+    EXPECT_FALSE(editor().DocNuevo());
+    EXPECT_FALSE(editor().DocCambiado());
+    EXPECT_FALSE(editor().hasUnsavedEdits());
+}
+
+TEST_F(EditorTest, SaveThenOpenGivesOneMoreCrLfAndUtf8OnDisk)
+{
+    Module1::Espanol = -1;
+    type(QStringLiteral("ᚠ canción"));
+    d.dialogs->files.push_back(path(QStringLiteral("d.Vrdn")));
+    clickLabel(editor().c().Label2);
+    EXPECT_EQ(readFile(QStringLiteral("d.Vrdn")), QStringLiteral("ᚠ canción\r\n").toUtf8());
+    EXPECT_EQ(editor().Caption(), QStringLiteral("Varendil con Runas") + path(QStringLiteral("d.Vrdn")));
+    EXPECT_EQ(editor().c().Label2->ForeColor(), platform::kBlue);
+    // A save clears neither flag.
+    EXPECT_TRUE(editor().DocNuevo());
+    EXPECT_TRUE(editor().DocCambiado());
+    d.messageBox->answers.push_back(vbNo);
+    openDocument(QStringLiteral("d.Vrdn"));
+    EXPECT_EQ(text()->Text(), QStringLiteral("ᚠ canción\r\n"));
+}
+
+TEST_F(EditorTest, EmptyTextSavesAsOneCrLf)
+{
+    d.dialogs->files.push_back(path(QStringLiteral("e.Vrdn")));
+    editor().Label2_Click();
+    EXPECT_EQ(readFile(QStringLiteral("e.Vrdn")), QByteArray("\r\n"));
+    openDocument(QStringLiteral("e.Vrdn"));
+    EXPECT_EQ(text()->Text(), QStringLiteral("\r\n"));
+}
+
+TEST_F(EditorTest, LoneCrAndLoneLfFilesShowLineBreaksAndSaveWithCrLf)
+{
+    writeFile(QStringLiteral("mac.txt"), "uno\rdos");
+    openDocument(QStringLiteral("mac.txt"));
+    EXPECT_EQ(text()->Text(), QStringLiteral("uno\r\ndos\r\n"));
+
+    writeFile(QStringLiteral("linux.txt"), "uno\ndos\n");
+    openDocument(QStringLiteral("linux.txt"));
+    EXPECT_EQ(text()->toPlainText(), QStringLiteral("uno\ndos\n\n"));
+    EXPECT_EQ(text()->document()->blockCount(), 4);
+    d.dialogs->files.push_back(path(QStringLiteral("linux.txt")));
+    editor().Label2_Click();
+    EXPECT_EQ(readFile(QStringLiteral("linux.txt")), QByteArray("uno\r\ndos\r\n\r\n\r\n"));
+}
+
+TEST_F(EditorTest, OddFilesOpenWithoutACrash)
+{
+    QByteArray binary;
+    for (int k = 0; k < 4096; ++k) {
+        binary.append(char((k * 37) & 0xFF));
+    }
+    writeFile(QStringLiteral("bin.dat"), binary);
+    openDocument(QStringLiteral("bin.dat"));
+    EXPECT_FALSE(text()->Text().isEmpty());
+    writeFile(QStringLiteral("vacio.txt"), QByteArray());
+    openDocument(QStringLiteral("vacio.txt"));
+    EXPECT_TRUE(text()->Text().isEmpty());
+}
+
+TEST_F(EditorTest, CancelledOpenDialogChangesNothing)
+{
+    d.dialogs->files.push_back(std::nullopt);
+    clickLabel(editor().c().Abrir[0]);
+    EXPECT_EQ(editor().Caption(), QStringLiteral("Diario de Varendil con Runas"));
+    EXPECT_TRUE(editor().DocNuevo());
+    EXPECT_TRUE(d.messageBox->shown.empty());
+}
+
+TEST_F(EditorTest, FailedOpenKeepsTheTextAndSaysSo)
+{
+    text()->setText(QStringLiteral("mi página"));
+    for (const QString& name : {QStringLiteral("no-existe.Vrdn"), QStringLiteral("carpeta")}) {
+        QDir(programFolder()).mkdir(QStringLiteral("carpeta"));
+        d.messageBox->shown.clear();
+        d.messageBox->answers.push_back(vbNo);
+        d.dialogs->files.push_back(path(name));
+        clickLabel(editor().c().Abrir[0]);
+        ASSERT_EQ(d.messageBox->shown.size(), 2U) << name.toStdString();
+        EXPECT_EQ(d.messageBox->shown[1].text,
+                  QStringLiteral("Não foi possível abrir o documento:\n") + path(name));
+        EXPECT_EQ(d.messageBox->shown[1].style, 64);
+        EXPECT_EQ(d.messageBox->shown[1].title, QStringLiteral("Varendil com Runas"));
+        EXPECT_EQ(text()->Text(), QStringLiteral("mi página"));
+        EXPECT_EQ(editor().Caption(), QStringLiteral("Diario de Varendil con Runas"));
+        EXPECT_TRUE(editor().ArchivoActual().isEmpty());
+        EXPECT_TRUE(editor().DocNuevo());
+    }
+}
+
+TEST_F(EditorTest, FailedSaveSaysSoAndStopsTheOpen)
+{
+    Module1::Espanol = -1;
+    type(QStringLiteral("mío"));
+    const QString nowhere = path(QStringLiteral("no/hay/carpeta.Vrdn"));
+    d.messageBox->answers.push_back(vbYes);
+    d.dialogs->files.push_back(nowhere);
+    clickLabel(editor().c().Abrir[0]);
+    ASSERT_EQ(d.messageBox->shown.size(), 2U);
+    EXPECT_EQ(d.messageBox->shown[1].text, QStringLiteral("No se pudo guardar el documento:\n") + nowhere);
+    EXPECT_EQ(d.messageBox->shown[1].style, 64);
+    EXPECT_EQ(d.messageBox->shown[1].title, QStringLiteral("Varendil con Runas"));
+    EXPECT_EQ(editor().OperacionCancelada(), -1);
+    EXPECT_EQ(d.dialogs->opened.size(), 1U);
+    EXPECT_EQ(text()->Text(), QStringLiteral("mío"));
+    EXPECT_EQ(editor().Caption(), QStringLiteral("Diario de Varendil con Runas"));
+    EXPECT_TRUE(editor().hasUnsavedEdits());
+}
+
+TEST_F(EditorTest, FileDialogsOfferTheFilterOfTheLanguage)
+{
+    d.dialogs->files.push_back(std::nullopt);
+    editor().Abrir_Click(0);
+    Module1::Espanol = -1;
+    d.dialogs->files.push_back(std::nullopt);
+    editor().Label2_Click();
+    ASSERT_EQ(d.dialogs->opened.size(), 2U);
+    EXPECT_EQ(d.dialogs->opened[0].Filter,
+              QStringLiteral("Arquivos do Varendil (*.Vrdn)|*.Vrdn|Arquivos de texto(*.txt)|*.txt|Todos os "
+                             "arquivos (*.*)|*.*"));
+    EXPECT_EQ(d.dialogs->opened[1].Filter,
+              QStringLiteral("Archivos de Varendil (*.Vrdn)|*.Vrdn|Archivos de texto(*.txt)|*.txt|Todos los "
+                             "archivos (*.*)|*.*"));
+}
+
+// "Salir": asks only when the user typed.
+TEST_F(EditorTest, SalirWithoutTypingClosesWithoutAQuestion)
+{
+    Form1::DefaultInstance().edit();
+    frmFind::DefaultInstance().Load();
+    frmReplace::DefaultInstance().Load();
+    Form1::DefaultInstance().c().Label32->setVisible(true);
+    clickLabel(editor().c().Label1);
+    EXPECT_TRUE(d.messageBox->shown.empty());
+    EXPECT_FALSE(editor().isLoaded());
+    EXPECT_FALSE(frmFind::DefaultInstance().isLoaded());
+    EXPECT_FALSE(frmReplace::DefaultInstance().isLoaded());
+    Form1Controls& k = Form1::DefaultInstance().c();
+    EXPECT_FALSE(k.Label32->Visible());
+    EXPECT_TRUE(k.Label28->Visible());
+    EXPECT_TRUE(k.Label36->Visible());
+    EXPECT_TRUE(k.Label37->Visible());
+}
+
+struct SalirCase {
+    const char* name;
+    int answer;
+    bool saveConfirmed;
+    bool closes;
+};
+
+class SalirAfterTyping : public EditorTest, public ::testing::WithParamInterface<SalirCase> {};
+
+TEST_P(SalirAfterTyping, AsksAndFollowsTheAnswer)
+{
+    type(QStringLiteral("mis palabras"));
+    d.messageBox->answers.push_back(GetParam().answer);
+    if (GetParam().saveConfirmed) {
+        d.dialogs->files.push_back(path(QStringLiteral("s.Vrdn")));
+    } else {
+        d.dialogs->files.push_back(std::nullopt);
+    }
+    clickLabel(editor().c().Label1);
+    EXPECT_EQ(questionsShown(), 1);
+    EXPECT_EQ(!editor().isLoaded(), GetParam().closes);
+    if (!GetParam().closes) {
+        EXPECT_EQ(text()->Text(), QStringLiteral("mis palabras"));
+        EXPECT_TRUE(editor().Visible());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, SalirAfterTyping,
+                         ::testing::Values(SalirCase{"no", vbNo, false, true},
+                                           SalirCase{"cancel", vbCancel, false, false},
+                                           SalirCase{"yesAndSaved", vbYes, true, true},
+                                           SalirCase{"yesThenCancelledSave", vbYes, false, false}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(EditorTest, ConfirmNeverLoadsAnUnloadedEditor)
+{
+    editor().Unload();
+    EXPECT_TRUE(editor().ConfirmUnsavedEdits());
+    EXPECT_FALSE(editor().isLoaded());
+    EXPECT_TRUE(d.messageBox->shown.empty());
+}
+
+TEST_F(EditorTest, ReplacementCountsAsTheUsersEdit)
+{
+    text()->setText(QStringLiteral("una runa"));
+    EXPECT_FALSE(editor().hasUnsavedEdits());
+    frmReplace& replace = frmReplace::DefaultInstance();
+    replace.c().txtFind->setText(QStringLiteral("runa"));
+    replace.c().txtReplace->setText(QStringLiteral("piedra"));
+    replace.cmdReplace_Click();
+    EXPECT_EQ(text()->Text(), QStringLiteral("una piedra"));
+    EXPECT_TRUE(editor().hasUnsavedEdits());
+}
+
+// Print, font, colours and send.
+TEST_F(EditorTest, PrintOnlyAfterOkInThePrinterDialog)
+{
+    text()->setText(QStringLiteral("hoja"));
+    d.dialogs->printers.push_back(false);
+    clickLabel(editor().c().Label3);
+    EXPECT_TRUE(d.printer->printed.empty());
+    EXPECT_EQ(editor().c().CommonDialog1.DialogTitle, QStringLiteral("Imprimir"));
+    EXPECT_EQ(editor().c().CommonDialog1.Flags, 0x140008);
+    d.dialogs->printers.push_back(true);
+    clickLabel(editor().c().Label3);
+    ASSERT_EQ(d.printer->printed.size(), 1U);
+    EXPECT_EQ(d.printer->printed[0], QStringLiteral("hoja"));
+}
+
+TEST_F(EditorTest, CancelledColourLeavesRedInTheSharedDialogAndAFontCancelPaintsTheTextRed)
+{
+    auto& k = editor().c();
+    const platform::OleColor before = k.txtEdit->BackColor();
+    d.dialogs->colors.push_back(std::nullopt);
+    clickLabel(k.Label10);
+    EXPECT_EQ(k.txtEdit->BackColor(), before);
+    EXPECT_EQ(k.CMDialog1.Color, platform::kRed);
+    d.dialogs->fonts.push_back(false);
+    clickLabel(k.Label9);
+    EXPECT_EQ(k.txtEdit->ForeColor(), platform::kRed);
+    EXPECT_EQ(k.CMDialog1.Flags, 0x103);
+}
+
+TEST_F(EditorTest, BackgroundPickedThenFontCancelledGivesTheTextTheBackgroundColour)
+{
+    auto& k = editor().c();
+    d.dialogs->colors.push_back(0x00FF00);
+    clickLabel(k.Label10);
+    EXPECT_EQ(k.txtEdit->BackColor(), 0x00FF00U);
+    d.dialogs->fonts.push_back(false);
+    clickLabel(k.Label9);
+    EXPECT_EQ(k.txtEdit->ForeColor(), 0x00FF00U);
+}
+
+TEST_F(EditorTest, LetrasSetsTheTextColour)
+{
+    auto& k = editor().c();
+    d.dialogs->colors.push_back(0x123456);
+    clickLabel(k.Label11);
+    EXPECT_EQ(k.txtEdit->ForeColor(), 0x123456U);
+    EXPECT_EQ(k.CMDialog1.Color, 0x123456U);
+}
+
+TEST_F(EditorTest, FirstFontCancelKeepsTheTextBoxFaceAndCopiesItBack)
+{
+    auto& k = editor().c();
+    d.dialogs->fonts.push_back(false);
+    clickLabel(k.Label9);
+    EXPECT_EQ(k.txtEdit->Font().name, QStringLiteral("Segoe Print"));
+    EXPECT_EQ(k.txtEdit->Font().size, 12);
+    EXPECT_EQ(k.txtEdit->ForeColor(), platform::kBlack);
+    EXPECT_EQ(k.CMDialog1.FontName, QStringLiteral("Segoe Print"));
+    EXPECT_EQ(k.CMDialog1.FontSize, 12);
+    EXPECT_EQ(k.CMDialog1.Color, platform::kBlack);
+}
+
+TEST_F(EditorTest, EnviarOpensTheShippedCompanionDocumentByItsFullPath)
+{
+    clickLabel(editor().c().Label4);
+    EXPECT_TRUE(d.shell->opened.empty());
+    writeFile(QStringLiteral("Varendil con Runas.mht"), "MIME-Version: 1.0\r\n");
+    clickLabel(editor().c().Label4);
+    ASSERT_EQ(d.shell->opened.size(), 1U);
+    EXPECT_EQ(d.shell->opened[0], path(QStringLiteral("Varendil con Runas.mht")));
+}
+
+}  // namespace
+}  // namespace varendil::testing

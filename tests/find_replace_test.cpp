@@ -1,0 +1,188 @@
+#include "app/module1.h"
+#include "editor/frm_edito1.h"
+#include "editor/frm_find.h"
+#include "editor/frm_replace.h"
+#include "fixture.h"
+
+namespace varendil::testing {
+namespace {
+
+class FindReplaceTest : public ProgramTest {
+protected:
+    void SetUp() override
+    {
+        ProgramTest::SetUp();
+        enterProgram();
+        Module1::Espanol = -1;
+        d.messageBox->shown.clear();
+        editor().Show();
+    }
+    frmEdito1& editor() { return frmEdito1::DefaultInstance(); }
+    platform::TextBox* text() { return editor().c().txtEdit; }
+    frmFind& find() { return frmFind::DefaultInstance(); }
+    frmReplace& replace() { return frmReplace::DefaultInstance(); }
+
+    void findText(const QString& what)
+    {
+        click(editor().window(), centreOf(editor().c().Label7));
+        find().c().txtFind->setText(what);
+        click(find().window(), centreOf(find().c().cmdFind));
+    }
+    void replaceText(const QString& what, const QString& with)
+    {
+        click(editor().window(), centreOf(editor().c().Label8));
+        replace().c().txtFind->setText(what);
+        replace().c().txtReplace->setText(with);
+        click(replace().window(), centreOf(replace().c().cmdReplace));
+    }
+};
+
+TEST_F(FindReplaceTest, BuscarShowsTheFindWindowInItsPlaceWithTheLanguagesTexts)
+{
+    click(editor().window(), centreOf(editor().c().Label7));
+    EXPECT_TRUE(find().Visible());
+    EXPECT_FALSE(replace().Visible());
+    EXPECT_TRUE(replace().isLoaded());
+    EXPECT_EQ(find().Left(), 11100);
+    EXPECT_EQ(find().Top(), 9500);
+    EXPECT_EQ(find().Width(), 4380);
+    EXPECT_EQ(find().Height(), 1095);
+    EXPECT_EQ(find().Caption(), QStringLiteral("Buscando a alguien..."));
+    EXPECT_EQ(find().c().cmdCancel->Caption(), QStringLiteral("Cancelar"));
+    EXPECT_EQ(find().c().chkIgnoreCase->Value(), 1);
+    EXPECT_FALSE(find().c().chkIgnoreCase->Visible());
+
+    // Activated again after the user moved it, it returns to its place.
+    find().Move(0, 0);
+    click(editor().window(), centreOf(editor().c().Label8));
+    Module1::Espanol = 0;
+    click(editor().window(), centreOf(editor().c().Label7));
+    EXPECT_EQ(find().Left(), 11100);
+    EXPECT_EQ(find().Top(), 9500);
+    EXPECT_EQ(find().Caption(), QStringLiteral("Buscando um Ser..."));
+    EXPECT_EQ(find().c().chkIgnoreCase->text(), QStringLiteral("Inhorar Maiusculas/Minusculas"));
+}
+
+TEST_F(FindReplaceTest, ReemplazarShowsTheReplaceWindowWithTheLanguagesTexts)
+{
+    Module1::Espanol = 0;
+    click(editor().window(), centreOf(editor().c().Label8));
+    EXPECT_TRUE(replace().Visible());
+    EXPECT_FALSE(find().Visible());
+    EXPECT_EQ(replace().Width(), 5985);
+    EXPECT_EQ(replace().Height(), 1365);
+    EXPECT_EQ(replace().Caption(), QStringLiteral("Reemplazar"));
+    EXPECT_EQ(replace().c().Label2->Caption(), QStringLiteral("Reemplazar com..."));
+    EXPECT_EQ(replace().c().chkIgnoreCase->text(), QStringLiteral("Ignorar Maiusculas/Minúsculas"));
+}
+
+TEST_F(FindReplaceTest, FindSelectsTheMatchIgnoringCaseAndFindsTheSameOneAgain)
+{
+    text()->setText(QStringLiteral("Una runa\r\nOtra RUNA"));
+    findText(QStringLiteral("Runa"));
+    EXPECT_FALSE(find().Visible());
+    EXPECT_EQ(text()->SelStart(), 4);
+    EXPECT_EQ(text()->SelLength(), 4);
+    EXPECT_EQ(find().c().txtFind->Text(), QStringLiteral("Runa"));
+    findText(QStringLiteral("Runa"));
+    EXPECT_EQ(text()->SelStart(), 4);
+    text()->setSelStart(5);
+    findText(QStringLiteral("runa"));
+    EXPECT_EQ(text()->SelStart(), 15);
+    EXPECT_EQ(text()->SelText(), QStringLiteral("RUNA"));
+    EXPECT_TRUE(d.messageBox->shown.empty());
+}
+
+TEST_F(FindReplaceTest, MatchOnlyBeforeTheCaretIsAMissInCapitals)
+{
+    text()->setText(QStringLiteral("runa y nada"));
+    text()->setSelStart(5);
+    findText(QStringLiteral("Runa"));
+    ASSERT_EQ(d.messageBox->shown.size(), 1U);
+    EXPECT_EQ(d.messageBox->shown[0].text, QStringLiteral("No se ha encontrado RUNA"));
+    EXPECT_EQ(d.messageBox->shown[0].style, 64);
+    EXPECT_EQ(d.messageBox->shown[0].title, QStringLiteral("Buscar"));
+    EXPECT_EQ(text()->SelStart(), 11);
+    EXPECT_EQ(text()->SelLength(), 0);
+}
+
+TEST_F(FindReplaceTest, PortugueseMissUsesLookFor)
+{
+    Module1::Espanol = 0;
+    text()->setText(QStringLiteral("nada"));
+    findText(QStringLiteral("canção"));
+    ASSERT_EQ(d.messageBox->shown.size(), 1U);
+    EXPECT_EQ(d.messageBox->shown[0].text, QStringLiteral("Não encontrado CANÇÃO"));
+}
+
+TEST_F(FindReplaceTest, EmptySearchDoesNothingVisible)
+{
+    text()->setText(QStringLiteral("abc"));
+    text()->setSelStart(1);
+    findText(QString());
+    EXPECT_TRUE(d.messageBox->shown.empty());
+    EXPECT_EQ(text()->SelStart(), 1);
+    EXPECT_FALSE(find().Visible());
+}
+
+TEST_F(FindReplaceTest, ReplacesOneMatchPerClickAndGoesOn)
+{
+    text()->setText(QStringLiteral("runa, runa"));
+    replaceText(QStringLiteral("RUNA"), QStringLiteral("piedra"));
+    EXPECT_EQ(text()->Text(), QStringLiteral("piedra, runa"));
+    EXPECT_EQ(text()->SelStart(), 6);
+    replaceText(QStringLiteral("RUNA"), QStringLiteral("piedra"));
+    EXPECT_EQ(text()->Text(), QStringLiteral("piedra, piedra"));
+    EXPECT_TRUE(d.messageBox->shown.empty());
+}
+
+TEST_F(FindReplaceTest, ReplaceMissShowsTwoBoxes)
+{
+    text()->setText(QStringLiteral("nada"));
+    replaceText(QStringLiteral("Runa"), QStringLiteral("x"));
+    ASSERT_EQ(d.messageBox->shown.size(), 2U);
+    EXPECT_EQ(d.messageBox->shown[0].text, QStringLiteral("No Encontrado RUNA"));
+    EXPECT_EQ(d.messageBox->shown[0].style, 64);
+    EXPECT_EQ(d.messageBox->shown[0].title, QStringLiteral("Buscar"));
+    EXPECT_EQ(d.messageBox->shown[1].text, QStringLiteral("No Encontrado Runa"));
+    EXPECT_EQ(d.messageBox->shown[1].style, 0);
+    EXPECT_EQ(text()->Text(), QStringLiteral("nada"));
+}
+
+TEST_F(FindReplaceTest, EmptyReplaceSearchReplacesTheSelectionOrSaysNothingFollows)
+{
+    Module1::Espanol = 0;
+    text()->setText(QStringLiteral("abc"));
+    text()->setSelStart(1);
+    text()->setSelLength(1);
+    replaceText(QString(), QStringLiteral("X"));
+    EXPECT_EQ(text()->Text(), QStringLiteral("aXc"));
+    replaceText(QString(), QStringLiteral("Y"));
+    ASSERT_EQ(d.messageBox->shown.size(), 1U);
+    EXPECT_EQ(d.messageBox->shown[0].text, QStringLiteral("Não Encontrado "));
+}
+
+TEST_F(FindReplaceTest, CancelHidesAndSalirUnloadsBothWindows)
+{
+    click(editor().window(), centreOf(editor().c().Label7));
+    click(find().window(), centreOf(find().c().cmdCancel));
+    EXPECT_FALSE(find().Visible());
+    click(editor().window(), centreOf(editor().c().Label8));
+    click(replace().window(), centreOf(replace().c().cmdCancel));
+    EXPECT_FALSE(replace().Visible());
+    click(editor().window(), centreOf(editor().c().Label1));
+    EXPECT_FALSE(find().isLoaded());
+    EXPECT_FALSE(replace().isLoaded());
+}
+
+TEST_F(FindReplaceTest, SearchesTextsLongerThanTheOldLimit)
+{
+    text()->setText(QString(40000, QLatin1Char('a')) + QStringLiteral("runa"));
+    text()->setSelStart(0);
+    findText(QStringLiteral("RUNA"));
+    EXPECT_EQ(text()->SelStart(), 40000);
+    EXPECT_EQ(text()->SelLength(), 4);
+}
+
+}  // namespace
+}  // namespace varendil::testing
