@@ -403,6 +403,19 @@ INSTANTIATE_TEST_SUITE_P(Answers, SalirAfterTyping,
                                            SalirCase{"yesThenCancelledSave", vbYes, false, false}),
                          [](const auto& row) { return std::string(row.param.name); });
 
+TEST_F(EditorTest, DesktopCloseAsksBeforeDroppingTypedText)
+{
+    type(QStringLiteral("mis palabras"));
+    d.messageBox->answers.push_back(vbCancel);
+    editor().window()->close();
+    EXPECT_EQ(questionsShown(), 1);
+    EXPECT_TRUE(editor().isLoaded());
+    EXPECT_EQ(text()->Text(), QStringLiteral("mis palabras"));
+    d.messageBox->answers.push_back(vbNo);
+    editor().window()->close();
+    EXPECT_FALSE(editor().isLoaded());
+}
+
 TEST_F(EditorTest, ConfirmNeverLoadsAnUnloadedEditor)
 {
     editor().Unload();
@@ -483,6 +496,8 @@ TEST_F(EditorTest, FirstFontCancelKeepsTheTextBoxFaceAndCopiesItBack)
     EXPECT_EQ(k.CMDialog1.FontName, QStringLiteral("Segoe Print"));
     EXPECT_EQ(k.CMDialog1.FontSize, 12);
     EXPECT_EQ(k.CMDialog1.Color, platform::kBlack);
+    // A new face is not an edit of the text.
+    EXPECT_FALSE(editor().hasUnsavedEdits());
 }
 
 TEST_F(EditorTest, EnviarOpensTheShippedCompanionDocumentByItsFullPath)
@@ -493,6 +508,41 @@ TEST_F(EditorTest, EnviarOpensTheShippedCompanionDocumentByItsFullPath)
     clickLabel(editor().c().Label4);
     ASSERT_EQ(d.shell->opened.size(), 1U);
     EXPECT_EQ(d.shell->opened[0], path(QStringLiteral("Varendil con Runas.mht")));
+}
+
+}  // namespace
+}  // namespace varendil::testing
+
+namespace varendil::testing {
+namespace {
+
+// The text box counts a line end as CR LF in every position it reports or takes.
+TEST_F(EditorTest, SelectionPositionsCountLineEndsAsCrLf)
+{
+    text()->setText(QStringLiteral("ab\r\ncd\r\n\r\nef"));
+    struct Row {
+        int start;
+        int length;
+        int gotStart;
+        const char* selected;
+    };
+    const Row rows[] = {
+        {0, 2, 0, "ab"},     {2, 2, 2, "\r\n"}, {4, 2, 4, "cd"}, {3, 3, 2, "\r\nc"},
+        {8, 4, 8, "\r\nef"}, {10, 9, 10, "ef"}, {50, 3, 12, ""}, {-4, 1, 0, "a"},
+    };
+    for (const Row& row : rows) {
+        text()->setSelStart(row.start);
+        text()->setSelLength(row.length);
+        EXPECT_EQ(text()->SelStart(), row.gotStart) << row.start;
+        EXPECT_EQ(text()->SelText(), QString::fromUtf8(row.selected)) << row.start;
+        EXPECT_EQ(text()->SelLength(), int(QString::fromUtf8(row.selected).size())) << row.start;
+    }
+}
+
+TEST_F(EditorTest, NonBreakingBlanksSurviveTheText)
+{
+    text()->setText(QStringLiteral("a\u00A0b"));
+    EXPECT_EQ(text()->Text(), QStringLiteral("a\u00A0b"));
 }
 
 }  // namespace

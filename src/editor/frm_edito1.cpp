@@ -117,6 +117,12 @@ void frmEdito1::Form_Unload()
     unsavedEdits_ = false;
 }
 
+bool frmEdito1::Form_QueryUnload()
+{
+    // The desktop's close drops the text like "Salir" does, so it asks the same.
+    return ConfirmUnsavedEdits();
+}
+
 void frmEdito1::Form_MouseMove(const MouseArgs&)
 {
     ResetCommandLabels();

@@ -68,6 +68,7 @@ protected:
     void buildControls(FrmEdito1Controls& c, QWidget* window) override;
     void Form_Load() override;
     void Form_Unload() override;
+    bool Form_QueryUnload() override;
     void Form_MouseMove(const platform::MouseArgs& args) override;
 
 private:

@@ -276,8 +276,20 @@ TextBox::TextBox(QWidget* parent) : Control<QPlainTextEdit>(parent)
 
 QString TextBox::Text() const
 {
-    QString text = toPlainText();
-    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    // From the raw text in one pass: the document's plain text would also turn
+    // non-breaking blanks into plain ones.
+    const QString raw = document()->toRawText();
+    QString text(raw.size() + raw.count(QChar::ParagraphSeparator), Qt::Uninitialized);
+    QChar* out = text.data();
+    for (const QChar ch : raw) {
+        if (ch == QChar::ParagraphSeparator) {
+            *out++ = u'\r';
+            *out++ = u'\n';
+        } else {
+            *out++ = ch;
+        }
+    }
+    text.truncate(out - text.constData());
     return text;
 }
 
@@ -313,50 +325,60 @@ void TextBox::mouseDoubleClickEvent(QMouseEvent* event)
     QPlainTextEdit::mouseDoubleClickEvent(event);
 }
 
-int TextBox::toCrLfOffset(const QString& plain, int offset)
+// A document position counts each line end once; Text() counts it twice (CR LF).
+// Every block before the position's own adds one, found by block, not by scanning.
+int TextBox::toCrLfOffset(int position) const
 {
-    const int clamped = std::clamp(offset, 0, int(plain.size()));
-    return clamped + int(QStringView(plain).left(clamped).count(QLatin1Char('\n')));
+    const QTextDocument* doc = document();
+    const int clamped = std::clamp(position, 0, std::max(0, doc->characterCount() - 1));
+    return clamped + doc->findBlock(clamped).blockNumber();
 }
 
-int TextBox::fromCrLfOffset(const QString& plain, int offset)
+int TextBox::fromCrLfOffset(int offset) const
 {
-    int crlf = 0;
-    for (int i = 0; i < plain.size(); ++i) {
-        const int step = plain[i] == QLatin1Char('\n') ? 2 : 1;
-        if (crlf + step > offset) {
-            return i;
-        }
-        crlf += step;
+    const QTextDocument* doc = document();
+    if (offset <= 0) {
+        return 0;
     }
-    return int(plain.size());
+    // The last block whose CR LF start is at or before the offset.
+    int low = 0;
+    int high = doc->blockCount() - 1;
+    while (low < high) {
+        const int mid = (low + high + 1) / 2;
+        if (doc->findBlockByNumber(mid).position() + mid <= offset) {
+            low = mid;
+        } else {
+            high = mid - 1;
+        }
+    }
+    const QTextBlock block = doc->findBlockByNumber(low);
+    // An offset between CR and LF, or past the end, stands at the block's end.
+    return std::min(offset - low, block.position() + block.length() - 1);
 }
 
 int TextBox::SelStart() const
 {
-    return toCrLfOffset(toPlainText(), textCursor().selectionStart());
+    return toCrLfOffset(textCursor().selectionStart());
 }
 
 void TextBox::setSelStart(int start)
 {
     QTextCursor cursor = textCursor();
-    cursor.setPosition(fromCrLfOffset(toPlainText(), start));
+    cursor.setPosition(fromCrLfOffset(start));
     setTextCursor(cursor);
 }
 
 int TextBox::SelLength() const
 {
-    const QString plain = toPlainText();
     const QTextCursor cursor = textCursor();
-    return toCrLfOffset(plain, cursor.selectionEnd()) - toCrLfOffset(plain, cursor.selectionStart());
+    return toCrLfOffset(cursor.selectionEnd()) - toCrLfOffset(cursor.selectionStart());
 }
 
 void TextBox::setSelLength(int length)
 {
-    const QString plain = toPlainText();
     QTextCursor cursor = textCursor();
     const int start = cursor.selectionStart();
-    const int end = fromCrLfOffset(plain, toCrLfOffset(plain, start) + std::max(0, length));
+    const int end = fromCrLfOffset(toCrLfOffset(start) + std::max(0, length));
     cursor.setPosition(start);
     cursor.setPosition(end, QTextCursor::KeepAnchor);
     setTextCursor(cursor);

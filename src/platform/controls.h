@@ -237,8 +237,8 @@ private:
     OleColor foreColor_ = kSysWindowText;
     OleColor backColor_ = kSysWindowBackground;
     bool settingText_ = false;
-    static int toCrLfOffset(const QString& plain, int offset);
-    static int fromCrLfOffset(const QString& plain, int offset);
+    int toCrLfOffset(int position) const;
+    int fromCrLfOffset(int offset) const;
 };
 
 class CheckBox : public Control<QCheckBox> {

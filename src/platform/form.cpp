@@ -64,7 +64,9 @@ void FormWindow::closeEvent(QCloseEvent* event)
     // The system's close command unloads the form like any other unload; the
     // window itself is discarded by the unload.
     event->ignore();
-    form_.Unload();
+    if (form_.Form_QueryUnload()) {
+        form_.Unload();
+    }
 }
 
 Form::Form(QString name) : name_(std::move(name))

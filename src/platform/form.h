@@ -91,6 +91,8 @@ protected:
     virtual void Form_Load() {}
     virtual void Form_Activate() {}
     virtual void Form_Unload() {}
+    // Asked before the system's close command unloads the window; false keeps it.
+    virtual bool Form_QueryUnload() { return true; }
     virtual void Form_Paint(QPainter&) {}
     virtual void Form_Click() {}
     virtual void Form_MouseMove(const MouseArgs&) {}

@@ -127,7 +127,9 @@ public:
 
     bool color(CommonDialogState& state) override
     {
-        const QColor chosen = QColorDialog::getColor(toQColor(state.Color));
+        // Only with "start on the given colour" (&H1) does the dialog open on it.
+        const QColor chosen =
+            QColorDialog::getColor((state.Flags & 0x1) ? toQColor(state.Color) : QColor(Qt::black));
         if (!chosen.isValid()) {
             return false;
         }

@@ -1,0 +1,57 @@
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include "fixture.h"
+#include "platform/services.h"
+
+namespace varendil::testing {
+namespace {
+
+struct BoxCase {
+    const char* name;
+    int style;
+    QMessageBox::StandardButton defaultButton;
+    QMessageBox::Icon icon;
+    int buttons;
+};
+
+class QtMessageBoxStyles : public ::testing::TestWithParam<BoxCase> {};
+
+// The real box, answered by pressing its default button.
+TEST_P(QtMessageBoxStyles, DefaultButtonAndIconFollowTheStyle)
+{
+    const auto service = std::move(platform::qtServices().messageBox);
+    QMessageBox::StandardButton seenDefault = QMessageBox::NoButton;
+    QMessageBox::Icon seenIcon = QMessageBox::NoIcon;
+    int seenButtons = 0;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        seenDefault = box->standardButton(box->defaultButton());
+        seenIcon = box->icon();
+        seenButtons = int(box->buttons().size());
+        box->defaultButton()->click();
+    });
+    const int answer =
+        service->show(QStringLiteral("¿Seguro?"), GetParam().style, QStringLiteral("Varendil"));
+    EXPECT_EQ(seenDefault, GetParam().defaultButton);
+    EXPECT_EQ(seenIcon, GetParam().icon);
+    EXPECT_EQ(seenButtons, GetParam().buttons);
+    const int expected = GetParam().defaultButton == QMessageBox::Yes      ? platform::vbYes
+                         : GetParam().defaultButton == QMessageBox::Cancel ? platform::vbCancel
+                                                                           : platform::vbOK;
+    EXPECT_EQ(answer, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Styles, QtMessageBoxStyles,
+    ::testing::Values(BoxCase{"yesNoCancelYesFirst", 3, QMessageBox::Yes, QMessageBox::NoIcon, 3},
+                      BoxCase{"okCancelCancelDefault", 257, QMessageBox::Cancel, QMessageBox::NoIcon, 2},
+                      BoxCase{"information", 64, QMessageBox::Ok, QMessageBox::Information, 1},
+                      BoxCase{"plainOk", 0, QMessageBox::Ok, QMessageBox::NoIcon, 1}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+}  // namespace
+}  // namespace varendil::testing
