@@ -3,12 +3,14 @@
 #include "consultation/form5.h"
 #include "content/captions.h"
 #include "main_window/form1.h"
+#include "stories/stories_window.h"
 #include "welcome/frm_about.h"
 
 namespace varendil {
 
 void Module1::Main()
 {
+    joinStoriesToBlink();
     Form1& main = Form1::DefaultInstance();
     main.Move(11000, 0);
     Form5::DefaultInstance().Move(0, 0);

@@ -10,6 +10,7 @@
 #include "main_window/form1.h"
 #include "main_window/picture_windows.h"
 #include "platform/services.h"
+#include "stories/stories_window.h"
 #include "welcome/frm_about.h"
 
 namespace varendil {
@@ -116,6 +117,8 @@ void Form5::Form_Load()
 
 void Form5::Form_MouseMove(const MouseArgs&)
 {
+    frmTip::DefaultInstance().c().Timer1->setEnabled(true);
+    frmTop::DefaultInstance().c().Timer1->setEnabled(true);
     Form5Controls& k = c();
     for (Label* l : {k.Label1, k.Label2, k.Label4, k.Label5}) {
         l->setForeColor(kBlack);
@@ -139,6 +142,8 @@ void Form5::unloadPictureAndStoriesWindows()
 {
     Form6::DefaultInstance().Unload();
     Form7::DefaultInstance().Unload();
+    frmTip::DefaultInstance().Unload();
+    frmTop::DefaultInstance().Unload();
 }
 
 void Form5::Label1_Click()

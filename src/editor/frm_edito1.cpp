@@ -8,6 +8,7 @@
 #include "main_window/form1.h"
 #include "main_window/picture_windows.h"
 #include "platform/services.h"
+#include "stories/stories_window.h"
 
 namespace varendil {
 
@@ -103,6 +104,8 @@ void frmEdito1::Form_Load()
 {
     ZOrder(1);
     Form1::DefaultInstance().ZOrder(0);
+    frmTip::DefaultInstance().ZOrder(0);
+    frmTop::DefaultInstance().ZOrder(0);
     DocCambiado_ = false;
     DocNuevo_ = true;
     unsavedEdits_ = false;

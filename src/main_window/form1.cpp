@@ -164,6 +164,7 @@ void Form1::wireLinkLabels(Form1Controls& c)
     c.Label27->onClick = [this] { Label27_Click(); };
     c.Label29->onClick = [this] { Label29_Click(); };
     c.Label30->onClick = [this] { Label30_Click(); };
+    c.Label36->onClick = [this] { Label36_Click(); };
 }
 
 void Form1::Form_Load()

@@ -55,6 +55,7 @@ public:
     // Handlers other windows and commands reach.
     void Label31_Click();
     void Label32_Click();
+    void Label36_Click();
 
     // The diary: a dated page in the editor.
     void edit();

@@ -14,6 +14,7 @@
 #include "main_window/picture_windows.h"
 #include "main_window/rune_stamp.h"
 #include "platform/services.h"
+#include "stories/stories_window.h"
 
 namespace varendil {
 
@@ -191,6 +192,8 @@ std::vector<Form1*> Form1::openViews()
 
 void Form1::Label27_Click()
 {
+    frmTip::DefaultInstance().Unload();
+    frmTop::DefaultInstance().Unload();
     c().Label27->setForeColor(kBlue);
     c().Label27->setFontUnderline(false);
     Form5::DefaultInstance().c().Timer1->setEnabled(false);

@@ -1,0 +1,119 @@
+#pragma once
+
+#include <QString>
+#include <array>
+
+// The short texts of the two stories windows and their game, exactly as the
+// program has always shown them (missing accents, trailing blanks and all).
+// frmTip speaks Spanish and frmTop Portuguese, whatever language is chosen.
+namespace varendil::stories_texts {
+
+inline const QString kTipCaption = QStringLiteral("Relatos...");
+inline const QString kTopCaption = QStringLiteral("Tip of the Day");
+inline const QString kPanelTitle = QStringLiteral("Relatos de Odin...");
+inline const QString kTopText2Design = QStringLiteral("Text2");
+
+inline const QString kTipNext = QStringLiteral("Proximo Relato");
+inline const QString kTipNextTip = QStringLiteral("Click y continúe leyendo");
+inline const QString kTopNext = QStringLiteral("Outro Relato");
+inline const QString kTopNextTip = QStringLiteral("Clique e continua ");
+
+inline const QString kTipGame = QStringLiteral("Juego de Inicio");
+inline const QString kTipGameTip = QStringLiteral("Comienza la consulta del Ciclo de Iniciacón");
+inline const QString kTopGame = QStringLiteral("Jogo de Iniciação");
+inline const QString kTopGameTip = QStringLiteral("Ciclo de Iniciação");
+
+inline const QString kTipStart = QStringLiteral("Comenzar Juego");
+inline const QString kTipStartTip = QStringLiteral("Presentar las 14 Rúnas");
+inline const QString kTopStart = QStringLiteral("Começar Jogo");
+inline const QString kTopStartTip = QStringLiteral("Apresentar as 14 Runas");
+
+inline const QString kTipShuffle = QStringLiteral("Mezclar Runas");
+inline const QString kTipShuffleTip = QStringLiteral("Mezcle las Rúnas de Iniciación");
+inline const QString kTopShuffle = QStringLiteral("Mexer Runas");
+inline const QString kTopShuffleTip = QStringLiteral("Mexer com as Runas");
+
+inline const QString kTipLeave = QStringLiteral("Salir");
+inline const QString kTopLeave = QStringLiteral("Sair");
+
+// The window caption while a game is on.
+inline const QString kTipGameCaption = QStringLiteral("Juego de Iniciación");
+inline const QString kTopGameCaption = QStringLiteral("Jogo de Iniciação");
+
+// The shuffle link once the stones lie scattered.
+inline const QString kTipShuffled = QStringLiteral("Click en una Runa o Mezclar nuevamente");
+inline const QString kTopShuffled = QStringLiteral("Click em uma Runa");
+
+inline const QString kTipIntroHeading = QStringLiteral("Ciclo de Iniciación");
+inline const QString kTopIntroHeading = QStringLiteral("Ciclo de Iniciação");
+inline const QString kTipListLead = QStringLiteral("Las catorce runas son:");
+inline const QString kTopListLead = QStringLiteral("As quatorze Runas do ciclo são:");
+
+// The fourteen runes in the order of the cycle: the first nine close the
+// introduction, the last five stand beneath it.
+inline const std::array<QString, 14> kTipCycleRuneList = {
+    QStringLiteral(" 0 Runa Blanca de Odin"),
+    QStringLiteral("3 Ansuz Señales, la Runa Mensajera"),
+    QStringLiteral("4 Othila Separación, Retiro, Herencia"),
+    QStringLiteral("5 Uruz Fuerza, Hombría / Feminidad"),
+    QStringLiteral("6 Perth Iniciación, Algo Oculto"),
+    QStringLiteral("7 Nauthiz Restricción, Necesidad, Dolor"),
+    QStringLiteral("8 Inguz Fertilidad, Nuevos Principios"),
+    QStringLiteral("14 Kano Apertura, Fuego"),
+    QStringLiteral("16 Berkana Crecimiento, Renacimiento"),
+    QStringLiteral("17 Ehwaz Movimiento, Progreso"),
+    QStringLiteral("19 Hagalaz Fuerzas Naturales Destructoras, Poder Elemental"),
+    QStringLiteral("20 Raido Comunicación, Unión, Reunión "),
+    QStringLiteral("21 Thurisaz Puerta, Lugar de No Acción"),
+    QStringLiteral("22 Dagaz Grandes Adelantos, Transformación "),
+};
+inline const std::array<QString, 14> kTopCycleRuneList = {
+    QStringLiteral(" 0 Runa Blanca de Odin"),
+    QStringLiteral("3 Ansuz, Sinais, a Runa do Mensageiro"),
+    QStringLiteral("4 Othila, Separação, Recuo, Herança"),
+    QStringLiteral("5 Uruz, Força, Masculinidade/ Feminilidade"),
+    QStringLiteral("6 Perth, Algo Oculto"),
+    QStringLiteral("7 Nauthiz, Sujeição, Necessidade, Sofrimento"),
+    QStringLiteral("8 Inguz, Fertilidade, Novos Começos"),
+    QStringLiteral("14 Kano, Abertura, Fogo"),
+    QStringLiteral("16 Berkana, Crescimento, Renascimento"),
+    QStringLiteral("17  Ehwaz, Movimento, Progresso"),
+    QStringLiteral("19 Hagalaz, Forças Naturais Desintegradoras, Poder Elementar"),
+    QStringLiteral("20 Raido, Comunicação, União, Reunião"),
+    QStringLiteral("21 Thurisaz, Portal, Lugar da Não ação"),
+    QStringLiteral("22 Dagaz, Aprofundamento, Transformação "),
+};
+
+// What a stories window writes when its stories file is missing. Each window
+// keeps the wording it always had, the Portuguese window's in English.
+inline QString tipMissingFileMessage(const QString& file)
+{
+    return QStringLiteral("Sabe que ") + file + QStringLiteral(" la fila no fue encontrada? ") +
+           QStringLiteral("\r\n\r\n") + QStringLiteral("Busque un texto ") + file +
+           QStringLiteral(" llamado TIPOFDAY.TXT . ") +
+           QStringLiteral("Entonces coloquelo en el directorio de la aplicación. ");
+}
+inline QString topMissingFileMessage(const QString& file)
+{
+    return QStringLiteral("That the ") + file + QStringLiteral(" file was not found? ") +
+           QStringLiteral("\r\n\r\n") + QStringLiteral("Create a text file named ") + file +
+           QStringLiteral(" using NotePad with 1 tip per line. ") +
+           QStringLiteral("Then place it in the same directory as the application. ");
+}
+
+// The cycle's diary page, as a pick writes it into the editor.
+inline const QString kDiaryTitleEs = QStringLiteral("Diario de Varendil con Runas");
+inline const QString kDiaryTitlePt = QStringLiteral("Diario do Varendil com Runas");
+inline const QString kDiaryDay = QStringLiteral("Día: ");
+inline const QString kDiaryTime = QStringLiteral("Hora: ");
+inline const QString kCyclePromptEs =
+    QStringLiteral("Escriba lo que siente en el momento de sacar esta Runa ... ");
+inline const QString kCyclePromptPt =
+    QStringLiteral("Escreva aqui o que sente no momento de tirar esta Runa ... ");
+inline const QString kCycleInvitationEs = QStringLiteral(
+    "Si lo desea envie su póema ó canción Runica, que será publicada en la página Varendil con Runas ");
+inline const QString kCycleInvitationPt = QStringLiteral(
+    "Se voce deseja enviar o seu póema e ou sua canção Runica, etes serão publicado no site "
+    "Varendil com Runas ");
+
+}  // namespace varendil::stories_texts

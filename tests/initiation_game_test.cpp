@@ -1,0 +1,337 @@
+#include <QTest>
+
+#include "app/module1.h"
+#include "content/cycle_texts.h"
+#include "editor/frm_edito1.h"
+#include "fixture.h"
+#include "stories/stories_window.h"
+
+namespace varendil::testing {
+namespace {
+
+using namespace platform;
+
+// One stories window, shown in its own language; the parameter says whether it is frmTip.
+class GameTest : public ProgramTest, public ::testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override
+    {
+        ProgramTest::SetUp();
+        Module1::Espanol = spanish() ? -1 : 0;
+        window().Show();
+    }
+    bool spanish() const { return GetParam(); }
+    StoriesWindow& window()
+    {
+        if (spanish()) {
+            return frmTip::DefaultInstance();
+        }
+        return frmTop::DefaultInstance();
+    }
+    StoriesControls& k() { return window().c(); }
+    void clickOn(QWidget* control) { click(window().window(), centreOf(control)); }
+    void toTable()
+    {
+        clickOn(k().Label2);
+        clickOn(k().Label4);
+    }
+    void shuffleFill(double value)
+    {
+        d.random->values.assign(28, value);
+        clickOn(k().Label6);
+    }
+    QString editorText() { return frmEdito1::DefaultInstance().c().txtEdit->Text(); }
+};
+
+TEST_P(GameTest, RunsFromStoriesThroughIntroTableShuffleAndPickBackToStories)
+{
+    StoriesControls& c = k();
+    const QString gameCaption =
+        spanish() ? QStringLiteral("Juego de Iniciación") : QStringLiteral("Jogo de Iniciação");
+
+    clickOn(c.Label2);  // Intro
+    EXPECT_EQ(window().Caption(), gameCaption);
+    EXPECT_TRUE(c.Label5->Visible());
+    EXPECT_TRUE(c.Label7->Visible());
+    EXPECT_TRUE(c.Label4->Visible());
+    for (QWidget* hidden : std::initializer_list<QWidget*>{c.Picture1, c.Label3, c.Label2, c.Image3}) {
+        EXPECT_FALSE(hidden->isVisible());
+    }
+    EXPECT_EQ(c.Label2->ForeColor(), kBlue);
+
+    clickOn(c.Label4);  // Table
+    EXPECT_FALSE(c.Label5->Visible());
+    EXPECT_FALSE(c.Label7->Visible());
+    EXPECT_TRUE(c.Label10->Visible());
+    EXPECT_TRUE(c.Image3->Visible());
+    EXPECT_FALSE(c.Label4->Visible());
+    EXPECT_TRUE(c.Label6->Visible());
+    for (Image* back : c.Image1) {
+        EXPECT_TRUE(back->Visible());
+        EXPECT_FALSE(back->Enabled());
+    }
+    // A back in the table cannot be picked yet.
+    clickOn(c.Image1[4]);
+    EXPECT_FALSE(c.Picture1->Visible());
+    EXPECT_FALSE(frmEdito1::DefaultInstance().isLoaded());
+
+    shuffleFill(0.5);  // Shuffled
+    EXPECT_FALSE(c.Image3->Visible());
+    EXPECT_EQ(c.Label6->Caption(), spanish() ? QStringLiteral("Click en una Runa o Mezclar nuevamente")
+                                             : QStringLiteral("Click em uma Runa"));
+    for (Image* back : c.Image1) {
+        EXPECT_TRUE(back->Enabled());
+    }
+
+    c.Image1[9]->Move(9000, 500);
+    clickOn(c.Image1[9]);  // Picked
+    for (QWidget* shown :
+         std::initializer_list<QWidget*>{c.Picture1, c.Label1, c.Label3, c.Text1, c.Image2[9]}) {
+        EXPECT_TRUE(shown->isVisible());
+    }
+    EXPECT_FALSE(c.Label6->Visible());
+    EXPECT_FALSE(c.Label10->Visible());
+    EXPECT_FALSE(c.Text2->isVisible());
+    EXPECT_EQ(c.Text1->Text(),
+              content::cycleTexts(spanish() ? Language::Spanish : Language::Portuguese).stones[9]);
+    EXPECT_TRUE(frmEdito1::DefaultInstance().isShownWithoutLoading());
+
+    clickOn(c.Label3);  // Stories after a game
+    EXPECT_TRUE(c.Text2->isVisible());
+    EXPECT_FALSE(c.Text1->isVisible());
+    EXPECT_FALSE(c.Image2[9]->isVisible());
+    EXPECT_FALSE(c.Image1[9]->Visible());
+    EXPECT_FALSE(c.Label2->Visible());
+    EXPECT_EQ(window().Caption(), gameCaption);
+}
+
+TEST_P(GameTest, TheIntroductionListsTheCycleAndTheRestStandsBeneath)
+{
+    clickOn(k().Label2);
+    const QString intro = k().Label5->Caption();
+    const QStringList lines = intro.split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 12);
+    EXPECT_EQ(lines[0],
+              spanish() ? QStringLiteral("Ciclo de Iniciación") : QStringLiteral("Ciclo de Iniciação"));
+    EXPECT_TRUE(lines[1].startsWith(spanish() ? QStringLiteral("Técnica:") : QStringLiteral("TÉCNICA:")));
+    EXPECT_EQ(lines[2], spanish() ? QStringLiteral("Las catorce runas son:")
+                                  : QStringLiteral("As quatorze Runas do ciclo são:"));
+    EXPECT_EQ(lines[3], QStringLiteral(" 0 Runa Blanca de Odin"));
+    EXPECT_EQ(lines[11], spanish() ? QStringLiteral("16 Berkana Crecimiento, Renacimiento")
+                                   : QStringLiteral("16 Berkana, Crescimento, Renascimento"));
+    EXPECT_EQ(
+        k().Label7->Caption(),
+        spanish()
+            ? QStringLiteral("17 Ehwaz Movimiento, Progreso\n19 Hagalaz Fuerzas Naturales Destructoras, "
+                             "Poder Elemental\n20 Raido Comunicación, Unión, Reunión \n21 Thurisaz "
+                             "Puerta, Lugar de No Acción\n22 Dagaz Grandes Adelantos, Transformación ")
+            : QStringLiteral("17  Ehwaz, Movimento, Progresso\n19 Hagalaz, Forças Naturais "
+                             "Desintegradoras, Poder Elementar\n20 Raido, Comunicação, União, Reunião\n21 "
+                             "Thurisaz, Portal, Lugar da Não ação\n22 Dagaz, Aprofundamento, "
+                             "Transformação "));
+}
+
+TEST_P(GameTest, InTheOtherLanguageTheIntroductionOnlyShowsItsLabels)
+{
+    Module1::Espanol = spanish() ? 0 : -1;
+    clickOn(k().Label2);
+    EXPECT_TRUE(k().Label5->Visible());
+    EXPECT_TRUE(k().Picture1->Visible());
+    EXPECT_FALSE(k().Label4->Visible());
+    EXPECT_EQ(k().Label5->Caption(), QString());
+}
+
+TEST_P(GameTest, TheTableLaysTheBacksOnTheirRingWithTheHintInFront)
+{
+    toTable();
+    const std::array<QPoint, 14> tip = {{{5860, 2400},
+                                         {2760, 4680},
+                                         {3840, 4920},
+                                         {4800, 4680},
+                                         {5880, 3240},
+                                         {5400, 1560},
+                                         {3840, 920},
+                                         {2280, 1540},
+                                         {1760, 2400},
+                                         {1680, 3240},
+                                         {2040, 4080},
+                                         {4680, 1080},
+                                         {3000, 1080},
+                                         {5520, 4080}}};
+    const std::array<QPoint, 14> top = {{{4560, 1680},
+                                         {2040, 4800},
+                                         {3960, 4800},
+                                         {4800, 4200},
+                                         {5160, 3240},
+                                         {5040, 2400},
+                                         {2160, 1200},
+                                         {960, 3240},
+                                         {960, 2400},
+                                         {1440, 1680},
+                                         {1320, 4080},
+                                         {3000, 998},
+                                         {3840, 1200},
+                                         {3000, 5040}}};
+    for (std::size_t i = 0; i < 14; ++i) {
+        const QPoint expected = spanish() ? tip[i] : top[i];
+        EXPECT_EQ(QPoint(k().Image1[i]->Left(), k().Image1[i]->Top()), expected) << "back " << i;
+    }
+    EXPECT_EQ(k().Label10->Caption(),
+              content::cycleTexts(spanish() ? Language::Spanish : Language::Portuguese).hint);
+    // The hint lies in front of the ring, the backs in front of the ring too.
+    const QPoint overlap = spanish() ? twipsPoint(1000, 6700) : twipsPoint(1000, 6500);
+    EXPECT_EQ(window().window()->childAt(overlap), k().Label10);
+    EXPECT_EQ(window().window()->childAt(centreOf(k().Image1[0])), k().Image1[0]);
+}
+
+struct ShuffleCase {
+    double r1, r2;
+    int left, topTip, topTop;
+};
+
+TEST_P(GameTest, TheShuffleDrawsTwoNumbersPerBackInOrderAndKeepsToItsBand)
+{
+    // Left = Int(r1 x 2825) + 1810, Top = Int(r2 x 2280) + 800; frmTop counts
+    // that top in units of 0.936877 twip.
+    const std::array<ShuffleCase, 3> cases = {{
+        {0.0, 0.0, 1810, 800, 750},
+        {0.5, 0.5, 3222, 1940, 1818},
+        {0.9999999, 0.9999999, 4634, 3079, 2885},
+    }};
+    toTable();
+    std::deque<double> values;
+    for (int back = 0; back < 14; ++back) {
+        const ShuffleCase& s = cases[std::size_t(back % 3)];
+        values.push_back(s.r1);
+        values.push_back(s.r2);
+    }
+    d.random->values = values;
+    const int before = d.random->rndCalls;
+    clickOn(k().Label6);
+    EXPECT_EQ(d.random->rndCalls - before, 28);
+    for (int back = 0; back < 14; ++back) {
+        const ShuffleCase& s = cases[std::size_t(back % 3)];
+        const Image* image = k().Image1[std::size_t(back)];
+        EXPECT_EQ(image->Left(), s.left) << "back " << back;
+        EXPECT_EQ(image->Top(), spanish() ? s.topTip : s.topTop) << "back " << back;
+        EXPECT_EQ(image->Width(), 750);
+        EXPECT_EQ(image->Height(), 795);
+    }
+}
+
+TEST_P(GameTest, ShufflingAgainMovesEveryBackAgain)
+{
+    toTable();
+    shuffleFill(0.0);
+    shuffleFill(0.5);
+    for (Image* back : k().Image1) {
+        EXPECT_EQ(back->Left(), 3222);
+    }
+    EXPECT_TRUE(k().Label6->Visible());
+}
+
+TEST_P(GameTest, WhereBacksOverlapTheFrontOneIsPicked)
+{
+    toTable();
+    shuffleFill(0.25);
+    clickOn(k().Image1[0]);
+    EXPECT_TRUE(k().Image2[13]->isVisible());
+    for (int face = 0; face < 13; ++face) {
+        EXPECT_FALSE(k().Image2[std::size_t(face)]->isVisible()) << "face " << face;
+    }
+}
+
+TEST_P(GameTest, EachWindowStacksItsBacksInItsOwnOrder)
+{
+    // Front one first: frmTip 13, 0, 12, 7, 6, 5, 4, 3, 2, 1, 8, 9, 11, 10;
+    // frmTop 13, 12, 11, ... 0.
+    const std::vector<std::pair<int, int>> tip = {{0, 12}, {7, 6}, {1, 8}, {8, 9}, {11, 10}, {13, 0}};
+    const std::vector<std::pair<int, int>> top = {{12, 11}, {1, 0}, {13, 12}, {9, 8}};
+    for (const auto& [front, behind] : spanish() ? tip : top) {
+        window().Unload();
+        window().Show();
+        toTable();
+        shuffleFill(0.9);
+        k().Image1[std::size_t(front)]->Move(9000, 400);
+        k().Image1[std::size_t(behind)]->Move(9000, 400);
+        clickOn(k().Image1[std::size_t(behind)]);
+        EXPECT_TRUE(k().Image2[std::size_t(front)]->isVisible()) << front << " over " << behind;
+        EXPECT_FALSE(k().Image2[std::size_t(behind)]->isVisible()) << front << " over " << behind;
+    }
+}
+
+TEST_P(GameTest, ThePickWritesTheCyclesDiaryPageInTheProgramsLanguage)
+{
+    toTable();
+    shuffleFill(0.5);
+    k().Image1[3]->Move(9000, 500);
+    clickOn(k().Image1[3]);
+    const QString stone = k().Text1->Text();
+    EXPECT_EQ(stone, content::cycleTexts(spanish() ? Language::Spanish : Language::Portuguese).stones[3]);
+    const QString expected =
+        spanish()
+            ? QStringLiteral(
+                  "                Diario de Varendil con Runas\r\n        Día: 12/12/2026\r\n        Hora: "
+                  "18:21:29\r\n\t\r\n\t") +
+                  stone +
+                  QStringLiteral(
+                      "\r\n        \r\nEscriba lo que siente en el momento de sacar esta Runa ... \r\nSi lo "
+                      "desea envie su póema ó canción Runica, que será publicada en la página Varendil "
+                      "con Runas \r\n")
+            : QStringLiteral(
+                  "                Diario do Varendil com Runas\r\n        Día: 12/12/2026\r\n        Hora: "
+                  "18:21:29\r\n\t\r\n\t") +
+                  stone +
+                  QStringLiteral(
+                      "\r\n        \r\nEscreva aqui o que sente no momento de tirar esta Runa ... \r\nSe "
+                      "voce deseja enviar o seu póema e ou sua canção Runica, etes serão publicado no "
+                      "site Varendil com Runas \r\n");
+    EXPECT_EQ(editorText(), expected);
+}
+
+TEST_P(GameTest, OneGamePerLoad)
+{
+    toTable();
+    shuffleFill(0.5);
+    clickOn(k().Image1[13]);
+    clickOn(k().Label3);
+    EXPECT_FALSE(k().Label2->Visible());
+    window().Unload();
+    window().Show();
+    EXPECT_TRUE(k().Label2->Visible());
+    EXPECT_EQ(window().Caption(),
+              spanish() ? QStringLiteral("Relatos...") : QStringLiteral("Tip of the Day"));
+}
+
+TEST_P(GameTest, CancelAtTheUnsavedQuestionLeavesThePickUndone)
+{
+    frmEdito1& editor = frmEdito1::DefaultInstance();
+    editor.Show();
+    editor.c().txtEdit->setFocus();
+    QTest::keyClicks(editor.c().txtEdit, QStringLiteral("my own words"));
+    ASSERT_TRUE(editor.hasUnsavedEdits());
+    window().Show();
+    toTable();
+    shuffleFill(0.5);
+    d.messageBox->answers = {vbCancel};
+    k().Image1[2]->Move(9000, 500);
+    clickOn(k().Image1[2]);
+    EXPECT_EQ(d.messageBox->shown.size(), 1U);
+    EXPECT_FALSE(k().Picture1->Visible());
+    EXPECT_FALSE(k().Image2[2]->isVisible());
+    EXPECT_TRUE(k().Label10->Visible());
+    EXPECT_EQ(editorText(), QStringLiteral("my own words"));
+
+    d.messageBox->answers = {vbCancel};
+    window().Show();
+    clickOn(k().Label8);
+    EXPECT_TRUE(window().isLoaded());
+    EXPECT_TRUE(editor.isLoaded());
+    EXPECT_EQ(editorText(), QStringLiteral("my own words"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, GameTest, ::testing::Values(true, false),
+                         [](const auto& param) { return param.param ? "frmTip" : "frmTop"; });
+
+}  // namespace
+}  // namespace varendil::testing
