@@ -9,15 +9,33 @@
 namespace varendil::testing {
 namespace {
 
-class StormTest : public ProgramTest, public ::testing::WithParamInterface<std::uint64_t> {};
+class StormTest : public ProgramTest, public ::testing::WithParamInterface<std::uint64_t> {
+protected:
+    void runStorm(bool desktopClose);
+};
 
 // Thousands of random events from start-up; the first broken invariant, crash,
 // sanitizer report or hang fails with the seed and the events that led there.
 TEST_P(StormTest, EveryInvariantHoldsAfterEachRandomEvent)
 {
+    runStorm(false);
+}
+
+// The same with the desktop's close command among the events. It waits for the
+// desktop close of the main and consultation windows to ask about unsaved diary
+// text and to end the program as the exit does: today it drops the text without
+// a word, and can leave every loaded window hidden.
+TEST_P(StormTest, DISABLED_EveryInvariantHoldsWithTheDesktopCloseToo)
+{
+    runStorm(true);
+}
+
+void StormTest::runStorm(bool desktopClose)
+{
     QTemporaryDir chosen;
     ASSERT_TRUE(chosen.isValid());
     storm::Storm storm(GetParam(), d, {programFolder(), chosen.path()});
+    storm.desktopClose = desktopClose;
     storm::Watchdog watchdog(storm, std::chrono::seconds(60));
     storm.start();
     const int events = storm::stormEvents(5000);

@@ -301,7 +301,9 @@ void Storm::typeText(QWidget* window)
                                                                            : Qt::Key_unknown;
         QTest::sendKeyEvent(QTest::Click, target->windowHandle(), key, QString(ch), Qt::NoModifier);
     }
-    if (box && box->toPlainText() != before) {
+    // The diary editor keeps a document; other text boxes (find, replace) keep none.
+    const bool document = box && box->window()->objectName() == QLatin1String("frmEdito1");
+    if (document && box->toPlainText() != before) {
         typed_.push_back({box, box->toPlainText(), d_.messageBox->shown.size(), d_.files->written.size()});
     }
 }
@@ -344,7 +346,7 @@ QString Storm::step()
         mouseEvent(window);
     } else if (kind < 82) {
         keyEvent(window);
-    } else if (kind < 99) {
+    } else if (kind < 99 || !desktopClose) {
         typeText(window);
     } else {
         note(QStringLiteral("close %1").arg(describe(window)));

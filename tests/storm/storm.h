@@ -41,6 +41,8 @@ public:
     QString step();
     // Whether window positions are judged: a real window manager may move them.
     bool checkPlacement = true;
+    // Whether the desktop's close command is among the events.
+    bool desktopClose = true;
 
     std::uint64_t seed() const { return seed_; }
     int events() const { return events_; }
@@ -76,7 +78,8 @@ private:
     QStringList trail_;
     mutable std::mutex trailMutex_;
 
-    // Text typed into a text box stays until the user was asked, or it was saved.
+    // Text typed into a window that keeps a document stays until the user was
+    // asked, or it was saved.
     struct Typed {
         QPointer<QPlainTextEdit> box;
         QString text;
