@@ -52,7 +52,7 @@ void StormTest::runStorm(bool desktopClose)
         "storm seed %llu: %d events, %d restarts (%d with no window shown), %zu messages, %zu file dialogs, "
         "%zu writes\n",
         static_cast<unsigned long long>(GetParam()), storm.events(), storm.restarts(), storm.stranded(),
-        d.messageBox->shown.size(), d.dialogs->opened.size(), d.files->written.size());
+        storm.messagesSeen(), storm.fileDialogsSeen(), storm.writesSeen());
     RecordProperty("events", storm.events());
     RecordProperty("restarts", storm.restarts());
 }

@@ -129,6 +129,10 @@ void Storm::note(const QString& line)
 {
     std::lock_guard lock(trailMutex_);
     trail_.append(QStringLiteral("%1: %2").arg(events_).arg(line));
+    // A long run keeps the recent past only, so the storm's own memory stays level.
+    if (trail_.size() > 4000) {
+        trail_.erase(trail_.begin(), trail_.begin() + 2000);
+    }
 }
 
 void Storm::answerDialogsAtRandom()
@@ -304,7 +308,7 @@ void Storm::typeText(QWidget* window)
     // The diary editor keeps a document; other text boxes (find, replace) keep none.
     const bool document = box && box->window()->objectName() == QLatin1String("frmEdito1");
     if (document && box->toPlainText() != before) {
-        typed_.push_back({box, box->toPlainText(), d_.messageBox->shown.size(), d_.files->written.size()});
+        typed_.push_back({box, box->toPlainText(), messagesSeen_, writesSeen_});
     }
 }
 
@@ -354,7 +358,15 @@ QString Storm::step()
     }
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return invariants();
+    const QString broken = invariants();
+    // The doubles' records are counted and let go, so a long run does not grow by them.
+    messagesSeen_ += d_.messageBox->shown.size();
+    writesSeen_ += d_.files->written.size();
+    fileDialogsSeen_ += d_.dialogs->opened.size();
+    d_.messageBox->shown.clear();
+    d_.files->written.clear();
+    d_.dialogs->opened.clear();
+    return broken;
 }
 
 QString Storm::invariants()
@@ -393,8 +405,8 @@ QString Storm::invariants()
         }
     }
     for (const Typed& t : typed_) {
-        const bool asked = d_.messageBox->shown.size() > t.questionsBefore;
-        const bool saved = d_.files->written.size() > t.writesBefore;
+        const bool asked = messagesSeen_ + d_.messageBox->shown.size() > t.questionsBefore;
+        const bool saved = writesSeen_ + d_.files->written.size() > t.writesBefore;
         const bool gone = !t.box || (t.box->toPlainText().isEmpty() && !t.text.isEmpty());
         if (gone && !asked && !saved) {
             return QStringLiteral("typed text is gone without a question: \"%1\"").arg(t.text.left(80));

@@ -47,6 +47,9 @@ public:
     std::uint64_t seed() const { return seed_; }
     int events() const { return events_; }
     int restarts() const { return restarts_; }
+    std::size_t messagesSeen() const { return messagesSeen_; }
+    std::size_t writesSeen() const { return writesSeen_; }
+    std::size_t fileDialogsSeen() const { return fileDialogsSeen_; }
     // Times every loaded window was hidden, leaving the user nothing to reach.
     int stranded() const { return stranded_; }
     // The events so far, one line each, most recent last; safe from another thread.
@@ -76,6 +79,9 @@ private:
     int restarts_ = 0;
     int stranded_ = 0;
     QStringList trail_;
+    std::size_t messagesSeen_ = 0;
+    std::size_t writesSeen_ = 0;
+    std::size_t fileDialogsSeen_ = 0;
     mutable std::mutex trailMutex_;
 
     // Text typed into a window that keeps a document stays until the user was

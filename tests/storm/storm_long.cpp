@@ -35,9 +35,12 @@ int main(int argc, char** argv)
 {
     double minutes = 30;
     std::uint64_t seed = 20261212;
+    bool desktopClose = false;
     for (int i = 1; i + 1 < argc; i += 2) {
         if (std::strcmp(argv[i], "--minutes") == 0) {
             minutes = std::atof(argv[i + 1]);
+        } else if (std::strcmp(argv[i], "--desktop-close") == 0) {
+            desktopClose = std::strcmp(argv[i + 1], "on") == 0;
         } else if (std::strcmp(argv[i], "--seed") == 0) {
             seed = std::strtoull(argv[i + 1], nullptr, 10);
         }
@@ -53,6 +56,7 @@ int main(int argc, char** argv)
     storm::Storm storm(seed, d, {program.path(), chosen.path()});
     // A window manager may place windows its own way; where they lie is judged offscreen only.
     storm.checkPlacement = QGuiApplication::platformName() == QLatin1String("offscreen");
+    storm.desktopClose = desktopClose;
     storm::Watchdog watchdog(storm, std::chrono::seconds(60));
     storm.start();
 
