@@ -103,7 +103,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     const QString name = QFile::decodeName(nameBytes);
-    const QString chosen = QDir(h.scratchFolder).filePath(name);
+    // Joined by hand: QDir would take a name beginning with a colon for a resource path.
+    const QString chosen = h.scratchFolder + QLatin1Char('/') + name;
     Form1& main = Form1::DefaultInstance();
     h.d.dialogs->files.push_back(chosen);
     fuzz::click(main.window(), fuzz::centreOf(main.c().Label27));
