@@ -4,6 +4,7 @@
 #include <unistd.h>
 #include <QApplication>
 #include <QDir>
+#include <QDrag>
 #include <QFile>
 #include <QFileInfo>
 #include <QPlainTextEdit>
@@ -108,6 +109,9 @@ void Storm::start()
 
 void Storm::closeWaitingWindows()
 {
+    // A drag of selected text waits for its drop in a loop of its own; the
+    // storm's pointer never lets go there on a real X server.
+    QDrag::cancel();
     if (QWidget* popup = QApplication::activePopupWidget()) {
         note(QStringLiteral("a %1 popped up; closed").arg(describe(popup)));
         popup->close();
