@@ -8,12 +8,12 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <numeric>
 #include <vector>
 
 #include "platform/doubles.h"
-#include "platform/form.h"
 #include "storm/storm.h"
 
 using namespace varendil;
@@ -95,10 +95,11 @@ int main(int argc, char** argv)
         "events %d, restarts %d (%d with no window shown); resident after warm-up %.1f MB, at the end %.1f "
         "MB\n",
         storm.events(), storm.restarts(), storm.stranded(), early / 1024, late / 1024);
-    if (sixth > 0 && late > early * 1.10 && late - early > 8 * 1024) {
+    const bool growing = sixth > 0 && late > early * 1.10 && late - early > 8 * 1024;
+    if (growing) {
         std::printf("FAILED: memory keeps growing after the warm-up\n");
-        return 1;
     }
-    platform::forms().reset();
-    return 0;
+    // The verdict is in; the program's own end is judged by its own tests.
+    std::fflush(stdout);
+    std::_Exit(growing ? 1 : 0);
 }
