@@ -37,6 +37,7 @@ void StormTest::runStorm(bool desktopClose)
     storm::Storm storm(GetParam(), d, {programFolder(), chosen.path()});
     storm.desktopClose = desktopClose;
     storm::Watchdog watchdog(storm, std::chrono::seconds(60));
+    watchdog.reportCrashes();
     storm.start();
     const int events = storm::stormEvents(5000);
     for (int n = 0; n < events; ++n) {

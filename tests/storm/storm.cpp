@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -420,6 +421,32 @@ QString Storm::invariants()
     return QString();
 }
 
+namespace {
+
+const Storm* watched = nullptr;
+
+// Best effort on the way down: the trail is what makes a crash reproducible.
+void printAccount()
+{
+    static std::atomic<bool> printed{false};
+    if (watched && !printed.exchange(true)) {
+        const QByteArray text = (QStringLiteral("storm: the program crashed\n") + account(*watched)).toUtf8();
+        std::fwrite(text.constData(), 1, std::size_t(text.size()), stderr);
+        std::fflush(stderr);
+    }
+}
+
+extern "C" void onFatalSignal(int signal)
+{
+    printAccount();
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
+}  // namespace
+
+extern "C" void __sanitizer_set_death_callback(void (*callback)(void)) __attribute__((weak));
+
 Watchdog::Watchdog(const Storm& storm, std::chrono::seconds limit)
     : storm_(storm), limit_(limit), thread_([this] {
           using namespace std::chrono;
@@ -446,6 +473,18 @@ Watchdog::~Watchdog()
 {
     stop_ = true;
     thread_.join();
+    watched = nullptr;
+}
+
+void Watchdog::reportCrashes()
+{
+    watched = &storm_;
+    for (const int signal : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) {
+        std::signal(signal, onFatalSignal);
+    }
+    if (__sanitizer_set_death_callback) {
+        __sanitizer_set_death_callback(printAccount);
+    }
 }
 
 void Watchdog::eventStarts()

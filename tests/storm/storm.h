@@ -109,6 +109,8 @@ public:
     ~Watchdog();
     void eventStarts();
     void eventEnds();
+    // A crash or a sanitizer report prints the seed and the trail too.
+    void reportCrashes();
 
 private:
     const Storm& storm_;

@@ -58,6 +58,7 @@ int main(int argc, char** argv)
     storm.checkPlacement = QGuiApplication::platformName() == QLatin1String("offscreen");
     storm.desktopClose = desktopClose;
     storm::Watchdog watchdog(storm, std::chrono::seconds(60));
+    watchdog.reportCrashes();
     storm.start();
 
     const qint64 totalMs = qint64(minutes * 60'000);
