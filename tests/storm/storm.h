@@ -39,6 +39,8 @@ public:
     void start();
     // One random event; empty when every invariant holds, else what broke.
     QString step();
+    // Ends the program's windows and starts it again, as a new run would.
+    void restart() { restartAfterEnd(); }
     // Whether window positions are judged: a real window manager may move them.
     bool checkPlacement = true;
     // Whether the desktop's close command is among the events.

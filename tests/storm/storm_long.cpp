@@ -69,6 +69,11 @@ int main(int argc, char** argv)
     std::printf("storm seed %llu for %.1f minutes on %s\n", static_cast<unsigned long long>(seed), minutes,
                 qPrintable(QGuiApplication::platformName()));
     while (clock.elapsed() < totalMs) {
+        // Typed text and its undo history grow as long as one run lasts; a fresh
+        // start now and then leaves only what the program itself keeps.
+        if (storm.events() > 0 && storm.events() % 20'000 == 0) {
+            storm.restart();
+        }
         watchdog.eventStarts();
         const QString broken = storm.step();
         watchdog.eventEnds();
