@@ -1,8 +1,12 @@
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
+#include <ostream>
 
 #include "app/module1.h"
 #include "consultation/form5.h"
@@ -171,6 +175,123 @@ TEST_P(StampUnwritableFolder, EndsSilently)
 
 INSTANTIATE_TEST_SUITE_P(Refusals, StampUnwritableFolder,
                          ::testing::Values(Refusal::RemovedDirectory, Refusal::NameTakenByFolder));
+
+// What already bears the stamp's name in the current directory, or what the disk
+// does with the write. A save that fails ends silently.
+struct OddEntry {
+    const char* what;
+    std::function<void(const QString& here, const QString& elsewhere)> arrange;
+    platform::doubles::WriteFault fault;
+    bool confirmed;
+    std::function<void(const QString& here, const QString& elsewhere)> verify;
+};
+
+std::ostream& operator<<(std::ostream& out, const OddEntry& c)
+{
+    return out << c.what;
+}
+
+QString at(const QString& folder, const char* name)
+{
+    return QDir(folder).filePath(QString::fromLatin1(name));
+}
+void link(const QString& target, const QString& path)
+{
+    ASSERT_EQ(::symlink(QFile::encodeName(target).constData(), QFile::encodeName(path).constData()), 0);
+}
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+QByteArray contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+bool isPipe(const QString& path)
+{
+    struct stat status {};
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISFIFO(status.st_mode);
+}
+
+const QByteArray kOldStamp = "Dia 01/01/2020    Hora: 00:00:00\r\n";
+const QByteArray kNewStamp = "Dia 12/12/2026    Hora: 18:21:29\r\n";
+using platform::doubles::WriteFault;
+
+const OddEntry kOddEntries[] = {
+    {"a named pipe, which the stamp replaces rather than wait for a reader",
+     [](const QString& here, const QString&) {
+         ASSERT_EQ(::mkfifo(QFile::encodeName(at(here, "Fehu.Vrd")).constData(), 0644), 0);
+     },
+     WriteFault::None, true,
+     [](const QString& here, const QString&) {
+         EXPECT_FALSE(isPipe(at(here, "Fehu.Vrd")));
+         EXPECT_EQ(contents(at(here, "Fehu.Vrd")), kNewStamp);
+     }},
+    {"a symbolic link loop",
+     [](const QString& here, const QString&) { link(QStringLiteral("Fehu.Vrd"), at(here, "Fehu.Vrd")); },
+     WriteFault::None, false, [](const QString&, const QString&) {}},
+    {"a dangling link, which would create its target elsewhere",
+     [](const QString& here, const QString& elsewhere) {
+         link(at(elsewhere, "Missing.Vrd"), at(here, "Fehu.Vrd"));
+     },
+     WriteFault::None, false,
+     [](const QString&, const QString& elsewhere) {
+         EXPECT_FALSE(QFileInfo::exists(at(elsewhere, "Missing.Vrd")));
+     }},
+    {"a link to a device, which swallows the stamp",
+     [](const QString& here, const QString&) { link(QStringLiteral("/dev/null"), at(here, "Fehu.Vrd")); },
+     WriteFault::None, false, [](const QString&, const QString&) {}},
+    {"a link to a real stamp, which gets the new time",
+     [](const QString& here, const QString& elsewhere) {
+         writeFile(at(elsewhere, "Old.Vrd"), kOldStamp);
+         link(at(elsewhere, "Old.Vrd"), at(here, "Fehu.Vrd"));
+     },
+     WriteFault::None, true,
+     [](const QString& here, const QString& elsewhere) {
+         EXPECT_EQ(contents(at(elsewhere, "Old.Vrd")), kNewStamp);
+         EXPECT_TRUE(QFileInfo(at(here, "Fehu.Vrd")).isSymLink());
+     }},
+    {"a read-only stamp",
+     [](const QString& here, const QString&) { writeFile(at(here, "Fehu.Vrd"), kOldStamp); },
+     WriteFault::ReadOnlyFile, false,
+     [](const QString& here, const QString&) { EXPECT_EQ(contents(at(here, "Fehu.Vrd")), kOldStamp); }},
+    {"a read-only folder", [](const QString&, const QString&) {}, WriteFault::ReadOnlyFolder, false,
+     [](const QString& here, const QString&) { EXPECT_FALSE(QFileInfo::exists(at(here, "Fehu.Vrd"))); }},
+    {"a full disk, which leaves the old stamp whole",
+     [](const QString& here, const QString&) { writeFile(at(here, "Fehu.Vrd"), kOldStamp); },
+     WriteFault::DiskFull, false,
+     [](const QString& here, const QString&) { EXPECT_EQ(contents(at(here, "Fehu.Vrd")), kOldStamp); }},
+};
+
+class StampOntoOddEntry : public StampTest, public ::testing::WithParamInterface<OddEntry> {};
+
+TEST_P(StampOntoOddEntry, FailsSilentlyOrWritesTheNormalFileBehindTheName)
+{
+    enterProgram();
+    drawStone(0);
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(elsewhere.isValid());
+    GetParam().arrange(programFolder(), elsewhere.path());
+    d.files->fault = GetParam().fault;
+    clickGuardar();
+
+    EXPECT_EQ(d.messageBox->shown.size(), GetParam().confirmed ? 1u : 0u);
+    GetParam().verify(programFolder(), elsewhere.path());
+    EXPECT_EQ(main().c().CMDialog1.FileName, QStringLiteral("Fehu.Vrd"));
+    // The program goes on: a second save, with the fault gone, is as any other.
+    d.files->fault = WriteFault::None;
+    QFile::remove(at(programFolder(), "Fehu.Vrd"));
+    clickGuardar();
+    EXPECT_EQ(contents(at(programFolder(), "Fehu.Vrd")), kNewStamp);
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, StampOntoOddEntry, ::testing::ValuesIn(kOddEntries),
+                         [](const ::testing::TestParamInfo<OddEntry>& param) {
+                             return std::to_string(param.index);
+                         });
 
 struct LineCase {
     const char* what;

@@ -1,3 +1,6 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -532,14 +535,116 @@ QString folderNamedLikeAStamp(const QString& folder)
     return QDir(folder).filePath(QStringLiteral("Uruz.Vrd"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, ViewRefusedFile,
-                         ::testing::Values(RefusedCase{"name under four characters", shortName},
-                                           RefusedCase{"file removed after the choice", removedFile},
-                                           RefusedCase{"a folder", folderNamedLikeAStamp},
-                                           RefusedCase{"hidden file", hiddenFile}),
-                         [](const ::testing::TestParamInfo<RefusedCase>& param) {
-                             return std::to_string(param.index);
-                         });
+QString linkNamedFehu(const QString& folder, const QByteArray& target)
+{
+    const QString path = QDir(folder).filePath(QStringLiteral("Fehu.Vrd"));
+    EXPECT_EQ(::symlink(target.constData(), QFile::encodeName(path).constData()), 0);
+    return path;
+}
+QString linkLoop(const QString& folder)
+{
+    return linkNamedFehu(folder, "Fehu.Vrd");
+}
+QString danglingLink(const QString& folder)
+{
+    return linkNamedFehu(folder, "/nonexistent/Fehu.Vrd");
+}
+// A device gives bytes without end; it is no stamp, whatever its name.
+QString linkToDevice(const QString& folder)
+{
+    return linkNamedFehu(folder, "/dev/zero");
+}
+QString namedPipe(const QString& folder)
+{
+    const QString path = QDir(folder).filePath(QStringLiteral("Fehu.Vrd"));
+    EXPECT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
+    return path;
+}
+// A name whose bytes are not UTF-8 reaches the program as text that names no file.
+QString invalidUtf8Name(const QString& folder)
+{
+    const QByteArray raw = QFile::encodeName(folder) +
+                           "/\xff\xfe"
+                           "Fehu.Vrd";
+    const int fd = ::open(raw.constData(), O_WRONLY | O_CREAT, 0644);
+    EXPECT_GE(fd, 0);
+    ::close(fd);
+    return QFile::decodeName(raw);
+}
+QString exactlyTheExtension(const QString& folder)
+{
+    QFile file(QDir(folder).filePath(QStringLiteral(".Vrd")));
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    return file.fileName();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ViewRefusedFile,
+    ::testing::Values(RefusedCase{"name under four characters", shortName},
+                      RefusedCase{"file removed after the choice", removedFile},
+                      RefusedCase{"a folder", folderNamedLikeAStamp}, RefusedCase{"hidden file", hiddenFile},
+                      RefusedCase{"symbolic link loop", linkLoop}, RefusedCase{"dangling link", danglingLink},
+                      RefusedCase{"link to a device", linkToDevice}, RefusedCase{"named pipe", namedPipe},
+                      RefusedCase{"name not valid UTF-8", invalidUtf8Name},
+                      RefusedCase{"exactly the extension", exactlyTheExtension}),
+    [](const ::testing::TestParamInfo<RefusedCase>& param) { return std::to_string(param.index); });
+
+// Names the open dialog can give: each opens a view named after it, showing the
+// outcome only for a name of the view table.
+struct OddName {
+    const char* what;
+    QString name;
+    int photograph;  // -1: no outcome
+};
+
+std::ostream& operator<<(std::ostream& out, const OddName& c)
+{
+    return out << c.what;
+}
+
+class ViewOddName : public ViewTest, public ::testing::WithParamInterface<OddName> {};
+
+TEST_P(ViewOddName, OpensAViewNamedAfterTheFile)
+{
+    enterProgram();
+    const QString name = GetParam().name;
+    Form1* view = open(writeStamp(name));
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->c().Label35->Caption(), QStringLiteral("Dia 01/02/2026    Hora: 10:00:00"));
+    EXPECT_EQ(main().Caption(), name.left(name.size() - 4));
+    EXPECT_EQ(visiblePhotograph(*view), GetParam().photograph);
+    EXPECT_TRUE(d.messageBox->shown.empty());
+    EXPECT_FALSE(view->window()->grab().isNull());
+    close(view);
+    EXPECT_TRUE(Form1::openViews().empty());
+    EXPECT_TRUE(main().Visible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, ViewOddName,
+    ::testing::Values(OddName{"line feed", QStringLiteral("Fe\nhu.Vrd"), -1},
+                      OddName{"tab", QStringLiteral("Fehu\t.Vrd"), -1},
+                      OddName{"shell and dialog characters", QStringLiteral("a|b*c?d\"e.Vrd"), -1},
+                      OddName{"blanks around", QStringLiteral("  Fehu.Vrd "), -1},
+                      OddName{"blanks before the extension", QStringLiteral("Fehu .Vrd"), -1},
+                      OddName{"255 bytes", QString(251, QLatin1Char('n')) + QStringLiteral(".Vrd"), -1},
+                      OddName{"255 bytes of two-byte characters",
+                              QString(125, QChar(0xE9)) + QStringLiteral("x.Vrd"), -1},
+                      OddName{"a stamp's own name", QStringLiteral("Fehu.Vrd"), 0}),
+    [](const ::testing::TestParamInfo<OddName>& param) { return std::to_string(param.index); });
+
+TEST_F(ViewTest, ALinkToARealStampShowsTheOutcomeOfTheLinksName)
+{
+    enterProgram();
+    const QString target = writeStamp(QStringLiteral("copia.txt"));
+    const QString path = QDir(stamps.path()).filePath(QStringLiteral("Uruz.Vrd"));
+    ASSERT_EQ(::symlink(QFile::encodeName(target).constData(), QFile::encodeName(path).constData()), 0);
+    Form1* view = open(path);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(visiblePhotograph(*view), 1);
+    EXPECT_EQ(view->c().Label35->Caption(), QStringLiteral("Dia 01/02/2026    Hora: 10:00:00"));
+    close(view);
+}
 
 // --- Bad stamp contents ----------------------------------------------------------
 

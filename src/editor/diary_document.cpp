@@ -68,7 +68,13 @@ QString decodeDiaryDocument(const QByteArray& bytes)
 
 QByteArray encodeDiaryDocument(const QString& text)
 {
-    QByteArray bytes = text.toUtf8();
+    QByteArray bytes;
+    // The reader takes a mark at the very start for the file's own; a text that
+    // begins with that character gets one more, so it opens as it was saved.
+    if (text.startsWith(QChar(0xFEFF))) {
+        bytes = "\xEF\xBB\xBF";
+    }
+    bytes += text.toUtf8();
     bytes.append("\r\n", 2);
     return bytes;
 }

@@ -1,6 +1,7 @@
 #include "platform/controls.h"
 
 #include <QFontMetrics>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTextBlock>
@@ -283,6 +284,14 @@ TextBox::TextBox(QWidget* parent) : Control<QPlainTextEdit>(parent)
             onChange();
         }
     });
+}
+
+void TextBox::insertFromMimeData(const QMimeData* source)
+{
+    if (source && source->hasText()) {
+        textCursor().insertText(source->text());
+        ensureCursorVisible();
+    }
 }
 
 QString TextBox::Text() const

@@ -235,6 +235,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    // Pastes plain text only. Qt's own paste crashes on X when the clipboard
+    // has no owner, and would take the user's diary along.
+    void insertFromMimeData(const QMimeData* source) override;
 
 private:
     FontSpec font_{QStringLiteral("MS Sans Serif"), 8.25, false, false, false, false};

@@ -137,6 +137,24 @@ void RecordingMusic::closeAll()
     }
 }
 
+bool FaultyFiles::writeText(const QString& path, const QByteArray& bytes)
+{
+    written.push_back(QFileInfo(path).absoluteFilePath());
+    switch (fault) {
+        case WriteFault::None:
+            break;
+        case WriteFault::ReadOnlyFile:
+            if (QFileInfo::exists(path)) {
+                return false;
+            }
+            break;
+        case WriteFault::ReadOnlyFolder:
+        case WriteFault::DiskFull:
+            return false;
+    }
+    return real_->writeText(path, bytes);
+}
+
 Doubles installDoubles(const QString& programFolder, const QString& installedFolder)
 {
     Services s = qtServices();
@@ -153,9 +171,10 @@ Doubles installDoubles(const QString& programFolder, const QString& installedFol
     auto windowShape = std::make_unique<RecordingWindowShape>();
     auto screen = std::make_unique<FixedScreen>();
     auto program = std::make_unique<RecordingProgram>();
+    auto files = std::make_unique<FaultyFiles>(std::move(s.files));
     Doubles d{scheduler.get(),   messageBox.get(), dialogs.get(), random.get(), clock.get(),
               folders.get(),     settings.get(),   shell.get(),   music.get(),  printer.get(),
-              windowShape.get(), screen.get(),     program.get()};
+              windowShape.get(), screen.get(),     program.get(), files.get()};
     s.scheduler = std::move(scheduler);
     s.messageBox = std::move(messageBox);
     s.dialogs = std::move(dialogs);
@@ -169,6 +188,7 @@ Doubles installDoubles(const QString& programFolder, const QString& installedFol
     s.windowShape = std::move(windowShape);
     s.screen = std::move(screen);
     s.program = std::move(program);
+    s.files = std::move(files);
     installServices(std::move(s));
     return d;
 }

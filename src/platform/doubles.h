@@ -5,6 +5,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -137,6 +138,28 @@ public:
     int quitCalls = 0;
 };
 
+// The real files on disk, with the faults root never meets there: a read-only
+// file or folder, and a full disk, where the write fails part way and the old
+// file stays whole. Every write asked for is noted with its absolute path.
+enum class WriteFault { None, ReadOnlyFile, ReadOnlyFolder, DiskFull };
+
+class FaultyFiles final : public FileService {
+public:
+    explicit FaultyFiles(std::unique_ptr<FileService> real) : real_(std::move(real)) {}
+    bool writeText(const QString& path, const QByteArray& bytes) override;
+    std::optional<QByteArray> readHead(const QString& path, qint64 maxBytes) override
+    {
+        return real_->readHead(path, maxBytes);
+    }
+    std::optional<QByteArray> readAll(const QString& path) override { return real_->readAll(path); }
+    bool isNormalFile(const QString& path) override { return real_->isNormalFile(path); }
+    WriteFault fault = WriteFault::None;
+    std::vector<QString> written;
+
+private:
+    std::unique_ptr<FileService> real_;
+};
+
 // Every service replaced by its double, files on the real disk below the given folder.
 struct Doubles {
     VirtualScheduler* scheduler;
@@ -152,6 +175,7 @@ struct Doubles {
     RecordingWindowShape* windowShape;
     FixedScreen* screen;
     RecordingProgram* program;
+    FaultyFiles* files;
 };
 Doubles installDoubles(const QString& programFolder, const QString& installedFolder = QString());
 

@@ -1,3 +1,6 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QApplication>
 #include <QColorDialog>
 #include <QDateTime>
@@ -290,10 +293,52 @@ private:
     QString folder_;
 };
 
+// Only normal files are ever read. A pipe with no writer would hold the program
+// for good, and a device gives bytes without end or sense. The check is made on
+// the opened file, so nothing swapped in after a look at the name gets through.
+int openNormalFile(const QString& path, int flags)
+{
+    if (path.isEmpty()) {
+        return -1;
+    }
+    const QByteArray native = QFile::encodeName(path);
+    const int fd = ::open(native.constData(), flags | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        return -1;
+    }
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+std::optional<QByteArray> readOpened(const QString& path, qint64 maxBytes)
+{
+    const int fd = openNormalFile(path, O_RDONLY);
+    if (fd < 0) {
+        return std::nullopt;
+    }
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    return maxBytes < 0 ? file.readAll() : file.read(maxBytes);
+}
+
 class QtFiles final : public FileService {
 public:
     bool writeText(const QString& path, const QByteArray& bytes) override
     {
+        // A link is followed only to a normal file: one that points nowhere
+        // would create its target wherever that is, and one to a device or a
+        // pipe is no file to keep a save in.
+        const QFileInfo info(path);
+        if (info.isSymLink() && !info.isFile()) {
+            return false;
+        }
         // Written beside the old file and renamed over it: a failed save leaves
         // the old file whole, and a name that is a pipe or device is replaced
         // rather than opened (opening a pipe waits for a reader forever).
@@ -311,20 +356,9 @@ public:
     }
     std::optional<QByteArray> readHead(const QString& path, qint64 maxBytes) override
     {
-        QFile file(path);
-        if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
-            return std::nullopt;
-        }
-        return file.read(maxBytes);
+        return readOpened(path, qMax<qint64>(maxBytes, 0));
     }
-    std::optional<QByteArray> readAll(const QString& path) override
-    {
-        QFile file(path);
-        if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
-            return std::nullopt;
-        }
-        return file.readAll();
-    }
+    std::optional<QByteArray> readAll(const QString& path) override { return readOpened(path, -1); }
     bool isNormalFile(const QString& path) override
     {
         const QFileInfo info(path);

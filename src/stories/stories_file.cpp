@@ -64,7 +64,10 @@ QStringList parseStoriesFile(const QByteArray& bytes)
     const std::vector<QByteArrayView> lines = splitLines(view);
     QStringList stories;
     stories.reserve(qsizetype(lines.size()));
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    // Each line is decoded on its own; a mark at the start of one is its text,
+    // as the file's own mark has gone already.
+    QStringDecoder utf8(QStringDecoder::Utf8,
+                        QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     for (const QByteArrayView line : lines) {
         stories.append(utf8.decode(line));
         if (utf8.hasError()) {

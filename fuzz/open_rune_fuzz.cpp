@@ -1,0 +1,147 @@
+#include <fcntl.h>
+#include <unistd.h>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QPixmap>
+#include <QWidget>
+#include <cstddef>
+#include <cstdint>
+
+#include "app/module1.h"
+#include "consultation/form5.h"
+#include "main_window/form1.h"
+#include "main_window/picture_windows.h"
+#include "main_window/rune_stamp.h"
+#include "main_window/rune_view.h"
+#include "program_harness.h"
+#include "properties.h"
+
+using namespace varendil;
+using varendil::fuzz::check;
+
+// "Abrir Runa" end to end: a real file with a fuzzed name and content, chosen in
+// the open dialog, the view built and painted, then its "Cerrar".
+//
+// Input: a flags byte (bit 0 Spanish, bit 1 a name from the view table), a name
+// byte (its length, or which table name), the name's bytes, then the content.
+
+namespace {
+
+QByteArray fileNameBytes(const std::uint8_t*& data, std::size_t& size, std::uint8_t flags, std::uint8_t pick)
+{
+    if (flags & 2) {
+        const auto& table = runeViewTable();
+        const std::string_view key = table[pick % table.size()].key;
+        return QByteArray(key.data(), qsizetype(key.size()));
+    }
+    const std::size_t length = std::min<std::size_t>(pick, size);
+    QByteArray name(reinterpret_cast<const char*>(data), qsizetype(length));
+    data += length;
+    size -= length;
+    name.replace('/', '_');
+    name.replace('\0', '_');
+    if (name.isEmpty() || name == "." || name == "..") {
+        name.prepend('_');
+    }
+    return name;
+}
+
+bool writeRaw(const QByteArray& path, const QByteArray& content)
+{
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        return false;
+    }
+    const bool written = ::write(fd, content.constData(), std::size_t(content.size())) == content.size();
+    ::close(fd);
+    return written;
+}
+
+bool consultLinksEnabled()
+{
+    Form5Controls& k = Form5::DefaultInstance().c();
+    return k.Label1->isEnabled() && k.Label2->isEnabled() && k.Label3->isEnabled();
+}
+
+void checkBackToTheMainWindow()
+{
+    Form1& main = Form1::DefaultInstance();
+    check(Form1::openViews().empty(), "no view is left open");
+    check(main.Visible(), "the main window is back");
+    check(main.c().Label27->Visible(), "\"Abrir Runa\" is back");
+    check(consultLinksEnabled(), "the consult links are enabled again");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    fuzz::enteredProgram(argc, argv);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size < 2) {
+        return 0;
+    }
+    fuzz::Harness& h = fuzz::harness();
+    const std::uint8_t flags = data[0];
+    const std::uint8_t pick = data[1];
+    data += 2;
+    size -= 2;
+    setLanguage(flags & 1 ? Language::Spanish : Language::Portuguese);
+    const QByteArray nameBytes = fileNameBytes(data, size, flags, pick);
+    const QByteArray content(reinterpret_cast<const char*>(data), qsizetype(size));
+
+    const QByteArray folder = QFile::encodeName(h.scratchFolder);
+    const QByteArray rawPath = folder + '/' + nameBytes;
+    if (!writeRaw(rawPath, content)) {
+        return 0;  // a name the file system refuses, such as one too long
+    }
+
+    const QString name = QFile::decodeName(nameBytes);
+    // Joined by hand: QDir would take a name beginning with a colon for a resource path.
+    const QString chosen = h.scratchFolder + QLatin1Char('/') + name;
+    Form1& main = Form1::DefaultInstance();
+    h.d.dialogs->files.push_back(chosen);
+    fuzz::click(main.window(), fuzz::centreOf(main.c().Label27));
+
+    // The name reaches the program as text; one that does not come back to the
+    // same bytes names another file, which is not there.
+    const bool sameFile = QFile::encodeName(name) == nameBytes;
+    const bool opens = sameFile && name.size() >= 4 && !name.startsWith(QLatin1Char('.'));
+    const std::vector<Form1*> views = Form1::openViews();
+    check(views.size() == (opens ? 1u : 0u), "a view opens exactly when the file can be named");
+    check(h.d.messageBox->shown.empty(), "opening a stamp shows no message");
+    check(main.NombreArchivo() == chosen, "the chosen path is kept");
+
+    if (opens) {
+        Form1& view = *views.front();
+        check(!main.Visible(), "the view takes the main window's place");
+        check(view.c().Label35->Caption() == stampFirstLine(content.left(kStampHeadBytes)),
+              "the date label is the decoder's line");
+        check(view.c().Label35->Caption() == stampFirstLine(content),
+              "the date label ignores bytes past 4 KiB");
+        check(main.Caption() == name.left(name.size() - 4),
+              "the main window is named after the file's title");
+        if (const RuneViewRow* row = findRuneView(name)) {
+            const bool shown = row->window == PictureWindow::None
+                                   ? view.c().Image1[std::size_t(row->photograph)]->Visible()
+                                   : pictureWindowShown(row->window);
+            check(shown, "the outcome of the file's name is on display");
+        }
+        const QImage painted = view.window()->grab().toImage();
+        check(!painted.isNull(), "the view paints");
+        fuzz::click(view.window(), fuzz::centreOf(view.c().Label30));
+    }
+    checkBackToTheMainWindow();
+
+    ::unlink(rawPath.constData());
+    h.d.messageBox->shown.clear();
+    h.d.dialogs->opened.clear();
+    h.d.dialogs->files.clear();
+    return 0;
+}

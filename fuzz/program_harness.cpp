@@ -1,0 +1,75 @@
+#include "program_harness.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+#include "app/module1.h"
+#include "welcome/frm_about.h"
+
+namespace varendil::fuzz {
+
+namespace {
+std::unique_ptr<QApplication> application;
+std::unique_ptr<QTemporaryDir> root;
+std::unique_ptr<Harness> entered;
+
+// The program's windows cannot outlive Qt's own globals, and at the process's
+// end some of those are gone already; a finished run ends here without
+// destroying anything. A finding never gets here: libFuzzer leaves through
+// _Exit with its own status.
+void endWithoutTeardown()
+{
+    std::fflush(nullptr);
+    std::_Exit(0);
+}
+}  // namespace
+
+Harness& enteredProgram(int* argc, char*** argv)
+{
+    if (entered) {
+        return *entered;
+    }
+    platform::doubles::quietOffscreenMessages();
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    root = std::make_unique<QTemporaryDir>();
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(root->path()));
+    application = std::make_unique<QApplication>(*argc, *argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    entered = std::make_unique<Harness>();
+    const QDir folder(root->path());
+    folder.mkdir(QStringLiteral("program"));
+    folder.mkdir(QStringLiteral("scratch"));
+    entered->programFolder = folder.filePath(QStringLiteral("program"));
+    entered->scratchFolder = folder.filePath(QStringLiteral("scratch"));
+    entered->d = platform::doubles::installDoubles(entered->programFolder);
+    QDir::setCurrent(entered->programFolder);
+    Module1::Main();
+    frmAbout& about = frmAbout::DefaultInstance();
+    click(about.window(), centreOf(about.c().Label1));
+    // Registered after the window registry came to be, so it runs before that goes.
+    std::atexit(endWithoutTeardown);
+    return *entered;
+}
+
+Harness& harness()
+{
+    return *entered;
+}
+
+void click(QWidget* window, QPoint pixels)
+{
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, pixels);
+}
+
+QPoint centreOf(const QWidget* control)
+{
+    return control->mapTo(control->window(), control->rect().center());
+}
+
+}  // namespace varendil::fuzz
