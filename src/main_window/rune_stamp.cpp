@@ -1,38 +1,20 @@
 #include "main_window/rune_stamp.h"
-#include "content/text_data.h"
 
 #include <QStringDecoder>
-#include <array>
 
 #include "app/module1.h"
 #include "content/captions.h"
+#include "content/text_data.h"
 #include "main_window/form1.h"
 #include "main_window/picture_windows.h"
 #include "platform/services.h"
+#include "platform/windows1252.h"
 
 namespace varendil {
 
 using namespace platform;
 
 namespace {
-
-// Windows-1252 where it differs from Latin-1; its five unassigned bytes have no character.
-constexpr std::array<char16_t, 32> kCp1252High = {
-    0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD, 0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178,
-};
-
-QString fromWindows1252(QByteArrayView bytes)
-{
-    QString text;
-    text.reserve(bytes.size());
-    for (const char byte : bytes) {
-        const auto b = static_cast<unsigned char>(byte);
-        text.append(b >= 0x80 && b < 0xA0 ? QChar(kCp1252High[std::size_t(b - 0x80)]) : QChar(b));
-    }
-    return text;
-}
 
 // A read that stopped at the size limit may end inside a character; that tail
 // says nothing about which encoding the file uses.
