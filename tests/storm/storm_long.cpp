@@ -79,7 +79,8 @@ int main(int argc, char** argv)
         watchdog.eventEnds();
         if (!broken.isEmpty()) {
             std::printf("FAILED: %s\n%s", qPrintable(broken), qPrintable(storm::account(storm)));
-            return 1;
+            std::fflush(stdout);
+            std::_Exit(1);
         }
         if (clock.elapsed() >= nextSample) {
             samples.push_back(storm::residentKilobytes());
