@@ -21,11 +21,10 @@ TEST_P(StormTest, EveryInvariantHoldsAfterEachRandomEvent)
     runStorm(false);
 }
 
-// The same with the desktop's close command among the events. It waits for the
-// desktop close of the main and consultation windows to ask about unsaved diary
-// text and to end the program as the exit does: today it drops the text without
-// a word, and can leave every loaded window hidden.
-TEST_P(StormTest, DISABLED_EveryInvariantHoldsWithTheDesktopCloseToo)
+// The same with the desktop's close command among the events: closing the main or
+// consultation window must ask about unsaved diary text and end the program as the
+// exit does, never leave every loaded window hidden.
+TEST_P(StormTest, EveryInvariantHoldsWithTheDesktopCloseToo)
 {
     runStorm(true);
 }
