@@ -1,4 +1,5 @@
 #include <QFont>
+#include <optional>
 
 #include "content/editor_texts.h"
 #include "editor/frm_edito1.h"
@@ -58,30 +59,35 @@ void frmEdito1::Label9_Click()
     dialog.Color = text->ForeColor();
 }
 
-void frmEdito1::Label10_Click()
+namespace {
+
+// "Fondo" and "Letras" ask alike; they differ only in where the colour goes.
+std::optional<OleColor> askColour(CommonDialog& dialog)
 {
-    CommonDialog& dialog = c().CMDialog1;
     dialog.Color = kRed;
     dialog.Flags = 0;
     try {
         dialog.ShowColor();
     } catch (const DialogCancelled&) {
-        return;
+        return std::nullopt;
     }
-    c().txtEdit->setBackColor(dialog.Color);
+    return dialog.Color;
+}
+
+}  // namespace
+
+void frmEdito1::Label10_Click()
+{
+    if (const std::optional<OleColor> colour = askColour(c().CMDialog1)) {
+        c().txtEdit->setBackColor(*colour);
+    }
 }
 
 void frmEdito1::Label11_Click()
 {
-    CommonDialog& dialog = c().CMDialog1;
-    dialog.Color = kRed;
-    dialog.Flags = 0;
-    try {
-        dialog.ShowColor();
-    } catch (const DialogCancelled&) {
-        return;
+    if (const std::optional<OleColor> colour = askColour(c().CMDialog1)) {
+        c().txtEdit->setForeColor(*colour);
     }
-    c().txtEdit->setForeColor(dialog.Color);
 }
 
 void frmEdito1::Label4_Click()
