@@ -11,6 +11,7 @@
 
 #include "app/module1.h"
 #include "consultation/form5.h"
+#include "content/outcomes.h"
 #include "main_window/form1.h"
 #include "main_window/picture_windows.h"
 #include "main_window/rune_stamp.h"
@@ -32,9 +33,7 @@ namespace {
 QByteArray fileNameBytes(const std::uint8_t*& data, std::size_t& size, std::uint8_t flags, std::uint8_t pick)
 {
     if (flags & 2) {
-        const auto& table = runeViewTable();
-        const std::string_view key = table[pick % table.size()].key;
-        return QByteArray(key.data(), qsizetype(key.size()));
+        return stampName(pick % kOutcomeCount).toUtf8();
     }
     const std::size_t length = std::min<std::size_t>(pick, size);
     QByteArray name(reinterpret_cast<const char*>(data), qsizetype(length));
@@ -127,10 +126,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
               "the date label ignores bytes past 4 KiB");
         check(main.Caption() == name.left(name.size() - 4),
               "the main window is named after the file's title");
-        if (const RuneViewRow* row = findRuneView(name)) {
-            const bool shown = row->window == PictureWindow::None
-                                   ? view.c().Image1[std::size_t(row->photograph)]->Visible()
-                                   : pictureWindowShown(row->window);
+        if (const std::optional<int> shownOutcome = outcomeOfStampName(name)) {
+            const PictureWindow window = outcome(*shownOutcome).window;
+            const bool shown = window == PictureWindow::None
+                                   ? view.c().Image1[std::size_t(photographSlot(*shownOutcome))]->Visible()
+                                   : pictureWindowShown(window);
             check(shown, "the outcome of the file's name is on display");
         }
         const QImage painted = view.window()->grab().toImage();

@@ -45,9 +45,18 @@ Harness& enteredProgram(int* argc, char*** argv)
     const QDir folder(root->path());
     folder.mkdir(QStringLiteral("program"));
     folder.mkdir(QStringLiteral("scratch"));
+    folder.mkdir(QStringLiteral("installed"));
     entered->programFolder = folder.filePath(QStringLiteral("program"));
     entered->scratchFolder = folder.filePath(QStringLiteral("scratch"));
-    entered->d = platform::doubles::installDoubles(entered->programFolder);
+    const QString installed = folder.filePath(QStringLiteral("installed"));
+    // The music is found, so the welcome window asks nothing before the inputs run.
+    for (const char* music : {"inmaternalgrace.mp3", "Cheerio.mp3"}) {
+        QFile file(QDir(installed).filePath(QString::fromLatin1(music)));
+        if (file.open(QIODevice::WriteOnly)) {
+            file.close();
+        }
+    }
+    entered->d = platform::doubles::installDoubles(entered->programFolder, installed);
     QDir::setCurrent(entered->programFolder);
     Module1::Main();
     frmAbout& about = frmAbout::DefaultInstance();
