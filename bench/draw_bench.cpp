@@ -171,22 +171,3 @@ BENCHMARK(BM_FirstDraw)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawWithNewPhotograph)->Iterations(41)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Draw)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DrawAndRepaint)->Unit(benchmark::kMicrosecond);
-
-int main(int argc, char* argv[])
-{
-    varendil::platform::doubles::quietOffscreenMessages();
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QTemporaryDir runtime;
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
-    QApplication app(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -127,22 +127,3 @@ void BM_LoadWindowWithShippedSizeFile(benchmark::State& state)
 BENCHMARK(BM_LoadWindowWithShippedSizeFile)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ParseMillionLines)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadWindowWithMillionLines)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char* argv[])
-{
-    varendil::platform::doubles::quietOffscreenMessages();
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QTemporaryDir runtime;
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
-    QApplication app(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
