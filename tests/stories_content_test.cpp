@@ -24,8 +24,7 @@ namespace {
 // from the build folder, so the test checks what the program ships.
 QString shippedPath(const char* name)
 {
-    const QDir testsDir = QFileInfo(QString::fromUtf8(__FILE__)).absoluteDir();
-    return testsDir.absoluteFilePath(QStringLiteral("../src/content/shipped/") + QString::fromUtf8(name));
+    return QDir(QStringLiteral(VARENDIL_SHIPPED_DIR)).absoluteFilePath(QString::fromUtf8(name));
 }
 
 QByteArray readAll(const QString& path)

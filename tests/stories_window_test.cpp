@@ -160,9 +160,7 @@ TEST_F(StoriesTest, TheInstalledCopyIsFoundWhenTheProgramFolderHasNone)
 
 TEST_F(StoriesTest, TheShippedFilesTellTheSameStoriesInBothWindows)
 {
-    const QString shipped = QFileInfo(QString::fromUtf8(__FILE__))
-                                .absoluteDir()
-                                .absoluteFilePath(QStringLiteral("../src/content/shipped"));
+    const QString shipped = QStringLiteral(VARENDIL_SHIPPED_DIR);
     d = doubles::installDoubles(programFolder(), shipped);
     frmTip::DefaultInstance().Load();
     frmTop::DefaultInstance().Load();
