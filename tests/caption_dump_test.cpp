@@ -115,7 +115,7 @@ TEST_F(CaptionDump, WritesEveryTextAlongOneWalkInEachLanguage)
         GTEST_SKIP() << "set VARENDIL_CAPTION_DUMP to write the dump";
     }
     walk(true);
-    platform::forms().reset();
+    platform::forms().shutdown();
     Module1::Espanol = 0;
     walk(false);
     out.flush();

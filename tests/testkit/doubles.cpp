@@ -1,4 +1,4 @@
-#include "platform/doubles.h"
+#include "testkit/doubles.h"
 
 #include <QDir>
 #include <QFileInfo>

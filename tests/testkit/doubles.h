@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "platform/old_random.h"
-#include "platform/scheduler.h"
 #include "platform/services.h"
+#include "testkit/virtual_scheduler.h"
 
 // Stand-ins for the outside world, for tests and benchmarks: each records what
 // the program asked of it and answers from a script.
