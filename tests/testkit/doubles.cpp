@@ -155,6 +155,22 @@ bool FaultyFiles::writeText(const QString& path, const QByteArray& bytes)
     return real_->writeText(path, bytes);
 }
 
+std::optional<QByteArray> FaultyFiles::readHead(const QString& path, qint64 maxBytes)
+{
+    if (beforeRead) {
+        beforeRead(path);
+    }
+    return real_->readHead(path, maxBytes);
+}
+
+std::optional<QByteArray> FaultyFiles::readAll(const QString& path)
+{
+    if (beforeRead) {
+        beforeRead(path);
+    }
+    return real_->readAll(path);
+}
+
 Doubles installDoubles(const QString& programFolder, const QString& installedFolder)
 {
     Services s = qtServices();
