@@ -154,7 +154,7 @@ TEST(CompanionDocument, IsAOnePageWebArchiveInBothLanguagesWithAnExampleAddress)
     EXPECT_TRUE(text.contains(QStringLiteral("MIME-Version: 1.0\r\n")));
     EXPECT_TRUE(text.contains(QStringLiteral("Content-Type: multipart/related;")));
     EXPECT_EQ(text.count(QStringLiteral("Content-Type: text/html")), 1);
-    EXPECT_TRUE(text.contains(QStringLiteral("Envíe su poema o canción")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Envía tu poema o canción")));
     EXPECT_TRUE(text.contains(QStringLiteral("Envie o seu poema ou canção")));
     EXPECT_TRUE(text.contains(QStringLiteral("mailto:poemas@example.org")));
     EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("[^\\r]\\n"))));
