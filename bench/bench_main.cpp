@@ -7,7 +7,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "platform/doubles.h"
+#include "testkit/doubles.h"
 
 int main(int argc, char* argv[])
 {

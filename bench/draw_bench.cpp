@@ -10,8 +10,8 @@
 
 #include "app/module1.h"
 #include "consultation/form5.h"
-#include "platform/doubles.h"
 #include "platform/form.h"
+#include "testkit/doubles.h"
 #include "welcome/frm_about.h"
 
 namespace {
@@ -54,7 +54,7 @@ public:
     }
     ~Program()
     {
-        platform::forms().reset();
+        platform::forms().shutdown();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QDir::setCurrent(startDirectory_);
         Module1::Espanol = 0;

@@ -14,8 +14,8 @@
 #include "app/module1.h"
 #include "editor/frm_edito1.h"
 #include "editor/frm_find.h"
-#include "platform/doubles.h"
 #include "platform/form.h"
+#include "testkit/doubles.h"
 
 namespace {
 
@@ -111,6 +111,6 @@ int main(int argc, char** argv)
     report("open (read, decode, show)", openMs, 300);
     report("find the last word", findMs, 50);
     report("save (encode, write, rename)", saveMs, 200);
-    platform::forms().reset();
+    platform::forms().shutdown();
     return 0;
 }

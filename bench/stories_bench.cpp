@@ -9,10 +9,10 @@
 #include <QTemporaryDir>
 
 #include "app/module1.h"
-#include "platform/doubles.h"
 #include "platform/form.h"
 #include "stories/stories_file.h"
 #include "stories/stories_window.h"
+#include "testkit/doubles.h"
 
 namespace {
 
@@ -84,7 +84,7 @@ void BM_LoadWindowWithMillionLines(benchmark::State& state)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         state.ResumeTiming();
     }
-    platform::forms().reset();
+    platform::forms().shutdown();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QDir::setCurrent(startDirectory);
     reportTarget(state);
@@ -117,7 +117,7 @@ void BM_LoadWindowWithShippedSizeFile(benchmark::State& state)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         state.ResumeTiming();
     }
-    platform::forms().reset();
+    platform::forms().shutdown();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QDir::setCurrent(startDirectory);
 }

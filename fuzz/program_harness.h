@@ -3,7 +3,7 @@
 #include <QPoint>
 #include <QString>
 
-#include "platform/doubles.h"
+#include "testkit/doubles.h"
 
 class QWidget;
 

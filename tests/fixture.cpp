@@ -27,7 +27,7 @@ void ProgramTest::SetUp()
 
 void ProgramTest::TearDown()
 {
-    platform::forms().reset();
+    platform::forms().shutdown();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QDir::setCurrent(startDirectory);
     Module1::Espanol = 0;

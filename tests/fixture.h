@@ -6,8 +6,8 @@
 #include <QTemporaryDir>
 #include <QWidget>
 
-#include "platform/doubles.h"
 #include "platform/form.h"
+#include "testkit/doubles.h"
 
 namespace varendil::testing {
 

@@ -3,7 +3,6 @@
 
 #include "app/module1.h"
 #include "consultation/form5.h"
-#include "content/captions.h"
 #include "fixture.h"
 #include "main_window/form1.h"
 #include "main_window/picture_windows.h"
@@ -13,6 +12,32 @@ namespace varendil::testing {
 namespace {
 
 using namespace platform;
+
+// The texts whose language or variant these tests follow, as the user reads
+// them: the draw line comes in three wordings, which differ by an accent or a
+// phrase.
+const QString kHintEs = QStringLiteral("Click o mantener pulsado  sobre alguna Runa");
+const QString kHintPt = QStringLiteral("Cilck ou manter apertado o botão do Mouse ");
+const QString kExitEs = QStringLiteral("Salir de Varendil");
+const QString kExitPt = QStringLiteral("Sair do Varendil");
+const QString kDrawLineLinkEs = QStringLiteral(
+    "El tipo de tirada que se utiliza en este Varendil es la de Odin y consiste en sacar una sola Runa por "
+    "consulta, y aunque parezca simple, de esta manera,  utilizaríamos la intuición de forma más "
+    "profunda... ");
+const QString kDrawLineLinkPt = QStringLiteral(
+    "O jeito de  jogar  neste Varendil e  a ''Tirada de Odin'': consiste em eleger uma sola Runa por "
+    "consulta, e assim pareça simples, desta maneira, utilizariamos a intuição do jeito mais profundo... ");
+const QString kDrawLineHintEs = QStringLiteral(
+    "El tipo de tirada que se utiliza en este Varendil es la de Odin y consiste en sacar una sola Runa por "
+    "consulta, y aunque parezca simple, de esta manera,  utilizariamos la intuición de forma más "
+    "profunda... ");
+const QString kDrawLineHintPt = QStringLiteral(
+    "O jeito de  jogar que se utiliza em este Varendil e  de Odin e consiste em eleger uma sola Runa por "
+    "consulta, e assim pareça simples, de esta maneira,  utilizaríamos o intuição do jeito mais profundo...");
+const QString kDrawLineWelcomePt = QStringLiteral(
+    "O jeito de jogar que se utiliza neste Varendil e a ''Tirada de Odin''. Consiste em eleger uma sola Runa "
+    "por consulta, e assim pareça simples, desta maneira,  utilizariamos o intuição do jeito mais "
+    "profundo... ");
 
 class HintAndBlinkTest : public ProgramTest {
 protected:
@@ -27,8 +52,8 @@ TEST_F(HintAndBlinkTest, TheHintFiresOnceAfterFiveSecondsInTheLanguageOfThatMome
     EXPECT_TRUE(main().Picture2->Visible());
     advance(1);
     EXPECT_FALSE(main().Picture2->Visible());
-    EXPECT_EQ(main().Label34->Caption(), captions::kHint.es);
-    EXPECT_EQ(main().Label33->Caption(), captions::kDrawLineHint.es);
+    EXPECT_EQ(main().Label34->Caption(), kHintEs);
+    EXPECT_EQ(main().Label33->Caption(), kDrawLineHintEs);
     EXPECT_FALSE(consultation().Timer1->Enabled());
     EXPECT_EQ(main().Label33->Top(), 6380) << "the hint moves nothing";
 }
@@ -40,10 +65,10 @@ TEST_F(HintAndBlinkTest, PortugueseChosenOnTheWelcomeWindowBeforeTheHintGivesPor
     advance(2000);
     click(about.window(), centreOf(about.c().Label6));
     advance(3000);
-    EXPECT_EQ(main().Label34->Caption(), captions::kHint.pt);
-    EXPECT_EQ(main().Label33->Caption(), captions::kDrawLineHint.pt);
+    EXPECT_EQ(main().Label34->Caption(), kHintPt);
+    EXPECT_EQ(main().Label33->Caption(), kDrawLineHintPt);
     click(about.window(), centreOf(about.c().Label1));
-    EXPECT_EQ(main().Label34->Caption(), captions::kHint.pt);
+    EXPECT_EQ(main().Label34->Caption(), kHintPt);
     EXPECT_TRUE(main().Picture2->Visible()) << "entering shows the banner again over the line";
 }
 
@@ -167,8 +192,8 @@ TEST_F(LanguageLinkTest, EachLinkWritesTheWholeCaptionSet)
               QStringLiteral("Click aqui para misturar novamente....\nRúnar rádh rett radh..."));
     EXPECT_EQ(consultation().Label3->Caption(),
               QStringLiteral(" Click na grila de cima, ela oculta todas as Runas.."));
-    EXPECT_EQ(main().Label34->Caption(), captions::kHint.pt);
-    EXPECT_EQ(main().Label33->Caption(), captions::kDrawLineLink.pt);
+    EXPECT_EQ(main().Label34->Caption(), kHintPt);
+    EXPECT_EQ(main().Label33->Caption(), kDrawLineLinkPt);
     EXPECT_EQ(main().Picture2->ToolTipText(),
               QStringLiteral("Em teu Ser interior, encontra todas as respostas"));
     EXPECT_EQ(main().Label31->Caption(), QStringLiteral("Saiba mais ..."));
@@ -183,7 +208,7 @@ TEST_F(LanguageLinkTest, EachLinkWritesTheWholeCaptionSet)
     EXPECT_EQ(Module1::Espanol, -1);
     EXPECT_EQ(consultation().Label4->Caption(), QStringLiteral("Español"));
     EXPECT_EQ(consultation().Label5->Caption(), QStringLiteral("Portugues"));
-    EXPECT_EQ(main().Label33->Caption(), captions::kDrawLineLink.es);
+    EXPECT_EQ(main().Label33->Caption(), kDrawLineLinkEs);
     EXPECT_EQ(main().Picture2->ToolTipText(),
               QStringLiteral("Llama a tu Ser interior,y encontraras todas las respuestas"));
     EXPECT_EQ(main().Label31->Caption(), QStringLiteral("Sepa mas ..."));
@@ -254,15 +279,14 @@ TEST_F(WelcomeChoiceTest, EachChoiceWritesItsColumn)
          QStringLiteral("Entra...")},
         {"welcome Label3", [&] { return about.c().Label3->Caption(); }, QStringLiteral("Varendil con Runas "),
          QStringLiteral("Varendil com Runas")},
-        {"exit", [&] { return m()->Label37->Caption(); }, captions::kExit.es, captions::kExit.pt},
-        {"hint", [&] { return m()->Label34->Caption(); }, captions::kHint.es, captions::kHint.pt},
+        {"exit", [&] { return m()->Label37->Caption(); }, kExitEs, kExitPt},
+        {"hint", [&] { return m()->Label34->Caption(); }, kHintEs, kHintPt},
         {"Form5 Label5", [&] { return f5()->Label5->Caption(); }, QStringLiteral("Portugués"),
          QStringLiteral("Português")},
         {"banner tooltip", [&] { return m()->Picture2->ToolTipText(); },
          QStringLiteral("Llama a tu Ser interior, y encontraras todas las respuestas"),
          QStringLiteral("Em teu Ser interior, encontra todas as respostas")},
-        {"draw line", [&] { return m()->Label33->Caption(); }, captions::kDrawLineHint.es,
-         captions::kDrawLineWelcome.pt},
+        {"draw line", [&] { return m()->Label33->Caption(); }, kDrawLineHintEs, kDrawLineWelcomePt},
         {"more", [&] { return m()->Label31->Caption(); }, QStringLiteral("Sepa mas ..."),
          QStringLiteral("Saiba mais ...")},
         {"tooltip Label4", [&] { return m()->hotSpot[3]->ToolTipText(); }, QStringLiteral(" ANSUZ Señales"),
@@ -297,7 +321,7 @@ TEST_F(WelcomeChoiceTest, PortugueseEntrarWritesThePortugueseExitAndTooltips)
     click(about.window(), centreOf(about.c().Label6));
     click(about.window(), centreOf(about.c().Label1));
     Form1Controls& k = Form1::DefaultInstance().c();
-    EXPECT_EQ(k.Label37->Caption(), captions::kExit.pt);
+    EXPECT_EQ(k.Label37->Caption(), kExitPt);
     EXPECT_EQ(k.hotSpot[0]->ToolTipText(), QStringLiteral(" FEHU Riquezas"));
     EXPECT_EQ(Form5::DefaultInstance().c().Label4->Caption(), QStringLiteral("Espanhol"));
 }

@@ -26,9 +26,9 @@
 #include "consultation/form5.h"
 #include "editor/frm_edito1.h"
 #include "main_window/form1.h"
-#include "platform/doubles.h"
 #include "platform/form.h"
 #include "stories/stories_window.h"
+#include "testkit/doubles.h"
 #include "welcome/form8.h"
 #include "welcome/frm_about.h"
 

@@ -41,17 +41,26 @@ protected:
     QStringList filesIn(const QString& folder) { return QDir(folder).entryList(QDir::Files); }
 };
 
+// The stamp name of each slot's outcome, written out: slots 29 and 40 repeat
+// the names of 26 and 24, as their outcomes do.
+const char* const kSlotStampNames[kOutcomeSlotCount] = {
+    "Fehu.Vrd",   "Uruz.Vrd",     "Thurisaz.Vrd", "Ansuz.Vrd",     "Raidho.Vrd",  "Kenaz.Vrd",
+    "Gebo.Vrd",   "Wunjo.Vrd",    "Hagalaz.Vrd",  "Nauthiz.Vrd",   "Isa.Vrd",     "Jera.Vrd",
+    "Eiwaz.Vrd",  "Perthro.Vrd",  "Algiz.Vrd",    "Sowelo.Vrd",    "Tiwaz.Vrd",   "Berkana.Vrd",
+    "Ehwaz.Vrd",  "Mannaz.Vrd",   "Laguz.Vrd",    "Inguz.Vrd",     "Dagaz.Vrd",   "Othila.Vrd",
+    "AnsuzI.Vrd", "BerkanaI.Vrd", "EhwazI.Vrd",   "AlgizI.Vrd",    "FehuI.Vrd",   "EhwazI.Vrd",
+    "KenazI.Vrd", "LaguzI.Vrd",   "MannazI.Vrd",  "NauthizI.Vrd",  "OthilaI.Vrd", "PerthroI.Vrd",
+    "WunjoI.Vrd", "TiwazI.Vrd",   "UruzI.Vrd",    "ThurisazI.Vrd", "AnsuzI.Vrd",  "RaidhoI.Vrd",
+};
+
 TEST(StampNames, EachSlotTakesItsOutcomesNameAndPictureWindow)
 {
     for (int k = 0; k < kOutcomeSlotCount; ++k) {
-        const Outcome& shown = outcome(outcomeOfSlot(k));
-        const QString expected = QString::fromLatin1(runeName(shown.rune)) +
-                                 (shown.orientation == Orientation::Inverted ? "I" : "") + ".Vrd";
-        EXPECT_EQ(stampName(outcomeOfSlot(k)), expected) << "slot " << k;
+        EXPECT_EQ(stampName(outcomeOfSlot(k)), QString::fromLatin1(kSlotStampNames[k])) << "slot " << k;
         const PictureWindow window = k == 8    ? PictureWindow::Form6
                                      : k == 15 ? PictureWindow::Form7
                                                : PictureWindow::None;
-        EXPECT_EQ(shown.window, window) << "slot " << k;
+        EXPECT_EQ(outcome(outcomeOfSlot(k)).window, window) << "slot " << k;
     }
 }
 

@@ -1,5 +1,6 @@
+#include <vector>
+
 #include <QFile>
-#include <QFileDevice>
 #include <QFileInfo>
 
 #include "app/module1.h"
@@ -173,16 +174,19 @@ TEST_F(StoriesTest, TheShippedFilesTellTheSameStoriesInBothWindows)
     EXPECT_EQ(story(frmTip::DefaultInstance()), spanish.first());
 }
 
+// Found when the window looks for it, gone when it reads it: the read fails on
+// the real disk, whoever runs the test.
 TEST_F(StoriesTest, AFileThatCannotBeReadCountsAsMissing)
 {
     writeFile(QStringLiteral("TIPOFDAY.TXT"), kThreeStories);
-    QFile file(programFolder() + QStringLiteral("/TIPOFDAY.TXT"));
-    file.setPermissions(QFileDevice::Permissions());
-    if (file.open(QIODevice::ReadOnly)) {
-        GTEST_SKIP() << "this user reads files without read permission";
-    }
+    std::vector<QString> read;
+    d.files->beforeRead = [&read](const QString& path) {
+        read.push_back(path);
+        QFile::remove(path);
+    };
     EXPECT_TRUE(story(frmTip::DefaultInstance()).startsWith(QStringLiteral("Sabe que TIPOFDAY.TXT")));
     EXPECT_TRUE(frmTip::DefaultInstance().TipCollection().isEmpty());
+    EXPECT_EQ(read, std::vector<QString>{programFolder() + QStringLiteral("/TIPOFDAY.TXT")});
 }
 
 TEST_F(StoriesTest, LoadTipsRefusesAnEmptyPathOrOneItCannotReadAndKeepsItsStories)

@@ -4,7 +4,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 
-#include "platform/doubles.h"
+#include "testkit/doubles.h"
 
 int main(int argc, char** argv)
 {

@@ -177,10 +177,10 @@ public:
     // Ends the run at once, running no unload handler.
     void End();
 
-    // Throws every window and every form away without running any handler: the
-    // program's own end, and a fresh start for tests. Needs the application object.
+    // Throws every window and every form away without running any handler, the
+    // program's own end; the registry is then empty, ready for a fresh start.
+    // Needs the application object.
     void shutdown();
-    void reset() { shutdown(); }
 
 private:
     // Declared before the forms they list: a form leaves the list as it goes.

@@ -182,7 +182,7 @@ void Storm::restartAfterEnd()
 {
     ++restarts_;
     note(QStringLiteral("the program ended; start again"));
-    forms().reset();
+    forms().shutdown();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     d_.program->quitCalls = 0;
     typed_.clear();

@@ -11,7 +11,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/doubles.h"
+#include "testkit/doubles.h"
 
 class QPlainTextEdit;
 class QTimer;

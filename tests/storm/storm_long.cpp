@@ -13,8 +13,8 @@
 #include <numeric>
 #include <vector>
 
-#include "platform/doubles.h"
 #include "storm/storm.h"
+#include "testkit/doubles.h"
 
 using namespace varendil;
 

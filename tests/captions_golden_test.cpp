@@ -1,5 +1,8 @@
+#include <algorithm>
+
 #include <QFile>
 #include <QLabel>
+#include <QStringList>
 #include <QTextStream>
 
 #include "app/module1.h"
@@ -9,13 +12,28 @@
 #include "welcome/frm_about.h"
 
 // Every caption, tooltip, window title, message and file filter the windows show
-// along the same walk through the program, in both languages. Set
-// VARENDIL_CAPTION_DUMP to a file path to write it; compare two such files byte
-// for byte to see that a change of the code left every text as it was.
+// along one walk through the program, in both languages, against the copy kept
+// in tests/golden/captions.txt: a text that changes, appears or goes fails here.
+// When a change of a text is meant, rewrite the copy from the current program
+// and review its diff before committing it:
+//   VARENDIL_UPDATE_GOLDEN=1 ctest --test-dir build/release -R '^Captions\.'
+// The copy holds no name from the program's code, only Qt's class names and what
+// the user sees, in the order the windows were first made and their controls
+// created, so that renaming code leaves it as it is.
 namespace varendil::testing {
 namespace {
 
-class CaptionDump : public ProgramTest {
+const QString kGoldenFile = QStringLiteral(VARENDIL_GOLDEN_DIR "/captions.txt");
+
+// One text per line, whatever line ends a caption holds.
+QString escaped(QString text)
+{
+    return text.replace(QLatin1Char('\\'), QLatin1String("\\\\"))
+        .replace(QLatin1Char('\r'), QLatin1String("\\r"))
+        .replace(QLatin1Char('\n'), QLatin1String("\\n"));
+}
+
+class Captions : public ProgramTest {
 protected:
     void dump(const char* step)
     {
@@ -25,8 +43,8 @@ protected:
                 continue;
             }
             QWidget* window = form->window();
-            out << "# " << form->name() << " title=[" << window->windowTitle()
-                << "] visible=" << window->isVisible() << '\n';
+            out << "# window title=[" << escaped(window->windowTitle()) << "] visible=" << window->isVisible()
+                << '\n';
             int n = 0;
             for (const QWidget* child : window->findChildren<QWidget*>()) {
                 ++n;
@@ -36,18 +54,19 @@ protected:
                 }
                 out << n << ' ' << child->metaObject()->className() << " visible=" << !child->isHidden();
                 if (label) {
-                    out << " text=[" << label->text() << ']';
+                    out << " text=[" << escaped(label->text()) << ']';
                 }
-                out << " tip=[" << child->toolTip() << "]\n";
+                out << " tip=[" << escaped(child->toolTip()) << "]\n";
             }
         }
         for (const auto& shown : d.messageBox->shown) {
-            out << "message [" << shown.text << "] style=" << shown.style << " title=[" << shown.title
-                << "]\n";
+            out << "message [" << escaped(shown.text) << "] style=" << shown.style << " title=["
+                << escaped(shown.title) << "]\n";
         }
         d.messageBox->shown.clear();
         for (const auto& state : d.dialogs->opened) {
-            out << "dialog filter=[" << state.Filter << "] title=[" << state.DialogTitle << "]\n";
+            out << "dialog filter=[" << escaped(state.Filter) << "] title=[" << escaped(state.DialogTitle)
+                << "]\n";
         }
         d.dialogs->opened.clear();
     }
@@ -108,20 +127,35 @@ protected:
     QTextStream out{&text};
 };
 
-TEST_F(CaptionDump, WritesEveryTextAlongOneWalkInEachLanguage)
+TEST_F(Captions, EveryTextAlongOneWalkInEachLanguageIsTheGoldenOne)
 {
-    const QByteArray path = qgetenv("VARENDIL_CAPTION_DUMP");
-    if (path.isEmpty()) {
-        GTEST_SKIP() << "set VARENDIL_CAPTION_DUMP to write the dump";
-    }
     walk(true);
-    platform::forms().reset();
+    platform::forms().shutdown();
     Module1::Espanol = 0;
     walk(false);
     out.flush();
-    QFile file(QString::fromLocal8Bit(path));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(text.toUtf8());
+
+    QFile golden(kGoldenFile);
+    if (qEnvironmentVariableIsSet("VARENDIL_UPDATE_GOLDEN")) {
+        ASSERT_TRUE(golden.open(QIODevice::WriteOnly)) << golden.fileName().toStdString();
+        golden.write(text.toUtf8());
+        return;
+    }
+    ASSERT_TRUE(golden.open(QIODevice::ReadOnly)) << golden.fileName().toStdString();
+    const QStringList expected = QString::fromUtf8(golden.readAll()).split(QLatin1Char('\n'));
+    const QStringList actual = text.split(QLatin1Char('\n'));
+    // The first few differences, each with its line, say which text moved.
+    int reported = 0;
+    for (qsizetype i = 0; i < std::max(expected.size(), actual.size()) && reported < 10; ++i) {
+        const QString want = i < expected.size() ? expected[i] : QStringLiteral("<end of file>");
+        const QString got = i < actual.size() ? actual[i] : QStringLiteral("<end of file>");
+        if (want != got) {
+            ++reported;
+            ADD_FAILURE() << "captions.txt line " << i + 1 << "\n  golden: " << want.toStdString()
+                          << "\n  now:    " << got.toStdString();
+        }
+    }
+    EXPECT_EQ(expected.size(), actual.size()) << "lines in captions.txt and lines now";
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "platform/doubles.h"
+#include "testkit/doubles.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -153,6 +153,22 @@ bool FaultyFiles::writeText(const QString& path, const QByteArray& bytes)
             return false;
     }
     return real_->writeText(path, bytes);
+}
+
+std::optional<QByteArray> FaultyFiles::readHead(const QString& path, qint64 maxBytes)
+{
+    if (beforeRead) {
+        beforeRead(path);
+    }
+    return real_->readHead(path, maxBytes);
+}
+
+std::optional<QByteArray> FaultyFiles::readAll(const QString& path)
+{
+    if (beforeRead) {
+        beforeRead(path);
+    }
+    return real_->readAll(path);
 }
 
 Doubles installDoubles(const QString& programFolder, const QString& installedFolder)

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "platform/old_random.h"
-#include "platform/scheduler.h"
 #include "platform/services.h"
+#include "testkit/virtual_scheduler.h"
 
 // Stand-ins for the outside world, for tests and benchmarks: each records what
 // the program asked of it and answers from a script.
@@ -140,21 +140,21 @@ public:
 
 // The real files on disk, with the faults root never meets there: a read-only
 // file or folder, and a full disk, where the write fails part way and the old
-// file stays whole. Every write asked for is noted with its absolute path.
+// file stays whole. Every write asked for is noted with its absolute path. A
+// step before each read lets a test change the disk between the program's look
+// at a file and its read, as another program may.
 enum class WriteFault { None, ReadOnlyFile, ReadOnlyFolder, DiskFull };
 
 class FaultyFiles final : public FileService {
 public:
     explicit FaultyFiles(std::unique_ptr<FileService> real) : real_(std::move(real)) {}
     bool writeText(const QString& path, const QByteArray& bytes) override;
-    std::optional<QByteArray> readHead(const QString& path, qint64 maxBytes) override
-    {
-        return real_->readHead(path, maxBytes);
-    }
-    std::optional<QByteArray> readAll(const QString& path) override { return real_->readAll(path); }
+    std::optional<QByteArray> readHead(const QString& path, qint64 maxBytes) override;
+    std::optional<QByteArray> readAll(const QString& path) override;
     bool isNormalFile(const QString& path) override { return real_->isNormalFile(path); }
     WriteFault fault = WriteFault::None;
     std::vector<QString> written;
+    std::function<void(const QString& path)> beforeRead;
 
 private:
     std::unique_ptr<FileService> real_;
