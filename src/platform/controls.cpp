@@ -1,6 +1,7 @@
 #include "platform/controls.h"
 
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
@@ -289,9 +290,27 @@ TextBox::TextBox(QWidget* parent) : Control<QPlainTextEdit>(parent)
 void TextBox::insertFromMimeData(const QMimeData* source)
 {
     if (source && source->hasText()) {
-        textCursor().insertText(source->text());
+        QString text = source->text();
+        if (singleLine_) {
+            // As a one-line box of the old toolkit pasted: up to the first line end.
+            const auto end = std::find_if(text.cbegin(), text.cend(), [](QChar ch) {
+                return ch == u'\r' || ch == u'\n' || ch == QChar::LineSeparator ||
+                       ch == QChar::ParagraphSeparator;
+            });
+            text.truncate(end - text.cbegin());
+        }
+        textCursor().insertText(text);
         ensureCursorVisible();
     }
+}
+
+void TextBox::keyPressEvent(QKeyEvent* event)
+{
+    if (singleLine_ && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        event->ignore();
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
 }
 
 QString TextBox::Text() const
@@ -315,10 +334,9 @@ QString TextBox::Text() const
 
 void TextBox::setText(const QString& text)
 {
-    QString plain = text;
-    plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    // The document takes CR LF, a lone CR and a lone LF each as one line end.
     settingText_ = true;
-    setPlainText(plain);
+    setPlainText(text);
     settingText_ = false;
 }
 

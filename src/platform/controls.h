@@ -225,6 +225,8 @@ public:
     // True while setText writes the text, so a Change handler can tell the
     // program's writes from the user's edits.
     bool isSettingText() const { return settingText_; }
+    // A one-line box: Enter adds nothing and a paste keeps its first line.
+    void setSingleLine(bool singleLine) { singleLine_ = singleLine; }
 
     std::function<void()> onChange;
 
@@ -235,6 +237,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     // Pastes plain text only. Qt's own paste crashes on X when the clipboard
     // has no owner, and would take the user's diary along.
     void insertFromMimeData(const QMimeData* source) override;
@@ -244,6 +247,7 @@ private:
     OleColor foreColor_ = kSysWindowText;
     OleColor backColor_ = kSysWindowBackground;
     bool settingText_ = false;
+    bool singleLine_ = false;
     int toCrLfOffset(int position) const;
     int fromCrLfOffset(int offset) const;
 };
