@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "editor/diary_document.h"
+#include "platform/controls.h"
 
 namespace varendil::testing {
 namespace {
@@ -8,27 +9,41 @@ namespace {
 struct ReadCase {
     const char* name;
     QByteArray bytes;
+    // The text as read, its line ends as the file holds them.
     QString text;
+    // What the editor's text box then gives: CR LF for every line end.
+    QString shown;
 };
 
 class DiaryDocumentRead : public ::testing::TestWithParam<ReadCase> {};
 
-TEST_P(DiaryDocumentRead, GivesEveryLineWithCrLf)
+TEST_P(DiaryDocumentRead, EndsTheLastLineAndTheTextBoxGivesCrLfForEveryLineEnd)
 {
-    EXPECT_EQ(decodeDiaryDocument(GetParam().bytes), GetParam().text);
+    const QString text = decodeDiaryDocument(GetParam().bytes);
+    EXPECT_EQ(text, GetParam().text);
+    platform::TextBox box(nullptr);
+    box.setText(text);
+    EXPECT_EQ(box.Text(), GetParam().shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, DiaryDocumentRead,
-    ::testing::Values(ReadCase{"empty", QByteArray(), QString()},
-                      ReadCase{"noFinalLineEnd", QByteArray("uno"), QStringLiteral("uno\r\n")},
-                      ReadCase{"crlf", QByteArray("uno\r\ndos\r\n"), QStringLiteral("uno\r\ndos\r\n")},
-                      ReadCase{"loneCrEndsALine", QByteArray("uno\rdos"), QStringLiteral("uno\r\ndos\r\n")},
-                      ReadCase{"loneLfStaysInsideItsLine", QByteArray("uno\ndos\n"),
-                               QStringLiteral("uno\ndos\n\r\n")},
-                      ReadCase{"onlyCrLf", QByteArray("\r\n"), QStringLiteral("\r\n")},
-                      ReadCase{"crCrLf", QByteArray("a\r\r\nb"), QStringLiteral("a\r\n\r\nb\r\n")},
-                      ReadCase{"nulBytes", QByteArray("a\0b", 3), QString::fromUtf16(u"a\0b\r\n", 5)}),
+    ::testing::Values(
+        ReadCase{"empty", QByteArray(), QString(), QString()},
+        ReadCase{"noFinalLineEnd", QByteArray("uno"), QStringLiteral("uno\r\n"), QStringLiteral("uno\r\n")},
+        ReadCase{"crlf", QByteArray("uno\r\ndos\r\n"), QStringLiteral("uno\r\ndos\r\n"),
+                 QStringLiteral("uno\r\ndos\r\n")},
+        ReadCase{"loneCrEndsALine", QByteArray("uno\rdos"), QStringLiteral("uno\rdos\r\n"),
+                 QStringLiteral("uno\r\ndos\r\n")},
+        ReadCase{"loneCrAtTheEnd", QByteArray("uno\r"), QStringLiteral("uno\r"), QStringLiteral("uno\r\n")},
+        ReadCase{"loneLfStaysInsideItsLine", QByteArray("uno\ndos\n"), QStringLiteral("uno\ndos\n\r\n"),
+                 QStringLiteral("uno\r\ndos\r\n\r\n")},
+        ReadCase{"onlyCrLf", QByteArray("\r\n"), QStringLiteral("\r\n"), QStringLiteral("\r\n")},
+        ReadCase{"crCrLf", QByteArray("a\r\r\nb"), QStringLiteral("a\r\r\nb\r\n"),
+                 QStringLiteral("a\r\n\r\nb\r\n")},
+        ReadCase{"byteOrderMarkOnly", QByteArray("\xEF\xBB\xBF"), QString(), QString()},
+        ReadCase{"nulBytes", QByteArray("a\0b", 3), QString::fromUtf16(u"a\0b\r\n", 5),
+                 QString::fromUtf16(u"a\0b\r\n", 5)}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(DiaryDocument, ValidUtf8IsReadAsUtf8)
@@ -43,6 +58,18 @@ TEST(DiaryDocument, OlderWindows1252DocumentsReadAsTheyWereWritten)
         "D\xED"
         "a: canci\xF3n \x80 \x93x\x94");
     EXPECT_EQ(decodeDiaryDocument(old), QStringLiteral("Día: canción € “x”\r\n"));
+}
+
+// One byte that was not UTF-8 used to send the whole document to Windows-1252,
+// every accented letter of its UTF-8 lines turning into two signs.
+TEST(DiaryDocument, OneBadByteNoLongerTurnsTheWholeDocumentToMojibake)
+{
+    const QByteArray mixed = QStringLiteral("Día uno, canción\r\n").toUtf8() +
+                             "D\xED"
+                             "a dos\r\n" +
+                             QStringLiteral("ação\rñandú\nfin").toUtf8();
+    EXPECT_EQ(decodeDiaryDocument(mixed),
+              QStringLiteral("Día uno, canción\r\nDía dos\r\nação\rñandú\nfin\r\n"));
 }
 
 TEST(DiaryDocument, WritingAddsOneCrLfAndKeepsEveryCharacter)
@@ -67,8 +94,8 @@ TEST(DiaryDocument, BinaryBytesOpenWithoutLoss)
         bytes.append(char(k));
     }
     const QString text = decodeDiaryDocument(bytes);
-    // Everything but the CR (which ends a line, adding its LF) comes through one for one.
-    EXPECT_EQ(text.size(), 256 + 1 + 2);
+    // Every byte comes through one for one, and the last line gets its CR LF.
+    EXPECT_EQ(text.size(), 256 + 2);
 }
 
 }  // namespace
