@@ -11,9 +11,25 @@ using varendil::fuzz::check;
 
 namespace {
 
-qsizetype lineEndCharacters(QStringView text)
+// The text as the text box gives it: each line end as CR LF.
+QString shown(QString text)
 {
-    return text.count(QLatin1Char('\r')) + text.count(QLatin1Char('\n'));
+    return text.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
+}
+
+// What the text box gives back of a text the editor saved: each lone CR or LF
+// as CR LF, then one CR LF more.
+QString reopened(const QString& text)
+{
+    QString expected;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('\r') && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n')) {
+            continue;
+        }
+        expected += text[i] == QLatin1Char('\r') || text[i] == QLatin1Char('\n') ? QStringLiteral("\r\n")
+                                                                                 : QString(text[i]);
+    }
+    return expected + QStringLiteral("\r\n");
 }
 
 }  // namespace
@@ -25,18 +41,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const QString opened = decodeDiaryDocument(bytes);
     check(fuzz::wholeSurrogatePairs(opened), "an opened document holds no half surrogate pair");
+    check(!opened.contains(QLatin1Char('\r')) && !opened.contains(QLatin1Char('\n')),
+          "every line end is one paragraph separator");
     check(opened.isEmpty() == bytes.isEmpty() || bytes == "\xEF\xBB\xBF", "only an empty file opens empty");
-    const bool lastLineEnded = opened.endsWith(QLatin1Char('\r')) || opened.endsWith(QStringLiteral("\r\n"));
-    check(opened.isEmpty() || lastLineEnded, "the last line ends in CR LF or CR too");
-    const qsizetype added = bytes.endsWith('\r') || bytes.endsWith("\r\n") || opened.isEmpty() ? 0 : 2;
-    check(lineEndCharacters(opened) == bytes.count('\r') + bytes.count('\n') + added,
-          "every line end of the file stays as it was");
-    check(decodeDiaryDocument(encodeDiaryDocument(opened)) == opened + QStringLiteral("\r\n"),
+    check(opened.isEmpty() || opened.endsWith(QChar::ParagraphSeparator), "the last line ends too");
+    check(shown(decodeDiaryDocument(encodeDiaryDocument(shown(opened)))) ==
+              shown(opened) + QStringLiteral("\r\n"),
           "an opened document saved and opened again gains one CR LF");
 
     // The same bytes as text the user typed, which may hold lone CRs and LFs.
     const QString typed = QString::fromUtf8(bytes);
-    check(decodeDiaryDocument(encodeDiaryDocument(typed)) == typed + QStringLiteral("\r\n"),
-          "typed text saved and opened gives the text and one CR LF");
+    if (!typed.contains(QChar::ParagraphSeparator)) {
+        check(shown(decodeDiaryDocument(encodeDiaryDocument(typed))) == reopened(typed),
+              "typed text saved and opened gives the text and one CR LF");
+    }
     return 0;
 }

@@ -18,8 +18,8 @@ QString decodeDiaryDocument(const QByteArray& bytes)
     }
     QString text = platform::decodeLines(view, platform::UnassignedBytes::OwnCodePoint);
     // A line ends at CR LF or a lone CR; an LF before the end stays inside its line.
-    if (!text.isEmpty() && text.back() != u'\r' && !text.endsWith(QStringLiteral("\r\n"))) {
-        text.append(QStringLiteral("\r\n"));
+    if (!view.isEmpty() && !view.endsWith('\r') && !view.endsWith("\r\n")) {
+        text.append(QChar::ParagraphSeparator);
     }
     return text;
 }

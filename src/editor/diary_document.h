@@ -7,11 +7,12 @@ namespace varendil {
 
 // The diary document on disk: the editor's text and one CR LF.
 //
-// Reading gives the text for the editor's text box, which takes CR LF, a lone
-// CR and a lone LF each as a line end: the line ends stay as the file holds
-// them, and a last line without its end gets a CR LF, so every line ends in
-// one. Each line is read as UTF-8 when it is valid UTF-8, else as
-// Windows-1252, the code page older documents were written in.
+// Reading gives the text in the form the editor's text box holds it, each line
+// end (CR LF, a lone CR or a lone LF) one paragraph separator (U+2029); a last
+// line that the file does not end with CR LF or CR gets one more, so that the
+// text box gives every line followed by CR LF. Each line is read as UTF-8 when
+// it is valid UTF-8, else as Windows-1252, the code page older documents were
+// written in.
 QString decodeDiaryDocument(const QByteArray& bytes);
 // Written as UTF-8, so that every character the user typed survives the save.
 QByteArray encodeDiaryDocument(const QString& text);

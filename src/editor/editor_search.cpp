@@ -1,7 +1,6 @@
 #include "editor/editor_search.h"
 
 #include <QTextCursor>
-#include <QTextDocument>
 
 #include "content/editor_texts.h"
 #include "editor/finder.h"
@@ -24,7 +23,7 @@ void searchEditor(QString& Buscar, const std::int16_t& IgnoreCase, const QString
     // The document's own text, where a line end is one character, is searched
     // as it stands: no copy of it with CR LF line ends is made. Nor is the old
     // step-by-step walk of the selection, which stopped at 32766 characters.
-    const QString text = box->document()->toRawText();
+    const QString text = box->documentText();
     QString what = Buscar;
     what.replace(QStringLiteral("\r\n"), QString(QChar::ParagraphSeparator));
     QTextCursor cursor = box->textCursor();

@@ -213,7 +213,7 @@ void frmEdito1::AbrirArchivo()
         showDocumentFailure(false, path);
         return;
     }
-    c().txtEdit->setText(decodeDiaryDocument(*bytes));
+    c().txtEdit->setDocumentText(decodeDiaryDocument(*bytes));
     setMousePointer(0);
     ArchivoActual_ = path;
     setDocumentCaption();

@@ -280,6 +280,7 @@ void PictureBox::paintEvent(QPaintEvent*)
 TextBox::TextBox(QWidget* parent) : Control<QPlainTextEdit>(parent)
 {
     viewport()->setMouseTracking(true);
+    connect(document(), &QTextDocument::contentsChange, this, [this] { documentText_ = QString(); });
     connect(this, &QPlainTextEdit::textChanged, this, [this] {
         if (onChange) {
             onChange();
@@ -317,7 +318,7 @@ QString TextBox::Text() const
 {
     // From the raw text in one pass: the document's plain text would also turn
     // non-breaking blanks into plain ones.
-    const QString raw = document()->toRawText();
+    const QString raw = documentText();
     QString text(raw.size() + raw.count(QChar::ParagraphSeparator), Qt::Uninitialized);
     QChar* out = text.data();
     for (const QChar ch : raw) {
@@ -338,6 +339,23 @@ void TextBox::setText(const QString& text)
     settingText_ = true;
     setPlainText(text);
     settingText_ = false;
+}
+
+void TextBox::setDocumentText(const QString& text)
+{
+    setText(text);
+    // Kept only when the document holds it one character for one.
+    if (text.size() == document()->characterCount() - 1) {
+        documentText_ = text;
+    }
+}
+
+QString TextBox::documentText() const
+{
+    if (documentText_.isNull()) {
+        documentText_ = document()->toRawText();
+    }
+    return documentText_;
 }
 
 void TextBox::mousePressEvent(QMouseEvent* event)

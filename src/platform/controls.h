@@ -210,6 +210,12 @@ public:
     explicit TextBox(QWidget* parent);
     QString Text() const;
     void setText(const QString& text);
+    // The text in the document's own form, each line end one paragraph
+    // separator (U+2029), as a large document is read: the box keeps it, for a
+    // search to read without a copy, until the text changes.
+    void setDocumentText(const QString& text);
+    // The document's own text, positions as the document counts them.
+    QString documentText() const;
     int SelStart() const;
     void setSelStart(int start);
     int SelLength() const;
@@ -248,6 +254,8 @@ private:
     OleColor backColor_ = kSysWindowBackground;
     bool settingText_ = false;
     bool singleLine_ = false;
+    // The document's text while it stands as last read or set; null after a change.
+    mutable QString documentText_;
     int toCrLfOffset(int position) const;
     int fromCrLfOffset(int offset) const;
 };

@@ -94,7 +94,7 @@ QString decodeLines(QByteArrayView bytes, UnassignedBytes unassigned)
     QString text(bytes.size(), Qt::Uninitialized);
     QChar* out = text.data();
     if (bytes.isValidUtf8()) {
-        out = appendLine(out, bytes, unassigned);
+        out = appendUtf8(out, bytes);
     } else {
         const auto isLineEnd = [](char ch) { return ch == '\r' || ch == '\n'; };
         auto at = bytes.begin();
@@ -106,7 +106,20 @@ QString decodeLines(QByteArrayView bytes, UnassignedBytes unassigned)
             at = next;
         }
     }
-    text.truncate(out - text.constData());
+    // The line ends in place: never longer, a CR LF becomes one character.
+    QChar* kept = text.data();
+    for (const QChar* in = text.constData(); in != out; ++in) {
+        const QChar ch = *in;
+        if (ch == u'\r' || ch == u'\n') {
+            if (ch == u'\r' && in + 1 != out && in[1] == u'\n') {
+                ++in;
+            }
+            *kept++ = QChar::ParagraphSeparator;
+        } else {
+            *kept++ = ch;
+        }
+    }
+    text.truncate(kept - text.constData());
     return text;
 }
 

@@ -22,7 +22,8 @@ QString fromWindows1252(QByteArrayView bytes, UnassignedBytes unassigned = Unass
 // the text is cut and `cutMark` follows it.
 QString decodeLine(QByteArrayView line, UnassignedBytes unassigned, qsizetype maxLength = -1,
                    QStringView cutMark = {});
-// Many lines: each decided on its own, CR and LF kept where they are.
+// Many lines, each decided on its own, in the form a text document holds
+// them: each line end (CR LF, a lone CR or a lone LF) one paragraph separator.
 QString decodeLines(QByteArrayView bytes, UnassignedBytes unassigned);
 
 }  // namespace varendil::platform

@@ -67,8 +67,13 @@ QStringList StoriesFile::all() const
 {
     QStringList stories;
     stories.reserve(count_);
-    for (qsizetype i = 0; i < count_; ++i) {
-        stories.append(platform::decodeLine(line(i), platform::UnassignedBytes::Replacement));
+    const char* data = bytes_.constData();
+    const qsizetype size = bytes_.size();
+    for (qsizetype at = bodyStart_; at < size;) {
+        const qsizetype end = lineEnd(data, at, size);
+        stories.append(platform::decodeLine(QByteArrayView(data + at, end - at),
+                                            platform::UnassignedBytes::Replacement));
+        at = nextLine(data, end, size);
     }
     return stories;
 }
