@@ -318,7 +318,8 @@ QString TextBox::Text() const
 {
     // From the raw text in one pass: the document's plain text would also turn
     // non-breaking blanks into plain ones.
-    const QString raw = documentText();
+    // The kept text when there is one; a copy taken here is not kept.
+    const QString raw = documentText_.isNull() ? document()->toRawText() : documentText_;
     QString text(raw.size() + raw.count(QChar::ParagraphSeparator), Qt::Uninitialized);
     QChar* out = text.data();
     for (const QChar ch : raw) {
