@@ -84,7 +84,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (qsizetype k = 0; k < stories.size(); ++k) {
             const QByteArray line = lines[k].toLatin1();
             if (QByteArrayView(line).isValidUtf8()) {
-                check(stories[k] == QString::fromUtf8(line), "a valid UTF-8 line reads as UTF-8");
+                // A mark at the start of a line is the story's text.
+                QStringDecoder lineDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+                check(stories[k] == QString(lineDecoder.decode(line)), "a valid UTF-8 line reads as UTF-8");
             } else {
                 check(stories[k].size() == line.size(), "any other line has one character per byte");
             }
