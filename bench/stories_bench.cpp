@@ -1,12 +1,18 @@
 // Loading a stories window whose stories file holds a million lines: the read,
 // the split into stories and the first story on display. Target: under 0.5 s.
+// Then the large files: one 50 MB story, and a 200 MB file; each load's peak
+// memory is weighed against the file's size (goal: under 2.5 times).
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <fstream>
+#include <string>
 
 #include "app/module1.h"
 #include "platform/form.h"
@@ -122,8 +128,96 @@ void BM_LoadWindowWithShippedSizeFile(benchmark::State& state)
     QDir::setCurrent(startDirectory);
 }
 
+// Kilobytes of a line of /proc/self/status ("VmRSS", "VmHWM").
+double statusKilobytes(const std::string& key)
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind(key + ":", 0) == 0) {
+            return std::stod(line.substr(key.size() + 1));
+        }
+    }
+    return 0;
+}
+
+// Starts the peak at the memory in use now.
+void resetPeakMemory()
+{
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+// Writes the file piece by piece, so the bench itself never holds it.
+bool writeLargeFile(const QString& path, qint64 bytesWanted, bool oneLine)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        return false;
+    }
+    const QByteArray words = QStringLiteral("Odín colgó del fresno nueve noches y ganó las runas; ").toUtf8();
+    const QByteArray piece = oneLine ? words.repeated(20000) : (words + "\r\n").repeated(20000);
+    for (qint64 written = 0; written < bytesWanted; written += piece.size()) {
+        if (file.write(piece) != piece.size()) {
+            return false;
+        }
+    }
+    return file.write("\r\nfin\r\n") > 0;
+}
+
+// frmTip loads the large file; the counters give the load's peak memory above
+// what was in use before it, as a multiple of the file's size.
+void loadLargeFile(benchmark::State& state, qint64 bytesWanted, bool oneLine)
+{
+    QTemporaryDir folder;
+    const QString path = folder.path() + QStringLiteral("/TIPOFDAY.TXT");
+    if (!writeLargeFile(path, bytesWanted, oneLine)) {
+        state.SkipWithError("cannot write the stories file");
+        return;
+    }
+    const double fileKilobytes = double(QFileInfo(path).size()) / 1024;
+    const QString startDirectory = QDir::currentPath();
+    platform::doubles::installDoubles(folder.path());
+    QDir::setCurrent(folder.path());
+    double worstRatio = 0;
+    qsizetype longestStory = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const double before = statusKilobytes("VmRSS");
+        resetPeakMemory();
+        state.ResumeTiming();
+        frmTip::DefaultInstance().Show();
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        worstRatio = std::max(worstRatio, (statusKilobytes("VmHWM") - before) / fileKilobytes);
+        longestStory = std::max(longestStory, frmTip::DefaultInstance().c().Text2->Text().size());
+        frmTip::DefaultInstance().Unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
+    }
+    platform::forms().reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QDir::setCurrent(startDirectory);
+    if (longestStory > StoriesFile::kStoryMaxLength + StoriesFile::kCutMark.size()) {
+        state.SkipWithError("a story was shown longer than the limit");
+    }
+    state.counters["file_MB"] = fileKilobytes / 1024;
+    state.counters["peak_per_file_size"] = worstRatio;
+    state.counters["goal_below"] = 2.5;
+}
+
+void BM_LoadWindowWithOne50MBStory(benchmark::State& state)
+{
+    loadLargeFile(state, 50 * 1024 * 1024, true);
+}
+
+void BM_LoadWindowWith200MBFile(benchmark::State& state)
+{
+    loadLargeFile(state, 200 * 1024 * 1024, false);
+}
+
 }  // namespace
 
 BENCHMARK(BM_LoadWindowWithShippedSizeFile)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ParseMillionLines)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadWindowWithMillionLines)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadWindowWithOne50MBStory)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_LoadWindowWith200MBFile)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -77,11 +77,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!utf8.hasError()) {
         check(stories == storiesByTheRules(text), "a UTF-8 file gives the stories its lines hold");
     } else {
-        // Windows-1252: every byte is one character, so each story is as long as its line.
-        const QStringList asLatin1 = storiesByTheRules(QString::fromLatin1(body));
-        check(stories.size() == asLatin1.size(), "a Windows-1252 file gives one story per line");
+        // Each line on its own: a valid UTF-8 line as UTF-8, any other with one
+        // character per byte (Windows-1252).
+        const QStringList lines = storiesByTheRules(QString::fromLatin1(body));
+        check(stories.size() == lines.size(), "a mixed file gives one story per line");
         for (qsizetype k = 0; k < stories.size(); ++k) {
-            check(stories[k].size() == asLatin1[k].size(), "a Windows-1252 story has one character per byte");
+            const QByteArray line = lines[k].toLatin1();
+            if (QByteArrayView(line).isValidUtf8()) {
+                // A mark at the start of a line is the story's text.
+                QStringDecoder lineDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+                check(stories[k] == QString(lineDecoder.decode(line)), "a valid UTF-8 line reads as UTF-8");
+            } else {
+                check(stories[k].size() == line.size(), "any other line has one character per byte");
+            }
         }
     }
     return 0;

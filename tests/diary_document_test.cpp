@@ -1,39 +1,59 @@
 #include <gtest/gtest.h>
 
 #include "editor/diary_document.h"
+#include "platform/controls.h"
 
 namespace varendil::testing {
 namespace {
 
+// A paragraph separator for each "|": a line end as the text box's document holds it.
+QString lines(const char16_t* text)
+{
+    return QString::fromUtf16(text).replace(QLatin1Char('|'), QChar::ParagraphSeparator);
+}
+
 struct ReadCase {
     const char* name;
     QByteArray bytes;
+    // The text as read, in the document's own form.
     QString text;
+    // What the editor's text box then gives: CR LF for every line end.
+    QString shown;
 };
 
 class DiaryDocumentRead : public ::testing::TestWithParam<ReadCase> {};
 
-TEST_P(DiaryDocumentRead, GivesEveryLineWithCrLf)
+TEST_P(DiaryDocumentRead, EndsTheLastLineAndTheTextBoxGivesCrLfForEveryLineEnd)
 {
-    EXPECT_EQ(decodeDiaryDocument(GetParam().bytes), GetParam().text);
+    const QString text = decodeDiaryDocument(GetParam().bytes);
+    EXPECT_EQ(text, GetParam().text);
+    platform::TextBox box(nullptr);
+    box.setDocumentText(text);
+    EXPECT_EQ(box.Text(), GetParam().shown);
+    EXPECT_EQ(box.documentText(), box.document()->toRawText());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, DiaryDocumentRead,
-    ::testing::Values(ReadCase{"empty", QByteArray(), QString()},
-                      ReadCase{"noFinalLineEnd", QByteArray("uno"), QStringLiteral("uno\r\n")},
-                      ReadCase{"crlf", QByteArray("uno\r\ndos\r\n"), QStringLiteral("uno\r\ndos\r\n")},
-                      ReadCase{"loneCrEndsALine", QByteArray("uno\rdos"), QStringLiteral("uno\r\ndos\r\n")},
-                      ReadCase{"loneLfStaysInsideItsLine", QByteArray("uno\ndos\n"),
-                               QStringLiteral("uno\ndos\n\r\n")},
-                      ReadCase{"onlyCrLf", QByteArray("\r\n"), QStringLiteral("\r\n")},
-                      ReadCase{"crCrLf", QByteArray("a\r\r\nb"), QStringLiteral("a\r\n\r\nb\r\n")},
-                      ReadCase{"nulBytes", QByteArray("a\0b", 3), QString::fromUtf16(u"a\0b\r\n", 5)}),
+    ::testing::Values(
+        ReadCase{"empty", QByteArray(), QString(), QString()},
+        ReadCase{"noFinalLineEnd", QByteArray("uno"), lines(u"uno|"), QStringLiteral("uno\r\n")},
+        ReadCase{"crlf", QByteArray("uno\r\ndos\r\n"), lines(u"uno|dos|"), QStringLiteral("uno\r\ndos\r\n")},
+        ReadCase{"loneCrEndsALine", QByteArray("uno\rdos"), lines(u"uno|dos|"),
+                 QStringLiteral("uno\r\ndos\r\n")},
+        ReadCase{"loneCrAtTheEnd", QByteArray("uno\r"), lines(u"uno|"), QStringLiteral("uno\r\n")},
+        ReadCase{"loneLfStaysInsideItsLine", QByteArray("uno\ndos\n"), lines(u"uno|dos||"),
+                 QStringLiteral("uno\r\ndos\r\n\r\n")},
+        ReadCase{"onlyCrLf", QByteArray("\r\n"), lines(u"|"), QStringLiteral("\r\n")},
+        ReadCase{"crCrLf", QByteArray("a\r\r\nb"), lines(u"a||b|"), QStringLiteral("a\r\n\r\nb\r\n")},
+        ReadCase{"byteOrderMarkOnly", QByteArray("\xEF\xBB\xBF"), QString(), QString()},
+        ReadCase{"nulBytes", QByteArray("a\0b", 3), QString::fromUtf16(u"a\0b\u2029", 4),
+                 QString::fromUtf16(u"a\0b\r\n", 5)}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(DiaryDocument, ValidUtf8IsReadAsUtf8)
 {
-    EXPECT_EQ(decodeDiaryDocument(QByteArray("Día ñandú €")), QStringLiteral("Día ñandú €\r\n"));
+    EXPECT_EQ(decodeDiaryDocument(QByteArray("Día ñandú €")), lines(u"Día ñandú €|"));
 }
 
 TEST(DiaryDocument, OlderWindows1252DocumentsReadAsTheyWereWritten)
@@ -42,7 +62,18 @@ TEST(DiaryDocument, OlderWindows1252DocumentsReadAsTheyWereWritten)
     const QByteArray old(
         "D\xED"
         "a: canci\xF3n \x80 \x93x\x94");
-    EXPECT_EQ(decodeDiaryDocument(old), QStringLiteral("Día: canción € “x”\r\n"));
+    EXPECT_EQ(decodeDiaryDocument(old), lines(u"Día: canción € “x”|"));
+}
+
+// One byte that was not UTF-8 used to send the whole document to Windows-1252,
+// every accented letter of its UTF-8 lines turning into two signs.
+TEST(DiaryDocument, OneBadByteNoLongerTurnsTheWholeDocumentToMojibake)
+{
+    const QByteArray mixed = QStringLiteral("Día uno, canción\r\n").toUtf8() +
+                             "D\xED"
+                             "a dos\r\n" +
+                             QStringLiteral("ação\rñandú\nfin").toUtf8();
+    EXPECT_EQ(decodeDiaryDocument(mixed), lines(u"Día uno, canción|Día dos|ação|ñandú|fin|"));
 }
 
 TEST(DiaryDocument, WritingAddsOneCrLfAndKeepsEveryCharacter)
@@ -55,7 +86,9 @@ TEST(DiaryDocument, WritingAddsOneCrLfAndKeepsEveryCharacter)
 TEST(DiaryDocument, SaveThenOpenAddsExactlyOneCrLf)
 {
     for (const QString& text : {QStringLiteral("una línea"), QStringLiteral("a\r\nb\r\n"), QString()}) {
-        EXPECT_EQ(decodeDiaryDocument(encodeDiaryDocument(text)), text + QStringLiteral("\r\n"))
+        EXPECT_EQ(decodeDiaryDocument(encodeDiaryDocument(text))
+                      .replace(QChar::ParagraphSeparator, QStringLiteral("\r\n")),
+                  text + QStringLiteral("\r\n"))
             << text.toStdString();
     }
 }
@@ -67,8 +100,9 @@ TEST(DiaryDocument, BinaryBytesOpenWithoutLoss)
         bytes.append(char(k));
     }
     const QString text = decodeDiaryDocument(bytes);
-    // Everything but the CR (which ends a line, adding its LF) comes through one for one.
-    EXPECT_EQ(text.size(), 256 + 1 + 2);
+    // Every byte comes through one for one, each line end one character, and
+    // the last line gets its line end.
+    EXPECT_EQ(text.size(), 256 + 1);
 }
 
 }  // namespace

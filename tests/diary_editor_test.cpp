@@ -200,19 +200,23 @@ TEST_F(EditorTest, YesThenCancelledSaveDialogDoesNotOpen)
     EXPECT_EQ(d.messageBox->shown.size(), 1U);
 }
 
-TEST_F(EditorTest, YesThenCancelledOverwriteStillShowsTheOpenDialog)
+// The open used to go on after the overwrite was declined, and the file picked
+// there replaced the typed text, which had never been saved.
+TEST_F(EditorTest, DeclinedOverwriteNoLongerLetsTheOpenReplaceTheTypedText)
 {
     writeFile(QStringLiteral("viejo.Vrdn"), "viejo\r\n");
     type(QStringLiteral("mío"));
     d.messageBox->answers = {vbYes, vbCancel};
-    d.dialogs->files = {path(QStringLiteral("viejo.Vrdn")), std::nullopt};
+    d.dialogs->files = {path(QStringLiteral("viejo.Vrdn")), path(QStringLiteral("viejo.Vrdn"))};
     clickLabel(editor().c().Abrir[0]);
     ASSERT_EQ(d.messageBox->shown.size(), 2U);
     EXPECT_EQ(d.messageBox->shown[1].text, QStringLiteral("Deseja trocar o arquivo Existente?"));
     EXPECT_EQ(d.messageBox->shown[1].style, 257);
-    EXPECT_EQ(d.dialogs->opened.size(), 2U);
+    EXPECT_EQ(d.dialogs->opened.size(), 1U);
     EXPECT_EQ(readFile(QStringLiteral("viejo.Vrdn")), QByteArray("viejo\r\n"));
     EXPECT_EQ(text()->Text(), QStringLiteral("mío"));
+    EXPECT_TRUE(editor().hasUnsavedEdits());
+    EXPECT_TRUE(editor().ArchivoActual().isEmpty());
 }
 
 TEST_F(EditorTest, YesSavesThenOpens)
@@ -369,10 +373,13 @@ TEST_F(EditorTest, SalirWithoutTypingClosesWithoutAQuestion)
     EXPECT_TRUE(k.Label37->Visible());
 }
 
+// What the save dialog and the overwrite question are answered after "Sí".
+enum class SaveAnswer { None, DialogCancelled, NewFile, OverwriteDeclined, WriteFails };
+
 struct SalirCase {
     const char* name;
     int answer;
-    bool saveConfirmed;
+    SaveAnswer save;
     bool closes;
 };
 
@@ -380,12 +387,24 @@ class SalirAfterTyping : public EditorTest, public ::testing::WithParamInterface
 
 TEST_P(SalirAfterTyping, AsksAndFollowsTheAnswer)
 {
+    writeFile(QStringLiteral("viejo.Vrdn"), "viejo\r\n");
     type(QStringLiteral("mis palabras"));
     d.messageBox->answers.push_back(GetParam().answer);
-    if (GetParam().saveConfirmed) {
-        d.dialogs->files.push_back(path(QStringLiteral("s.Vrdn")));
-    } else {
-        d.dialogs->files.push_back(std::nullopt);
+    switch (GetParam().save) {
+        case SaveAnswer::None:
+        case SaveAnswer::DialogCancelled:
+            d.dialogs->files.push_back(std::nullopt);
+            break;
+        case SaveAnswer::NewFile:
+            d.dialogs->files.push_back(path(QStringLiteral("s.Vrdn")));
+            break;
+        case SaveAnswer::OverwriteDeclined:
+            d.dialogs->files.push_back(path(QStringLiteral("viejo.Vrdn")));
+            d.messageBox->answers.push_back(vbCancel);
+            break;
+        case SaveAnswer::WriteFails:
+            d.dialogs->files.push_back(path(QStringLiteral("no/hay/s.Vrdn")));
+            break;
     }
     clickLabel(editor().c().Label1);
     EXPECT_EQ(questionsShown(), 1);
@@ -393,15 +412,20 @@ TEST_P(SalirAfterTyping, AsksAndFollowsTheAnswer)
     if (!GetParam().closes) {
         EXPECT_EQ(text()->Text(), QStringLiteral("mis palabras"));
         EXPECT_TRUE(editor().Visible());
+        EXPECT_TRUE(editor().hasUnsavedEdits());
     }
+    EXPECT_EQ(readFile(QStringLiteral("viejo.Vrdn")), QByteArray("viejo\r\n"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, SalirAfterTyping,
-                         ::testing::Values(SalirCase{"no", vbNo, false, true},
-                                           SalirCase{"cancel", vbCancel, false, false},
-                                           SalirCase{"yesAndSaved", vbYes, true, true},
-                                           SalirCase{"yesThenCancelledSave", vbYes, false, false}),
-                         [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Answers, SalirAfterTyping,
+    ::testing::Values(SalirCase{"no", vbNo, SaveAnswer::None, true},
+                      SalirCase{"cancel", vbCancel, SaveAnswer::None, false},
+                      SalirCase{"yesAndSaved", vbYes, SaveAnswer::NewFile, true},
+                      SalirCase{"yesThenCancelledSave", vbYes, SaveAnswer::DialogCancelled, false},
+                      SalirCase{"yesThenDeclinedOverwrite", vbYes, SaveAnswer::OverwriteDeclined, false},
+                      SalirCase{"yesThenFailedSave", vbYes, SaveAnswer::WriteFails, false}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(EditorTest, DesktopCloseAsksBeforeDroppingTypedText)
 {

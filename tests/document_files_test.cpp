@@ -72,6 +72,74 @@ TEST_F(DocumentFilesTest, AFailedWriteKeepsThePreviousFileWhole)
     EXPECT_EQ(QDir(programDir.path()).entryList(QDir::Files).size(), 1);
 }
 
+// A user who may not create files in a folder, as the permissions say. The
+// superuser, whom permissions do not stop, takes an ordinary user's identity
+// for the time being.
+class WithoutSuperuserRights {
+public:
+    WithoutSuperuserRights()
+    {
+        if (::geteuid() == 0) {
+            switched_ = ::seteuid(kNobody) == 0;
+        }
+    }
+    ~WithoutSuperuserRights()
+    {
+        if (switched_) {
+            [[maybe_unused]] const int restored = ::seteuid(0);
+        }
+    }
+    WithoutSuperuserRights(const WithoutSuperuserRights&) = delete;
+    WithoutSuperuserRights& operator=(const WithoutSuperuserRights&) = delete;
+
+private:
+    static constexpr uid_t kNobody = 65534;
+    bool switched_ = false;
+};
+
+struct ClosedFolderCase {
+    const char* name;
+    mode_t fileMode;
+    bool saved;
+};
+
+class SaveIntoAClosedFolder : public DocumentFilesTest,
+                              public ::testing::WithParamInterface<ClosedFolderCase> {};
+
+// The atomic save writes a new file beside the document; a folder that takes no
+// new files used to make every save of a document in it fail.
+TEST_P(SaveIntoAClosedFolder, AWritableFileIsNoLongerRefusedItsSave)
+{
+    ASSERT_TRUE(QDir(programDir.path()).mkdir(QStringLiteral("cerrada")));
+    const QString document = path(QStringLiteral("cerrada/diario.Vrdn"));
+    {
+        QFile old(document);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("lo que ya estaba\r\n");
+    }
+    const QByteArray folder = QFile::encodeName(path(QStringLiteral("cerrada")));
+    ASSERT_EQ(::chmod(QFile::encodeName(document).constData(), GetParam().fileMode), 0);
+    ASSERT_EQ(::chmod(folder.constData(), 0555), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(programDir.path()).constData(), 0711), 0);
+    bool written = false;
+    {
+        const WithoutSuperuserRights ordinaryUser;
+        written = platform::services().files->writeText(document, QByteArray("nuevo\r\n"));
+    }
+    ::chmod(folder.constData(), 0755);
+    ::chmod(QFile::encodeName(programDir.path()).constData(), 0700);
+
+    EXPECT_EQ(written, GetParam().saved);
+    EXPECT_EQ(read(QStringLiteral("cerrada/diario.Vrdn")),
+              GetParam().saved ? QByteArray("nuevo\r\n") : QByteArray("lo que ya estaba\r\n"));
+    EXPECT_EQ(QDir(path(QStringLiteral("cerrada"))).entryList(QDir::Files).size(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, SaveIntoAClosedFolder,
+                         ::testing::Values(ClosedFolderCase{"writableFileIsWrittenInPlace", 0666, true},
+                                           ClosedFolderCase{"readOnlyFileStillFails", 0444, false}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
 TEST_F(DocumentFilesTest, ASaveIntoAMissingFolderFails)
 {
     EXPECT_FALSE(platform::services().files->writeText(path(QStringLiteral("no/hay.Vrdn")), QByteArray("x")));

@@ -14,22 +14,25 @@ struct RoundTrip {
     QString reopened;
 };
 
-// A diary saved and opened again gives its text and one CR LF more, each lone CR
-// made a CR LF; whatever the text starts with.
+// A diary saved and opened again gives its text and one CR LF more, each lone
+// CR and LF a line end; whatever the text starts with.
 TEST(DocumentRoundTrip, SavedAndOpenedGivesTheTextAndOneLineEnd)
 {
     const QChar mark(0xFEFF);
     const std::vector<RoundTrip> cases = {
         {"empty", QString(), QStringLiteral("\r\n")},
         {"one line", QStringLiteral("Día"), QStringLiteral("Día\r\n")},
-        {"lone CR and LF", QStringLiteral("a\rb\nc"), QStringLiteral("a\r\nb\nc\r\n")},
+        {"lone CR and LF", QStringLiteral("a\rb\nc"), QStringLiteral("a\r\nb\r\nc\r\n")},
         {"begins with a byte order mark character", QString(mark) + QStringLiteral("Día"),
          QString(mark) + QStringLiteral("Día\r\n")},
         {"begins with two", QString(2, mark) + QStringLiteral("x"),
          QString(2, mark) + QStringLiteral("x\r\n")},
     };
     for (const RoundTrip& c : cases) {
-        EXPECT_EQ(decodeDiaryDocument(encodeDiaryDocument(c.text)), c.reopened) << c.what;
+        // As the text box gives it back: a line end as CR LF.
+        const QString shown = decodeDiaryDocument(encodeDiaryDocument(c.text))
+                                  .replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
+        EXPECT_EQ(shown, c.reopened) << c.what;
     }
 }
 

@@ -185,6 +185,8 @@ TEST_F(ExitTest, SalirOnTheCreditsEndsTheProgramAtOnce)
 struct UnsavedCase {
     const char* name;
     int answer;
+    // After "Sí": the save dialog picks an existing file and the overwrite is declined.
+    bool overwriteDeclined;
     bool exits;
 };
 
@@ -199,23 +201,34 @@ TEST_P(ExitUnsavedTest, UnsavedDiaryTextIsAskedAboutBeforeAnyStep)
     ASSERT_TRUE(editor.hasUnsavedEdits());
     d.messageBox->shown.clear();
     d.messageBox->answers.push_back(GetParam().answer);
+    if (GetParam().overwriteDeclined) {
+        const QString existing = QDir(programFolder()).filePath(QStringLiteral("viejo.Vrdn"));
+        QFile file(existing);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.close();
+        d.dialogs->files.push_back(existing);
+        d.messageBox->answers.push_back(platform::vbCancel);
+    }
     main().Label37_Click();
-    ASSERT_EQ(d.messageBox->shown.size(), 1u);
+    ASSERT_EQ(d.messageBox->shown.size(), GetParam().overwriteDeclined ? 2U : 1U);
     if (GetParam().exits) {
         EXPECT_EQ(loadedForms(), std::vector<QString>{QStringLiteral("Form8")});
     } else {
-        // Cancel: nothing hidden, nothing unloaded, the text still there.
+        // Nothing hidden, nothing unloaded, the text still there and still unsaved.
         EXPECT_FALSE(Form8::DefaultInstance().isLoaded());
         EXPECT_TRUE(main().isShownWithoutLoading());
         EXPECT_TRUE(Form5::DefaultInstance().isShownWithoutLoading());
         EXPECT_TRUE(editor.isShownWithoutLoading());
         EXPECT_EQ(editor.c().txtEdit->Text(), QStringLiteral("mi sentir de hoy"));
+        EXPECT_TRUE(editor.hasUnsavedEdits());
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, ExitUnsavedTest,
-                         ::testing::Values(UnsavedCase{"No", platform::vbNo, true},
-                                           UnsavedCase{"Cancel", platform::vbCancel, false}),
+                         ::testing::Values(UnsavedCase{"No", platform::vbNo, false, true},
+                                           UnsavedCase{"Cancel", platform::vbCancel, false, false},
+                                           UnsavedCase{"YesThenDeclinedOverwrite", platform::vbYes, true,
+                                                       false}),
                          [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(ExitTest, WithNoUnsavedTextTheExitAsksNothing)

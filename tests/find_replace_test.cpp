@@ -1,3 +1,7 @@
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QTest>
+
 #include "app/module1.h"
 #include "editor/frm_edito1.h"
 #include "editor/frm_find.h"
@@ -173,6 +177,65 @@ TEST_F(FindReplaceTest, CancelHidesAndSalirUnloadsBothWindows)
     click(editor().window(), centreOf(editor().c().Label1));
     EXPECT_FALSE(find().isLoaded());
     EXPECT_FALSE(replace().isLoaded());
+}
+
+// A word holding "ß" used to be sought as "...SS..." and never found mid-text.
+TEST_F(FindReplaceTest, AWordWithSharpSIsFoundMidTextAndAMissNamesItCharacterByCharacter)
+{
+    text()->setText(QStringLiteral("Primera línea\r\nla vieja Straße del puerto"));
+    text()->setSelStart(0);
+    findText(QStringLiteral("straße"));
+    EXPECT_TRUE(d.messageBox->shown.empty());
+    EXPECT_EQ(text()->SelStart(), 24);
+    EXPECT_EQ(text()->SelText(), QStringLiteral("Straße"));
+    findText(QStringLiteral("ﬁn"));
+    ASSERT_EQ(d.messageBox->shown.size(), 1U);
+    EXPECT_EQ(d.messageBox->shown[0].text, QStringLiteral("No se ha encontrado ﬁN"));
+}
+
+TEST_F(FindReplaceTest, AMatchAcrossALineEndIsSelectedWithItsCrLf)
+{
+    text()->setText(QStringLiteral("una\r\nruna\r\notra"));
+    text()->setSelStart(0);
+    findText(QStringLiteral("RUNA\r\nOT"));
+    EXPECT_EQ(text()->SelStart(), 5);
+    EXPECT_EQ(text()->SelLength(), 8);
+    EXPECT_EQ(text()->SelText(), QStringLiteral("runa\r\not"));
+}
+
+// Enter in the search boxes used to add a line break that the search then
+// looked for, so a word that was there came back "not found".
+TEST_F(FindReplaceTest, EnterInASearchBoxNoLongerAddsALineBreak)
+{
+    text()->setText(QStringLiteral("una runa"));
+    click(editor().window(), centreOf(editor().c().Label7));
+    click(editor().window(), centreOf(editor().c().Label8));
+    for (platform::TextBox* box : {find().c().txtFind, replace().c().txtFind, replace().c().txtReplace}) {
+        box->window()->show();
+        box->setFocus();
+        QTest::keyClicks(box, QStringLiteral("runa"));
+        QTest::keyClick(box, Qt::Key_Return);
+        QTest::keyClick(box, Qt::Key_Enter, Qt::KeypadModifier);
+        QTest::keyClick(box, Qt::Key_Return, Qt::ShiftModifier);
+        EXPECT_EQ(box->Text(), QStringLiteral("runa"));
+        EXPECT_EQ(box->document()->blockCount(), 1);
+    }
+    text()->setSelStart(0);
+    click(find().window(), centreOf(find().c().cmdFind));
+    EXPECT_TRUE(d.messageBox->shown.empty());
+    EXPECT_EQ(text()->SelStart(), 4);
+    EXPECT_EQ(text()->SelLength(), 4);
+}
+
+TEST_F(FindReplaceTest, APasteIntoASearchBoxKeepsItsFirstLine)
+{
+    click(editor().window(), centreOf(editor().c().Label7));
+    platform::TextBox* box = find().c().txtFind;
+    box->setFocus();
+    QGuiApplication::clipboard()->setText(QStringLiteral("runa\r\nsegunda"));
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    QGuiApplication::clipboard()->clear();
+    EXPECT_EQ(box->Text(), QStringLiteral("runa"));
 }
 
 TEST_F(FindReplaceTest, SearchesTextsLongerThanTheOldLimit)

@@ -48,12 +48,58 @@ INSTANTIATE_TEST_SUITE_P(
         FindCase{"emptySearchChangesNothing", QStringLiteral("abc"), 1, QString(), true, false, 1, 0},
         FindCase{"acrossALineEnd", QStringLiteral("a\r\nb"), 0, QStringLiteral("A\r\nB"), true, true, 0, 4},
         FindCase{"longerThanTheText", QStringLiteral("ab"), 0, QStringLiteral("ABC"), true, false, 2, 0},
-        // Upper-casing ß gives SS: each piece is upper-cased on its own, not case-folded.
-        FindCase{"sharpSIsComparedUpperCased", QStringLiteral("xßy"), 0, QStringLiteral("SS"), true, false, 3,
+        FindCase{"afterASharpS", QStringLiteral("ßrunaß"), 0, QStringLiteral("RUNA"), true, true, 1, 4},
+        // "ß" used to become "SS" on the text's side, so a word holding it was
+        // never found in the middle of a text.
+        FindCase{"sharpSWordFoundMidText", QStringLiteral("la vieja Straße del puerto"), 0,
+                 QStringLiteral("STRAßE"), true, true, 9, 6},
+        FindCase{"sharpSIsNoDoubleS", QStringLiteral("xßy"), 0, QStringLiteral("SS"), true, false, 3, 0},
+        FindCase{"doubleSIsNoSharpS", QStringLiteral("strasse"), 0, QStringLiteral("STRAßE"), true, false, 7,
                  0},
-        FindCase{"sharpSPieceMatchesItsUpperForm", QStringLiteral("xßy"), 0, QStringLiteral("SSY"), true,
-                 true, 1, 2},
-        FindCase{"afterASharpS", QStringLiteral("ßrunaß"), 0, QStringLiteral("RUNA"), true, true, 1, 4}),
+        FindCase{"ligatureFoundAsItself", QStringLiteral("la ﬁesta"), 0, QStringLiteral("ﬁESTA"), true, true,
+                 3, 5},
+        FindCase{"ligatureIsNoPairOfLetters", QStringLiteral("la ﬁesta"), 0, QStringLiteral("FIESTA"), true,
+                 false, 8, 0},
+        FindCase{"surrogatePairUpperCasedAsOneCharacter", QStringLiteral("a𐐨b"), 0, QStringLiteral("A𐐀B"),
+                 true, true, 0, 4},
+        FindCase{"surrogatePairWithoutCapital", QStringLiteral("x😀y"), 0, QStringLiteral("X😀Y"), true, true,
+                 0, 4},
+        FindCase{"afterALoneSurrogate", QString(QChar(0xD800)) + QStringLiteral("runa"), 0,
+                 QStringLiteral("RUNA"), true, true, 1, 4},
+        FindCase{"digraphToItsCapital", QStringLiteral("ǆuro"), 0, QStringLiteral("ǄURO"), true, true, 0, 4},
+        FindCase{"dotlessIToI", QStringLiteral("kılıç"), 0, QStringLiteral("KILIÇ"), true, true, 0, 5},
+        // A partial match falls back inside the searched word, not past it.
+        FindCase{"overlappingPartialMatch", QStringLiteral("aaab"), 0, QStringLiteral("AAB"), true, true, 1,
+                 3},
+        FindCase{"repeatedPrefix", QStringLiteral("abababca"), 0, QStringLiteral("ABABCA"), true, true, 2,
+                 6}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+struct UpperCase {
+    const char* name;
+    QString text;
+    QString upper;
+};
+
+class UpperCaseEachCharacter : public ::testing::TestWithParam<UpperCase> {};
+
+TEST_P(UpperCaseEachCharacter, GivesEachCharacterItsOwnCapitalAndKeepsTheLength)
+{
+    EXPECT_EQ(upperCaseEachCharacter(GetParam().text), GetParam().upper);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UpperCaseEachCharacter,
+    ::testing::Values(
+        UpperCase{"accents", QStringLiteral("canción ação"), QStringLiteral("CANCIÓN AÇÃO")},
+        UpperCase{"sharpSStays", QStringLiteral("Straße"), QStringLiteral("STRAßE")},
+        UpperCase{"ligaturesStay", QStringLiteral("ﬁn ﬂor ﬀ"), QStringLiteral("ﬁN ﬂOR ﬀ")},
+        // Their capitals are two characters long.
+        UpperCase{"greekWithIotaAndApostropheNStay", QStringLiteral("ᾀ ŉ ᾳ"), QStringLiteral("ᾀ ŉ ᾳ")},
+        UpperCase{"surrogatePair", QStringLiteral("𐐨𐐩"), QStringLiteral("𐐀𐐁")},
+        UpperCase{"loneSurrogates", QString(QChar(0xDC00)) + QStringLiteral("a") + QChar(0xD800),
+                  QString(QChar(0xDC00)) + QStringLiteral("A") + QChar(0xD800)},
+        UpperCase{"lineEndsAndRunes", QStringLiteral("ᚠ\r\nx"), QStringLiteral("ᚠ\r\nX")}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(FinderLongText, SearchesTextsPastTheOld32766CharacterLimit)

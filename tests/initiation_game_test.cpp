@@ -330,6 +330,25 @@ TEST_P(GameTest, CancelAtTheUnsavedQuestionLeavesThePickUndone)
     EXPECT_EQ(editorText(), QStringLiteral("my own words"));
 }
 
+// Closing the game from the desktop after a pick used to unload the editor with
+// the page the pick had just written.
+TEST_P(GameTest, DesktopCloseAfterAPickNoLongerDropsTheDiaryPage)
+{
+    toTable();
+    shuffleFill(0.5);
+    k().Image1[5]->Move(9000, 500);
+    clickOn(k().Image1[5]);
+    const QString page = editorText();
+    ASSERT_FALSE(page.isEmpty());
+    d.messageBox->shown.clear();
+    window().window()->close();
+    EXPECT_FALSE(window().isLoaded());
+    EXPECT_TRUE(d.messageBox->shown.empty());
+    ASSERT_TRUE(frmEdito1::DefaultInstance().isLoaded());
+    EXPECT_TRUE(frmEdito1::DefaultInstance().isShownWithoutLoading());
+    EXPECT_EQ(editorText(), page);
+}
+
 INSTANTIATE_TEST_SUITE_P(Windows, GameTest, ::testing::Values(true, false),
                          [](const auto& param) { return param.param ? "frmTip" : "frmTop"; });
 

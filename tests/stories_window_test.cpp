@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QTest>
 
 #include "app/module1.h"
 #include "consultation/form5.h"
@@ -88,7 +89,7 @@ TEST_P(EachStoriesWindow, AFinalLineEndGivesNoEmptyStory)
 {
     writeBoth(kThreeStories);
     window().Load();
-    EXPECT_EQ(window().TipCollection(),
+    EXPECT_EQ(window().TipCollection().all(),
               (QStringList{QStringLiteral("First tale"), QStringLiteral("Second tale"),
                            QStringLiteral("Third tale")}));
 }
@@ -109,6 +110,29 @@ TEST_P(EachStoriesWindow, AStoryIsReadOnlyOnTheScreen)
 {
     writeBoth(kThreeStories);
     EXPECT_TRUE(window().c().Text2->isReadOnly());
+}
+
+// The desktop's close used to run "Salir": it unloaded the editor too and asked
+// about its typed text. It closes the stories window alone.
+TEST_P(EachStoriesWindow, DesktopCloseNoLongerTakesTheEditorAlong)
+{
+    writeBoth(kThreeStories);
+    frmEdito1& editor = frmEdito1::DefaultInstance();
+    editor.Show();
+    editor.c().txtEdit->setFocus();
+    QTest::keyClicks(editor.c().txtEdit, QStringLiteral("my words"));
+    Form1::DefaultInstance().c().Label36->setVisible(false);
+    StoriesWindow& w = window();
+    w.Show();
+    d.messageBox->shown.clear();
+    w.window()->close();
+    EXPECT_FALSE(w.isLoaded());
+    EXPECT_TRUE(d.messageBox->shown.empty());
+    ASSERT_TRUE(editor.isLoaded());
+    EXPECT_TRUE(editor.isShownWithoutLoading());
+    EXPECT_EQ(editor.c().txtEdit->Text(), QStringLiteral("my words"));
+    EXPECT_TRUE(editor.hasUnsavedEdits());
+    EXPECT_TRUE(Form1::DefaultInstance().c().Label36->Visible());
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, EachStoriesWindow, ::testing::Values(true, false),
@@ -165,7 +189,7 @@ TEST_F(StoriesTest, TheShippedFilesTellTheSameStoriesInBothWindows)
     d = doubles::installDoubles(programFolder(), shipped);
     frmTip::DefaultInstance().Load();
     frmTop::DefaultInstance().Load();
-    const QStringList& spanish = frmTip::DefaultInstance().TipCollection();
+    const QStringList spanish = frmTip::DefaultInstance().TipCollection().all();
     EXPECT_GE(spanish.size(), 30);
     EXPECT_EQ(frmTop::DefaultInstance().TipCollection().size(), spanish.size());
     for (const QString& story : spanish) {

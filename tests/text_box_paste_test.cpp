@@ -31,3 +31,29 @@ TEST(TextBoxPaste, PastesPlainTextAndNothingFromAnEmptyClipboard)
 
 }  // namespace
 }  // namespace varendil::testing
+
+namespace varendil::testing {
+namespace {
+
+// The text a large document was read into is kept for searching; every change
+// of the text lets it go, so a search never reads a text the box no longer holds.
+TEST(TextBoxDocumentText, FollowsEveryChangeOfTheText)
+{
+    platform::TextBox box(nullptr);
+    const QString read = QStringLiteral("uno") + QChar::ParagraphSeparator + QStringLiteral("dos");
+    box.setDocumentText(read);
+    EXPECT_EQ(box.documentText(), read);
+    EXPECT_EQ(box.Text(), QStringLiteral("uno\r\ndos"));
+
+    box.moveCursor(QTextCursor::End);
+    box.insertPlainText(QStringLiteral("\ntres"));
+    EXPECT_EQ(box.documentText(), box.document()->toRawText());
+    EXPECT_EQ(box.Text(), QStringLiteral("uno\r\ndos\r\ntres"));
+
+    box.setText(QStringLiteral("a\r\nb\rc"));
+    EXPECT_EQ(box.documentText(), box.document()->toRawText());
+    EXPECT_EQ(box.Text(), QStringLiteral("a\r\nb\r\nc"));
+}
+
+}  // namespace
+}  // namespace varendil::testing

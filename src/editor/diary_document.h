@@ -7,14 +7,14 @@ namespace varendil {
 
 // The diary document on disk: the editor's text and one CR LF.
 //
-// Reading gives the text the editor shows: every line followed by CR LF, a line
-// ending at CR LF or at a lone CR. Bytes that are valid UTF-8 are read as UTF-8;
-// anything else as Windows-1252, the code page older documents were written in.
+// Reading gives the text in the form the editor's text box holds it, each line
+// end (CR LF, a lone CR or a lone LF) one paragraph separator (U+2029); a last
+// line that the file does not end with CR LF or CR gets one more, so that the
+// text box gives every line followed by CR LF. Each line is read as UTF-8 when
+// it is valid UTF-8, else as Windows-1252, the code page older documents were
+// written in.
 QString decodeDiaryDocument(const QByteArray& bytes);
 // Written as UTF-8, so that every character the user typed survives the save.
 QByteArray encodeDiaryDocument(const QString& text);
-
-// The bytes as text, without any line handling (UTF-8 when valid, else Windows-1252).
-QString decodeDocumentText(const QByteArray& bytes);
 
 }  // namespace varendil

@@ -1,5 +1,7 @@
 #include "editor/editor_search.h"
 
+#include <QTextCursor>
+
 #include "content/editor_texts.h"
 #include "editor/finder.h"
 #include "editor/frm_edito1.h"
@@ -12,17 +14,23 @@ using namespace platform;
 void searchEditor(QString& Buscar, const std::int16_t& IgnoreCase, const QString& missPrefix)
 {
     if (IgnoreCase != 0) {
-        Buscar = Buscar.toUpper();
+        Buscar = upperCaseEachCharacter(Buscar);
     }
     if (Buscar.isEmpty()) {
         return;
     }
     TextBox* box = frmEdito1::DefaultInstance().c().txtEdit;
-    // The whole text is searched at once: the old step-by-step walk of the
-    // selection stopped at 32766 characters and took a repaint per position.
-    const FindResult found = findInText(box->Text(), box->SelStart(), Buscar, IgnoreCase != 0);
-    box->setSelStart(found.selStart);
-    box->setSelLength(found.selLength);
+    // The document's own text, where a line end is one character, is searched
+    // as it stands: no copy of it with CR LF line ends is made. Nor is the old
+    // step-by-step walk of the selection, which stopped at 32766 characters.
+    const QString text = box->documentText();
+    QString what = Buscar;
+    what.replace(QStringLiteral("\r\n"), QString(QChar::ParagraphSeparator));
+    QTextCursor cursor = box->textCursor();
+    const FindResult found = findInText(text, cursor.selectionStart(), what, IgnoreCase != 0);
+    cursor.setPosition(found.selStart);
+    cursor.setPosition(found.selStart + found.selLength, QTextCursor::KeepAnchor);
+    box->setTextCursor(cursor);
     if (box->SelLength() == 0) {
         services().messageBox->show(missPrefix + Buscar, 64, editor_texts::kFindMissTitle);
     }

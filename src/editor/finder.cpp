@@ -8,93 +8,129 @@ namespace varendil {
 
 namespace {
 
-// The upper-case form of every character of the basic plane that upper-cases to
-// exactly one character; the others (ß, ligatures, surrogate halves) are marked.
+// The capital of every character of the basic plane; surrogate halves map to
+// themselves and are taken in pairs apart.
 struct UpperTable {
     std::vector<char16_t> upper = std::vector<char16_t>(0x10000);
-    std::vector<bool> single = std::vector<bool>(0x10000);
     UpperTable()
     {
-        for (int c = 0; c < 0x10000; ++c) {
-            const QChar ch{char16_t(c)};
-            if (ch.isSurrogate()) {
-                continue;
-            }
-            const QString u = QString(ch).toUpper();
-            if (u.size() == 1) {
-                upper[std::size_t(c)] = u.front().unicode();
-                single[std::size_t(c)] = true;
-            }
+        for (char32_t c = 0; c < 0x10000; ++c) {
+            upper[c] = QChar::isSurrogate(c) ? char16_t(c) : char16_t(QChar::toUpper(c));
         }
     }
 };
 
-const UpperTable& upperTable()
+const std::vector<char16_t>& upperTable()
 {
     static const auto table = std::make_unique<UpperTable>();
-    return *table;
+    return table->upper;
 }
 
-FindResult miss(int last)
+// A character beyond the basic plane whose capital lies within it would change
+// the text's length; none does today, and such a one would stay itself.
+char32_t upperOfPair(char16_t high, char16_t low)
 {
-    return FindResult{false, last, 0};
+    const char32_t c = QChar::surrogateToUcs4(high, low);
+    const char32_t upper = QChar::toUpper(c);
+    return QChar::requiresSurrogates(upper) ? upper : c;
 }
 
-// Each compared piece is upper-cased on its own, never case-folded: the
-// general way, for texts holding characters whose capitals are longer.
-FindResult findUpperCasedPieces(const QString& text, int start, const QString& what)
-{
-    const int last = int(text.size());
-    const int n = int(what.size());
-    const QString upper = text.toUpper();
-    if (upper.size() == text.size()) {
-        const qsizetype at = upper.indexOf(what, start, Qt::CaseSensitive);
-        return at < 0 ? miss(last) : FindResult{true, int(at), n};
+// The text upper-cased, one UTF-16 unit at a time, without a copy of it.
+class UpperCasedText {
+public:
+    explicit UpperCasedText(QStringView text)
+        : s_(reinterpret_cast<const char16_t*>(text.utf16())), size_(text.size()), table_(upperTable().data())
+    {
     }
-    // A piece near the end is shorter, as a selection past the end is cut short.
-    for (int p = start; p <= last; ++p) {
-        const QString piece = text.mid(p, n);
-        if (piece.toUpper() == what) {
-            return FindResult{true, p, int(piece.size())};
+    qsizetype size() const { return size_; }
+    char16_t operator[](qsizetype i) const
+    {
+        const char16_t c = s_[i];
+        if (!QChar::isSurrogate(c)) {
+            return table_[c];
+        }
+        if (QChar::isHighSurrogate(c) && i + 1 < size_ && QChar::isLowSurrogate(s_[i + 1])) {
+            return QChar::highSurrogate(upperOfPair(c, s_[i + 1]));
+        }
+        if (QChar::isLowSurrogate(c) && i > 0 && QChar::isHighSurrogate(s_[i - 1])) {
+            return QChar::lowSurrogate(upperOfPair(s_[i - 1], c));
+        }
+        return c;
+    }
+
+private:
+    const char16_t* s_;
+    qsizetype size_;
+    const char16_t* table_;
+};
+
+FindResult miss(qsizetype last)
+{
+    return FindResult{false, int(last), 0};
+}
+
+// Knuth, Morris and Pratt: each unit of the text is looked at once, whatever
+// the text and the searched word hold.
+template <class Text>
+qsizetype firstMatch(const Text& text, qsizetype start, QStringView what)
+{
+    const qsizetype n = what.size();
+    std::vector<qsizetype> fallback(std::size_t(n), 0);
+    for (qsizetype i = 1, k = 0; i < n; ++i) {
+        while (k > 0 && what[i] != what[k]) {
+            k = fallback[std::size_t(k - 1)];
+        }
+        if (what[i] == what[k]) {
+            ++k;
+        }
+        fallback[std::size_t(i)] = k;
+    }
+    const char16_t first = what[0].unicode();
+    qsizetype matched = 0;
+    for (qsizetype p = start; p < text.size(); ++p) {
+        const char16_t c = text[p];
+        if (matched == 0) {
+            if (c == first) {
+                matched = 1;
+            }
+        } else {
+            while (matched > 0 && c != what[matched].unicode()) {
+                matched = fallback[std::size_t(matched - 1)];
+            }
+            if (c == what[matched].unicode()) {
+                ++matched;
+            }
+        }
+        if (matched == n) {
+            return p + 1 - n;
         }
     }
-    return miss(last);
+    return -1;
 }
 
 }  // namespace
 
-FindResult findInText(const QString& text, int from, const QString& what, bool ignoreCase)
+QString upperCaseEachCharacter(QStringView text)
 {
-    const int last = int(text.size());
-    const int n = int(what.size());
-    const int start = std::clamp(from, 0, last);
-    if (n == 0) {
-        return FindResult{false, start, 0};
+    const UpperCasedText upper(text);
+    QString result(text.size(), Qt::Uninitialized);
+    QChar* out = result.data();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        out[i] = QChar(upper[i]);
     }
-    if (!ignoreCase) {
-        const qsizetype at = text.indexOf(what, start, Qt::CaseSensitive);
-        return at < 0 ? miss(last) : FindResult{true, int(at), n};
+    return result;
+}
+
+FindResult findInText(QStringView text, int from, QStringView what, bool ignoreCase)
+{
+    const qsizetype last = text.size();
+    const qsizetype start = std::clamp<qsizetype>(from, 0, last);
+    if (what.isEmpty()) {
+        return FindResult{false, int(start), 0};
     }
-    // Where every character keeps its length in capitals, a piece upper-cased
-    // is its characters upper-cased one by one: one pass, no copy of the text.
-    const UpperTable& table = upperTable();
-    const char16_t* s = reinterpret_cast<const char16_t*>(text.constData());
-    const char16_t* w = reinterpret_cast<const char16_t*>(what.constData());
-    for (int p = start; p < last; ++p) {
-        if (!table.single[s[p]]) {
-            return findUpperCasedPieces(text, start, what);
-        }
-    }
-    for (int p = start; p + n <= last; ++p) {
-        int k = 0;
-        while (k < n && table.upper[s[p + k]] == w[k]) {
-            ++k;
-        }
-        if (k == n) {
-            return FindResult{true, p, n};
-        }
-    }
-    return miss(last);
+    const qsizetype at = ignoreCase ? firstMatch(UpperCasedText(text), start, what)
+                                    : text.indexOf(what, start, Qt::CaseSensitive);
+    return at < 0 ? miss(last) : FindResult{true, int(at), int(what.size())};
 }
 
 }  // namespace varendil

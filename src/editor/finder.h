@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 
 namespace varendil {
 
@@ -11,10 +12,15 @@ struct FindResult {
     int selLength = 0;
 };
 
+// Each character to its own single-character capital, or left as it is when it
+// has none: "ß" and the ligatures stay themselves, a surrogate pair is one
+// character. The text keeps its length, so a position in it is one in the text.
+QString upperCaseEachCharacter(QStringView text);
+
 // The editor's search over its text: the first occurrence of `what` at or after
-// `from`, with no wrap-around. With ignoreCase both sides compare upper-cased
-// (`what` is expected in its upper-case form already). A miss leaves the caret
-// at the end of the text. Positions count a line end as CR LF, as the text does.
-FindResult findInText(const QString& text, int from, const QString& what, bool ignoreCase);
+// `from`, with no wrap-around, in one pass over the text. With ignoreCase both
+// sides compare upper-cased character by character (`what` is expected in
+// that form already). A miss leaves the caret at the end of the text.
+FindResult findInText(QStringView text, int from, QStringView what, bool ignoreCase);
 
 }  // namespace varendil

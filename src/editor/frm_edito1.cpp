@@ -1,5 +1,7 @@
 #include "editor/frm_edito1.h"
 
+#include <QTextDocument>
+
 #include "app/module1.h"
 #include "content/editor_texts.h"
 #include "editor/diary_document.h"
@@ -171,7 +173,8 @@ void frmEdito1::Abrir_Click(int Index)
     label->setFontUnderline(false);
     try {
         OperacionCancelada_ = 0;
-        const bool ask = DocNuevo_ ? !c().txtEdit->Text().isEmpty() : DocCambiado_;
+        // Asked of the document, not of a copy of its text, which may be large.
+        const bool ask = DocNuevo_ ? !c().txtEdit->document()->isEmpty() : DocCambiado_;
         if (!ask) {
             AbrirArchivo();
             return;
@@ -179,10 +182,9 @@ void frmEdito1::Abrir_Click(int Index)
         const Language language = currentLanguage();
         const int answer =
             services().messageBox->show(texts::kUnsavedQuestion[language], 3, texts::kTitle[language]);
-        if (answer == vbYes) {
-            GuardarComo();
-            AbrirArchivo();
-        } else if (answer == vbNo) {
+        // A save the user asked for that did not happen (dialog cancelled,
+        // overwrite declined, write failed) keeps the text, and no open replaces it.
+        if (answer == vbNo || (answer == vbYes && GuardarComo())) {
             AbrirArchivo();
         }
     } catch (const std::exception&) {
@@ -211,7 +213,7 @@ void frmEdito1::AbrirArchivo()
         showDocumentFailure(false, path);
         return;
     }
-    c().txtEdit->setText(decodeDiaryDocument(*bytes));
+    c().txtEdit->setDocumentText(decodeDiaryDocument(*bytes));
     setMousePointer(0);
     ArchivoActual_ = path;
     setDocumentCaption();

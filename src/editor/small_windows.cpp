@@ -14,6 +14,7 @@ TextBox* makeSearchTextBox(QWidget* parent, int left, int top, int width, int he
     box->Move(left, top, width, height);
     box->setFont(kSearchFont);
     // A one-line field: Tab moves on, and the text scrolls sideways.
+    box->setSingleLine(true);
     box->setTabChangesFocus(true);
     box->setLineWrapMode(QPlainTextEdit::NoWrap);
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

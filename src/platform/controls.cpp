@@ -1,6 +1,7 @@
 #include "platform/controls.h"
 
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
@@ -279,6 +280,7 @@ void PictureBox::paintEvent(QPaintEvent*)
 TextBox::TextBox(QWidget* parent) : Control<QPlainTextEdit>(parent)
 {
     viewport()->setMouseTracking(true);
+    connect(document(), &QTextDocument::contentsChange, this, [this] { documentText_ = QString(); });
     connect(this, &QPlainTextEdit::textChanged, this, [this] {
         if (onChange) {
             onChange();
@@ -289,16 +291,35 @@ TextBox::TextBox(QWidget* parent) : Control<QPlainTextEdit>(parent)
 void TextBox::insertFromMimeData(const QMimeData* source)
 {
     if (source && source->hasText()) {
-        textCursor().insertText(source->text());
+        QString text = source->text();
+        if (singleLine_) {
+            // As a one-line box of the old toolkit pasted: up to the first line end.
+            const auto end = std::find_if(text.cbegin(), text.cend(), [](QChar ch) {
+                return ch == u'\r' || ch == u'\n' || ch == QChar::LineSeparator ||
+                       ch == QChar::ParagraphSeparator;
+            });
+            text.truncate(end - text.cbegin());
+        }
+        textCursor().insertText(text);
         ensureCursorVisible();
     }
+}
+
+void TextBox::keyPressEvent(QKeyEvent* event)
+{
+    if (singleLine_ && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        event->ignore();
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
 }
 
 QString TextBox::Text() const
 {
     // From the raw text in one pass: the document's plain text would also turn
     // non-breaking blanks into plain ones.
-    const QString raw = document()->toRawText();
+    // The kept text when there is one; a copy taken here is not kept.
+    const QString raw = documentText_.isNull() ? document()->toRawText() : documentText_;
     QString text(raw.size() + raw.count(QChar::ParagraphSeparator), Qt::Uninitialized);
     QChar* out = text.data();
     for (const QChar ch : raw) {
@@ -315,11 +336,27 @@ QString TextBox::Text() const
 
 void TextBox::setText(const QString& text)
 {
-    QString plain = text;
-    plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    // The document takes CR LF, a lone CR and a lone LF each as one line end.
     settingText_ = true;
-    setPlainText(plain);
+    setPlainText(text);
     settingText_ = false;
+}
+
+void TextBox::setDocumentText(const QString& text)
+{
+    setText(text);
+    // Kept only when the document holds it one character for one.
+    if (text.size() == document()->characterCount() - 1) {
+        documentText_ = text;
+    }
+}
+
+QString TextBox::documentText() const
+{
+    if (documentText_.isNull()) {
+        documentText_ = document()->toRawText();
+    }
+    return documentText_;
 }
 
 void TextBox::mousePressEvent(QMouseEvent* event)

@@ -210,6 +210,12 @@ public:
     explicit TextBox(QWidget* parent);
     QString Text() const;
     void setText(const QString& text);
+    // The text in the document's own form, each line end one paragraph
+    // separator (U+2029), as a large document is read: the box keeps it, for a
+    // search to read without a copy, until the text changes.
+    void setDocumentText(const QString& text);
+    // The document's own text, positions as the document counts them.
+    QString documentText() const;
     int SelStart() const;
     void setSelStart(int start);
     int SelLength() const;
@@ -225,6 +231,8 @@ public:
     // True while setText writes the text, so a Change handler can tell the
     // program's writes from the user's edits.
     bool isSettingText() const { return settingText_; }
+    // A one-line box: Enter adds nothing and a paste keeps its first line.
+    void setSingleLine(bool singleLine) { singleLine_ = singleLine; }
 
     std::function<void()> onChange;
 
@@ -235,6 +243,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     // Pastes plain text only. Qt's own paste crashes on X when the clipboard
     // has no owner, and would take the user's diary along.
     void insertFromMimeData(const QMimeData* source) override;
@@ -244,6 +253,9 @@ private:
     OleColor foreColor_ = kSysWindowText;
     OleColor backColor_ = kSysWindowBackground;
     bool settingText_ = false;
+    bool singleLine_ = false;
+    // The document's text while it stands as last read or set; null after a change.
+    mutable QString documentText_;
     int toCrLfOffset(int position) const;
     int fromCrLfOffset(int offset) const;
 };

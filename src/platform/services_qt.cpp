@@ -26,6 +26,7 @@
 #include <QTextDocument>
 #include <QTranslator>
 #include <QUrl>
+#include <cerrno>
 #include <map>
 
 #include "platform/dialog_filter.h"
@@ -328,6 +329,39 @@ std::optional<QByteArray> readOpened(const QString& path, qint64 maxBytes)
     return maxBytes < 0 ? file.readAll() : file.read(maxBytes);
 }
 
+// A folder that takes no new files for want of permission. The atomic save
+// needs a new file beside the document; only this refusal lets a save write
+// the document in place instead.
+bool folderRefusesNewFiles(const QString& path)
+{
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    return ::faccessat(AT_FDCWD, folder.constData(), W_OK, AT_EACCESS) != 0 && errno == EACCES;
+}
+
+// Empties the existing normal file and writes the bytes into it. Unlike the
+// atomic save, a failure part way leaves the file short; it is still reported.
+bool writeInPlace(const QString& path, const QByteArray& bytes)
+{
+    const int fd = openNormalFile(path, O_WRONLY);
+    if (fd < 0) {
+        return false;
+    }
+    bool written = ::ftruncate(fd, 0) == 0;
+    const char* data = bytes.constData();
+    qsizetype left = bytes.size();
+    while (written && left > 0) {
+        const ssize_t n = ::write(fd, data, std::size_t(left));
+        if (n > 0) {
+            data += n;
+            left -= n;
+        } else {
+            written = n < 0 && errno == EINTR;
+        }
+    }
+    written = ::fsync(fd) == 0 && written;
+    return ::close(fd) == 0 && written;
+}
+
 class QtFiles final : public FileService {
 public:
     bool writeText(const QString& path, const QByteArray& bytes) override
@@ -345,7 +379,7 @@ public:
         QSaveFile file(path);
         file.setDirectWriteFallback(false);
         if (!file.open(QIODevice::WriteOnly)) {
-            return false;
+            return folderRefusesNewFiles(path) && writeInPlace(path, bytes);
         }
         if (file.write(bytes) != bytes.size()) {
             file.cancelWriting();

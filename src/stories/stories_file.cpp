@@ -1,67 +1,86 @@
 #include "stories/stories_file.h"
 
-#include <QStringDecoder>
-#include <vector>
-
 #include "platform/windows1252.h"
 
 namespace varendil {
 
 namespace {
 
-// The lines of the file as byte ranges, without their ends.
-std::vector<QByteArrayView> splitLines(QByteArrayView bytes)
+// Where the line that starts at `from` ends, before its line end.
+qsizetype lineEnd(const char* data, qsizetype from, qsizetype size)
 {
-    std::vector<QByteArrayView> lines;
-    const char* data = bytes.data();
-    const qsizetype size = bytes.size();
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < size; ++i) {
-        const char ch = data[i];
-        if (ch != '\r' && ch != '\n') {
-            continue;
+    for (qsizetype i = from; i < size; ++i) {
+        if (data[i] == '\r' || data[i] == '\n') {
+            return i;
         }
-        lines.emplace_back(data + start, i - start);
-        if (ch == '\r' && i + 1 < size && data[i + 1] == '\n') {
-            ++i;
-        }
-        start = i + 1;
     }
-    if (start < size) {
-        lines.emplace_back(data + start, size - start);
+    return size;
+}
+
+// Where the next line starts after the line end at `end`.
+qsizetype nextLine(const char* data, qsizetype end, qsizetype size)
+{
+    if (end >= size) {
+        return size;
     }
-    return lines;
+    return data[end] == '\r' && end + 1 < size && data[end + 1] == '\n' ? end + 2 : end + 1;
 }
 
 }  // namespace
 
-QStringList parseStoriesFile(const QByteArray& bytes)
+StoriesFile::StoriesFile(QByteArray bytes) : bytes_(std::move(bytes))
 {
-    QByteArrayView view(bytes);
     // A byte order mark written by some editors is no part of the first story.
-    if (view.startsWith("\xEF\xBB\xBF")) {
-        view = view.sliced(3);
+    if (bytes_.startsWith("\xEF\xBB\xBF")) {
+        bodyStart_ = 3;
     }
     // CR and LF are the same bytes in UTF-8 and Windows-1252, so the lines can
-    // be cut before the encoding is known.
-    const std::vector<QByteArrayView> lines = splitLines(view);
-    QStringList stories;
-    stories.reserve(qsizetype(lines.size()));
-    // Each line is decoded on its own; a mark at the start of one is its text,
-    // as the file's own mark has gone already.
-    QStringDecoder utf8(QStringDecoder::Utf8,
-                        QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
-    for (const QByteArrayView line : lines) {
-        stories.append(utf8.decode(line));
-        if (utf8.hasError()) {
-            stories.clear();
-            for (const QByteArrayView l : lines) {
-                stories.append(platform::fromWindows1252(l));
-            }
-            break;
+    // be found before their encoding is known.
+    const char* data = bytes_.constData();
+    const qsizetype size = bytes_.size();
+    for (qsizetype at = bodyStart_; at < size; at = nextLine(data, lineEnd(data, at, size), size)) {
+        if (count_ % kStride == 0) {
+            checkpoints_.push_back(at);
         }
+        ++count_;
+    }
+}
+
+QByteArrayView StoriesFile::line(qsizetype index) const
+{
+    const char* data = bytes_.constData();
+    const qsizetype size = bytes_.size();
+    qsizetype at = checkpoints_[std::size_t(index / kStride)];
+    for (qsizetype k = index % kStride; k > 0; --k) {
+        at = nextLine(data, lineEnd(data, at, size), size);
+    }
+    return QByteArrayView(data + at, lineEnd(data, at, size) - at);
+}
+
+QString StoriesFile::story(qsizetype index) const
+{
+    return platform::decodeLine(line(index), platform::UnassignedBytes::Replacement, kStoryMaxLength,
+                                kCutMark);
+}
+
+QStringList StoriesFile::all() const
+{
+    QStringList stories;
+    stories.reserve(count_);
+    const char* data = bytes_.constData();
+    const qsizetype size = bytes_.size();
+    for (qsizetype at = bodyStart_; at < size;) {
+        const qsizetype end = lineEnd(data, at, size);
+        stories.append(platform::decodeLine(QByteArrayView(data + at, end - at),
+                                            platform::UnassignedBytes::Replacement));
+        at = nextLine(data, end, size);
     }
     return stories;
+}
+
+QStringList parseStoriesFile(const QByteArray& bytes)
+{
+    return StoriesFile(bytes).all();
 }
 
 }  // namespace varendil

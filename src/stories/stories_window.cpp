@@ -209,11 +209,11 @@ bool StoriesWindow::LoadTips(const QString& path)
         return false;
     }
     // A file that exists but cannot be read counts as missing.
-    const std::optional<QByteArray> bytes = services().files->readAll(path);
+    std::optional<QByteArray> bytes = services().files->readAll(path);
     if (!bytes) {
         return false;
     }
-    tipCollection_ = parseStoriesFile(*bytes);
+    tipCollection_ = StoriesFile(*std::move(bytes));
     ShowNextTip();
     return true;
 }
@@ -232,7 +232,7 @@ void StoriesWindow::DisplayCurrentTip()
     // The index always names a story once there are any; the bound check only
     // keeps an outside call before the first story from reading past the list.
     if (!tipCollection_.isEmpty() && currentTipIndex_ >= 1 && currentTipIndex_ <= tipCollection_.size()) {
-        c().Text2->setText(tipCollection_.at(currentTipIndex_ - 1));
+        c().Text2->setText(tipCollection_.story(currentTipIndex_ - 1));
     }
 }
 
@@ -279,13 +279,6 @@ void StoriesWindow::Label8_Click()
     main.c().Label37->setVisible(true);
     frmEdito1::DefaultInstance().Unload();
     Unload();
-}
-
-void StoriesWindow::closedByDesktop()
-{
-    // Closed from the desktop, the window leaves as its "Salir" / "Sair" does,
-    // question included, so typed diary text is never dropped unasked.
-    Label8_Click();
 }
 
 void StoriesWindow::Form_Unload()

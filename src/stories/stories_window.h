@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/form.h"
+#include "stories/stories_file.h"
 #include "stories/stories_profile.h"
 
 namespace varendil {
@@ -47,7 +48,7 @@ public:
     void Image1_Click(int index);
 
     // The window's own variables, kept across unloads.
-    const QStringList& TipCollection() const { return tipCollection_; }
+    const StoriesFile& TipCollection() const { return tipCollection_; }
     int CurrentTipIndex() const { return currentTipIndex_; }
     const StoriesProfile& profile() const { return profile_; }
 
@@ -60,7 +61,6 @@ protected:
     void Form_Load() override;
     void Form_Unload() override;
     void Form_MouseMove(const platform::MouseArgs& args) override;
-    void closedByDesktop() override;
 
 private:
     void ShowNextTip();
@@ -70,7 +70,7 @@ private:
     int verticalTwips(int value) const;
 
     const StoriesProfile& profile_;
-    QStringList tipCollection_;
+    StoriesFile tipCollection_;
     int currentTipIndex_ = 0;
 };
 
