@@ -193,7 +193,7 @@ void loadLargeFile(benchmark::State& state, qint64 bytesWanted, bool oneLine)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         state.ResumeTiming();
     }
-    platform::forms().reset();
+    platform::forms().shutdown();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QDir::setCurrent(startDirectory);
     if (longestStory > StoriesFile::kStoryMaxLength + StoriesFile::kCutMark.size()) {
