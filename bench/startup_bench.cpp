@@ -108,7 +108,11 @@ public:
         const int exited = int(syscall(SYS_pidfd_open, pid, 0));
         Window first = None;
         pollfd waits[2] = {{ConnectionNumber(display_), POLLIN, 0}, {exited, POLLIN, 0}};
-        for (;;) {
+        for (bool ended = false;;) {
+            if (ended) {
+                // What the server did before the program ended is all told after one round trip.
+                XSync(display_, False);
+            }
             while (XPending(display_) > 0) {
                 XEvent event;
                 XNextEvent(display_, &event);
@@ -123,8 +127,12 @@ public:
                     run.completeMs = msSince(start);
                 }
             }
-            if (exited < 0 || (waits[1].revents & POLLIN) != 0) {
+            if (ended) {
                 break;
+            }
+            ended = exited < 0 || (waits[1].revents & POLLIN) != 0;
+            if (ended) {
+                continue;
             }
             XFlush(display_);
             if (poll(waits, 2, 20000) <= 0) {
@@ -252,11 +260,21 @@ int main(int argc, char* argv[])
     // Interleaved, so that a change in the machine's load touches both alike.
     std::vector<Run> bareRuns;
     std::vector<Run> probeRuns;
-    bool allOk = true;
+    int failed = 0;
     for (int i = 0; i < runs; ++i) {
-        bareRuns.push_back(server.runOnce(bare, errorLog));
-        probeRuns.push_back(server.runOnce(probe, errorLog));
-        allOk = allOk && bareRuns.back().ok && probeRuns.back().ok;
+        // A pair counts only when both runs ended well, so the medians compare alike.
+        const Run b = server.runOnce(bare, errorLog);
+        const Run p = server.runOnce(probe, errorLog);
+        if (b.ok && p.ok) {
+            bareRuns.push_back(b);
+            probeRuns.push_back(p);
+        } else {
+            ++failed;
+        }
+    }
+    if (bareRuns.empty()) {
+        std::fprintf(stderr, "no run ended well\n");
+        return 1;
     }
     std::remove(errorLog.c_str());
     rmdir(runtime);
@@ -264,7 +282,7 @@ int main(int argc, char* argv[])
     const Summary b = summarise(bareRuns);
     const Summary p = summarise(probeRuns);
     std::printf("Start-up to the first window on the X server %s, %d runs each, medians\n",
-                std::getenv("DISPLAY"), runs);
+                std::getenv("DISPLAY"), int(bareRuns.size()));
     std::printf("  %-24s %8s %10s %20s %8s %9s %9s\n", "", "mapped", "complete", "min..max complete", "exit",
                 "CPU", "peak RSS");
     std::printf("  %-24s %8s %10s %20s %8s %9s %9s\n", "", "(ms)", "(ms)", "(ms)", "(ms)", "(ms)", "(MB)");
@@ -278,8 +296,8 @@ int main(int argc, char* argv[])
     // CPU time adds up every thread, so it can exceed the wall time; it shows
     // what the start-up costs when the machine is busy with other work.
     std::printf("  %-26s %.2fx   (for information)\n", "CPU time ratio", p.cpuMs / b.cpuMs);
-    if (!allOk) {
-        std::printf("  some runs failed; their figures are not to be trusted\n");
+    if (failed > 0) {
+        std::printf("  %d of %d pairs left out: a run failed or showed no window\n", failed, runs);
     }
     return 0;
 }

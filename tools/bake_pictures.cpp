@@ -1,6 +1,6 @@
-// Build step: paints every built-in picture once and writes it as a PNG file,
-// with the resource list that compiles them into the program, so the program
-// itself never paints a picture. Usage: bake_pictures FOLDER
+// Build step: paints every built-in picture once and writes its pixels to a
+// file, with the resource list that compiles them into the program, so the
+// program itself never paints a picture. Usage: bake_pictures FOLDER
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -9,6 +9,7 @@
 #include <QPixmap>
 #include <QStringList>
 #include <QTextStream>
+#include <array>
 #include <cstdio>
 
 #include "content/outcomes.h"
@@ -25,14 +26,14 @@ class Baker {
 public:
     explicit Baker(QString folder) : folder_(std::move(folder)) {}
 
-    void picture(const QString& name, QImage image)
+    void picture(const QString& name, const QImage& painted)
     {
-        // Opaque pictures are kept without an alpha channel: smaller files,
-        // and the quickest kind to draw.
-        const QImage plain = image.convertToFormat(QImage::Format_ARGB32);
+        // Opaque pictures are kept without an alpha channel: the quickest kind
+        // to draw. The others premultiplied, as the program draws them.
+        QImage image = painted.convertToFormat(QImage::Format_ARGB32_Premultiplied);
         bool opaque = true;
-        for (int y = 0; opaque && y < plain.height(); ++y) {
-            const auto* line = reinterpret_cast<const QRgb*>(plain.constScanLine(y));
+        for (int y = 0; opaque && y < image.height(); ++y) {
+            const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
             for (int x = 0; x < image.width(); ++x) {
                 if (qAlpha(line[x]) != 255) {
                     opaque = false;
@@ -43,8 +44,21 @@ public:
         if (opaque) {
             image = image.convertToFormat(QImage::Format_RGB32);
         }
-        const QString file = name + QStringLiteral(".png");
-        if (!image.save(QDir(folder_).filePath(file))) {
+        // The pixels as they lie in memory behind a header of three numbers
+        // (width, height, pixel format): the program takes them as they are,
+        // with no image reader, and the resource compiler compresses them.
+        const QString file = name + QStringLiteral(".pixels");
+        QFile out(QDir(folder_).filePath(file));
+        const std::array<quint32, 3> header = {quint32(image.width()), quint32(image.height()),
+                                               quint32(image.format())};
+        bool written =
+            out.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+            out.write(reinterpret_cast<const char*>(header.data()), sizeof header) == sizeof header;
+        for (int y = 0; written && y < image.height(); ++y) {
+            const qint64 bytes = qint64(image.width()) * 4;
+            written = out.write(reinterpret_cast<const char*>(image.constScanLine(y)), bytes) == bytes;
+        }
+        if (!written) {
             std::fprintf(stderr, "could not write %s\n", qPrintable(file));
             failed_ = true;
         }

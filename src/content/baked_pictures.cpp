@@ -1,10 +1,13 @@
 // The built-in pictures as the program shows them: painted once at build time
-// and compiled in as PNG files, so a picture costs only its decoding, and only
-// when it is first shown.
+// and compiled in as their pixels, so a picture costs only its unpacking, and
+// only when it is first shown. No image reader is involved, which would look
+// through every image plugin of the system first.
 #include <QDir>
 #include <QIcon>
 #include <QImage>
+#include <QResource>
 #include <array>
+#include <cstring>
 #include <optional>
 
 #include "content/outcomes.h"
@@ -30,11 +33,23 @@ void registerPictures()
 QImage load(const QString& name)
 {
     registerPictures();
-    QImage image(QStringLiteral(":/pictures/") + name + QStringLiteral(".png"));
-    // Pictures with clear parts are drawn fastest premultiplied; opaque ones
-    // come as they are.
-    if (image.hasAlphaChannel()) {
-        image.convertTo(QImage::Format_ARGB32_Premultiplied);
+    const QByteArray data =
+        QResource(QStringLiteral(":/pictures/") + name + QStringLiteral(".pixels")).uncompressedData();
+    std::array<quint32, 3> header{};
+    if (data.size() < qsizetype(sizeof header)) {
+        return {};
+    }
+    std::memcpy(header.data(), data.constData(), sizeof header);
+    const int width = int(header[0]);
+    const int height = int(header[1]);
+    const qsizetype lineBytes = qsizetype(width) * 4;
+    if (data.size() != qsizetype(sizeof header) + lineBytes * height) {
+        return {};
+    }
+    QImage image(width, height, QImage::Format(header[2]));
+    for (int y = 0; y < height; ++y) {
+        std::memcpy(image.scanLine(y), data.constData() + sizeof header + lineBytes * y,
+                    std::size_t(lineBytes));
     }
     return image;
 }
@@ -44,8 +59,8 @@ QIcon loadIcon(const QString& name)
     registerPictures();
     QIcon icon;
     const QDir folder(QStringLiteral(":/pictures"));
-    for (const QString& file : folder.entryList({name + QStringLiteral("_*.png")}, QDir::Files)) {
-        icon.addPixmap(QPixmap::fromImage(load(file.chopped(4))));
+    for (const QString& file : folder.entryList({name + QStringLiteral("_*.pixels")}, QDir::Files)) {
+        icon.addPixmap(QPixmap::fromImage(load(file.chopped(7))));
     }
     return icon;
 }
