@@ -1,29 +1,34 @@
 // The yardstick for start-up: the least a Qt Widgets program does to put one
-// window of the welcome window's size on screen. It quits once that window has
-// painted its first frame, so a run's length is its start-up.
+// window of the welcome window's size on screen, showing one label. It quits
+// once that window has painted its first frame, so a run's length is its start-up.
 
 #include <QApplication>
-#include <QPainter>
+#include <QLabel>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <QWidget>
 
 namespace {
 
 class BareWindow final : public QWidget {
 public:
-    BareWindow() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {}
+    BareWindow() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
+    {
+        auto* layout = new QVBoxLayout(this);
+        layout->addWidget(new QLabel(QStringLiteral("Varendil con Runas"), this), 0, Qt::AlignCenter);
+    }
 
 protected:
-    void paintEvent(QPaintEvent*) override
+    bool event(QEvent* event) override
     {
-        QPainter painter(this);
-        painter.fillRect(rect(), palette().window());
-        if (!painted_) {
+        const bool handled = QWidget::event(event);
+        if (event->type() == QEvent::Paint && !painted_) {
             painted_ = true;
-            // Queued, so that the frame is finished and flushed before the loop ends.
+            // Queued, so that the label paints too and the frame is flushed before the loop ends.
             QMetaObject::invokeMethod(
                 qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
         }
+        return handled;
     }
 
 private:

@@ -18,7 +18,7 @@ namespace {
 
 using namespace varendil;
 
-// Pictures are painted once per process, so only the first draw of a process
+// Pictures are unpacked once per process, so only the first draw of a process
 // pays for them; a later draw would report a first-draw figure that is too good.
 bool drawnInThisProcess = false;
 
@@ -166,7 +166,7 @@ void BM_DrawWithNewPhotograph(benchmark::State& state)
 }  // namespace
 
 // Registered in this order on purpose: the first-draw figures need pictures
-// that no earlier benchmark has painted.
+// that no earlier benchmark has unpacked.
 BENCHMARK(BM_FirstDraw)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawWithNewPhotograph)->Iterations(41)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Draw)->Unit(benchmark::kMicrosecond);

@@ -1,10 +1,17 @@
-// Start-up of the program against a bare Qt window: each program is started
-// many times, from process start to its exit once its first window has painted,
-// and the medians of wall time and peak resident memory are compared. It only
-// reports; speed goals are judged here, never in the tests.
+// Start-up of the program against a bare Qt window, on a real X server (run it
+// under xvfb-run): each program is started many times, interleaved, and the X
+// server itself says when the first window was mapped and when it was last
+// drawn before the program ended (the program and the bare window both end
+// once their first window has painted, so that is the window visually
+// complete). The medians of both, and of the peak resident memory, are
+// compared. It only reports; speed goals are judged here, never in the tests.
 
+#include <X11/Xlib.h>
+#include <X11/extensions/Xdamage.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -19,55 +26,147 @@
 
 namespace {
 
-constexpr double kTimeRatioTarget = 1.3;
-constexpr double kMemoryDifferenceTargetMb = 30.0;
+constexpr double kTimeRatioTarget = 1.1;
+constexpr double kMemoryDifferenceTargetMb = 5.0;
+
+using Clock = std::chrono::steady_clock;
+
+double msSince(Clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
 
 struct Run {
-    double ms = 0;
+    double mappedMs = 0;
+    double completeMs = 0;
+    double exitMs = 0;
     double cpuMs = 0;
     double peakMb = 0;
     bool ok = false;
 };
 
-// wait4 gives this child's own peak, where RUSAGE_CHILDREN would keep the
-// largest of all children so far.
-Run runOnce(const std::string& program, const std::string& errorLog)
+// The started program's windows are destroyed under our feet; whatever a
+// request about one of them answers then is of no interest.
+int ignoreXErrors(Display*, XErrorEvent*)
 {
-    Run run;
-    const auto start = std::chrono::steady_clock::now();
-    const pid_t pid = fork();
-    if (pid < 0) {
-        std::perror("fork");
-        return run;
-    }
-    if (pid == 0) {
-        const int devNull = open("/dev/null", O_WRONLY);
-        const int log = open(errorLog.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        if (devNull >= 0) {
-            dup2(devNull, STDOUT_FILENO);
+    return 0;
+}
+
+class XServer {
+public:
+    XServer()
+    {
+        display_ = XOpenDisplay(nullptr);
+        if (display_ == nullptr) {
+            return;
         }
-        if (log >= 0) {
-            dup2(log, STDERR_FILENO);
+        XSetErrorHandler(ignoreXErrors);
+        int errorBase = 0;
+        if (!XDamageQueryExtension(display_, &damageEvent_, &errorBase)) {
+            XCloseDisplay(display_);
+            display_ = nullptr;
+            return;
         }
-        execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
-        _exit(127);
+        root_ = DefaultRootWindow(display_);
+        // Every top-level window made or mapped on the server is told to us.
+        XSelectInput(display_, root_, SubstructureNotifyMask);
+        XSync(display_, False);
     }
-    int status = 0;
-    rusage usage{};
-    while (wait4(pid, &status, 0, &usage) < 0) {
-        if (errno != EINTR) {
-            std::perror("wait4");
+    ~XServer()
+    {
+        if (display_ != nullptr) {
+            XCloseDisplay(display_);
+        }
+    }
+    XServer(const XServer&) = delete;
+    XServer& operator=(const XServer&) = delete;
+
+    bool ok() const { return display_ != nullptr; }
+
+    Run runOnce(const std::string& program, const std::string& errorLog)
+    {
+        Run run;
+        XSync(display_, True);
+        const auto start = Clock::now();
+        const pid_t pid = fork();
+        if (pid < 0) {
+            std::perror("fork");
             return run;
         }
+        if (pid == 0) {
+            const int devNull = open("/dev/null", O_WRONLY);
+            const int log = open(errorLog.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            if (devNull >= 0) {
+                dup2(devNull, STDOUT_FILENO);
+            }
+            if (log >= 0) {
+                dup2(log, STDERR_FILENO);
+            }
+            execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        const int exited = int(syscall(SYS_pidfd_open, pid, 0));
+        Window first = None;
+        pollfd waits[2] = {{ConnectionNumber(display_), POLLIN, 0}, {exited, POLLIN, 0}};
+        for (bool ended = false;;) {
+            if (ended) {
+                // What the server did before the program ended is all told after one round trip.
+                XSync(display_, False);
+            }
+            while (XPending(display_) > 0) {
+                XEvent event;
+                XNextEvent(display_, &event);
+                if (event.type == CreateNotify && event.xcreatewindow.parent == root_) {
+                    // Watched from its making, before anything can be drawn in it.
+                    XDamageCreate(display_, event.xcreatewindow.window, XDamageReportRawRectangles);
+                } else if (event.type == MapNotify && first == None) {
+                    first = event.xmap.window;
+                    run.mappedMs = msSince(start);
+                } else if (event.type == damageEvent_ + XDamageNotify &&
+                           reinterpret_cast<XDamageNotifyEvent&>(event).drawable == first) {
+                    run.completeMs = msSince(start);
+                }
+            }
+            if (ended) {
+                break;
+            }
+            ended = exited < 0 || (waits[1].revents & POLLIN) != 0;
+            if (ended) {
+                continue;
+            }
+            XFlush(display_);
+            if (poll(waits, 2, 20000) <= 0) {
+                break;
+            }
+        }
+        if (exited >= 0) {
+            close(exited);
+        }
+        int status = 0;
+        rusage usage{};
+        while (wait4(pid, &status, 0, &usage) < 0) {
+            if (errno != EINTR) {
+                std::perror("wait4");
+                return run;
+            }
+        }
+        run.exitMs = msSince(start);
+        run.cpuMs = double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
+                    double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+        // wait4 gives this child's own peak, where RUSAGE_CHILDREN would keep
+        // the largest of all children so far.
+        run.peakMb = double(usage.ru_maxrss) / 1024.0;
+        run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0 && first != None && run.completeMs > 0;
+        if (!run.ok) {
+            reportFailure(program, status, errorLog);
+        }
+        return run;
     }
-    const auto end = std::chrono::steady_clock::now();
-    run.ms = std::chrono::duration<double, std::milli>(end - start).count();
-    run.cpuMs = double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
-                double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
-    run.peakMb = double(usage.ru_maxrss) / 1024.0;
-    run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    if (!run.ok) {
-        std::fprintf(stderr, "%s ended with status %d; its messages:\n", program.c_str(),
+
+private:
+    static void reportFailure(const std::string& program, int status, const std::string& errorLog)
+    {
+        std::fprintf(stderr, "%s ended with status %d or showed no window; its messages:\n", program.c_str(),
                      WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status));
         if (FILE* f = std::fopen(errorLog.c_str(), "r")) {
             char line[512];
@@ -77,8 +176,11 @@ Run runOnce(const std::string& program, const std::string& errorLog)
             std::fclose(f);
         }
     }
-    return run;
-}
+
+    Display* display_ = nullptr;
+    Window root_ = None;
+    int damageEvent_ = 0;
+};
 
 double median(std::vector<double> values)
 {
@@ -88,21 +190,38 @@ double median(std::vector<double> values)
 }
 
 struct Summary {
-    double ms, minMs, maxMs, cpuMs, peakMb;
+    double mappedMs, completeMs, minCompleteMs, maxCompleteMs, exitMs, cpuMs, peakMb;
 };
 
 Summary summarise(const std::vector<Run>& runs)
 {
-    std::vector<double> ms;
-    std::vector<double> cpu;
-    std::vector<double> mb;
-    for (const Run& r : runs) {
-        ms.push_back(r.ms);
-        cpu.push_back(r.cpuMs);
-        mb.push_back(r.peakMb);
-    }
-    return {median(ms), *std::min_element(ms.begin(), ms.end()), *std::max_element(ms.begin(), ms.end()),
-            median(cpu), median(mb)};
+    auto column = [&runs](double Run::*field) {
+        std::vector<double> values;
+        for (const Run& r : runs) {
+            values.push_back(r.*field);
+        }
+        return values;
+    };
+    const std::vector<double> complete = column(&Run::completeMs);
+    return {median(column(&Run::mappedMs)),
+            median(complete),
+            *std::min_element(complete.begin(), complete.end()),
+            *std::max_element(complete.begin(), complete.end()),
+            median(column(&Run::exitMs)),
+            median(column(&Run::cpuMs)),
+            median(column(&Run::peakMb))};
+}
+
+void printRow(const char* name, const Summary& s)
+{
+    std::printf("  %-24s %8.1f %10.1f %8.1f .. %-8.1f %8.1f %9.1f %9.1f\n", name, s.mappedMs, s.completeMs,
+                s.minCompleteMs, s.maxCompleteMs, s.exitMs, s.cpuMs, s.peakMb);
+}
+
+void printGoal(const char* what, double ratio)
+{
+    std::printf("  %-26s %.2fx   (target <= %.2fx): %s\n", what, ratio, kTimeRatioTarget,
+                ratio <= kTimeRatioTarget ? "met" : "MISSED");
 }
 
 }  // namespace
@@ -115,10 +234,15 @@ int main(int argc, char* argv[])
     }
     const std::string bare = argv[1];
     const std::string probe = argv[2];
-    const int runs = argc > 3 ? std::max(1, std::atoi(argv[3])) : 15;
+    const int runs = argc > 3 ? std::max(1, std::atoi(argv[3])) : 31;
 
-    // Offscreen unless the caller chose a platform (an X server, say).
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    XServer server;
+    if (!server.ok()) {
+        std::fprintf(stderr, "needs an X server with the DAMAGE extension: run it under xvfb-run\n");
+        return 2;
+    }
+    // The programs draw on this server, whatever platform the caller's tests use.
+    setenv("QT_QPA_PLATFORM", "xcb", 1);
     char runtime[] = "/tmp/varendil-bench-XXXXXX";
     if (mkdtemp(runtime) == nullptr) {
         std::perror("mkdtemp");
@@ -130,42 +254,50 @@ int main(int argc, char* argv[])
 
     // Two unmeasured starts each bring the libraries and fonts into the page cache.
     for (int i = 0; i < 2; ++i) {
-        runOnce(bare, errorLog);
-        runOnce(probe, errorLog);
+        server.runOnce(bare, errorLog);
+        server.runOnce(probe, errorLog);
     }
     // Interleaved, so that a change in the machine's load touches both alike.
     std::vector<Run> bareRuns;
     std::vector<Run> probeRuns;
-    bool allOk = true;
+    int failed = 0;
     for (int i = 0; i < runs; ++i) {
-        bareRuns.push_back(runOnce(bare, errorLog));
-        probeRuns.push_back(runOnce(probe, errorLog));
-        allOk = allOk && bareRuns.back().ok && probeRuns.back().ok;
+        // A pair counts only when both runs ended well, so the medians compare alike.
+        const Run b = server.runOnce(bare, errorLog);
+        const Run p = server.runOnce(probe, errorLog);
+        if (b.ok && p.ok) {
+            bareRuns.push_back(b);
+            probeRuns.push_back(p);
+        } else {
+            ++failed;
+        }
+    }
+    if (bareRuns.empty()) {
+        std::fprintf(stderr, "no run ended well\n");
+        return 1;
     }
     std::remove(errorLog.c_str());
     rmdir(runtime);
 
     const Summary b = summarise(bareRuns);
     const Summary p = summarise(probeRuns);
-    const double ratio = p.ms / b.ms;
+    std::printf("Start-up to the first window on the X server %s, %d runs each, medians\n",
+                std::getenv("DISPLAY"), int(bareRuns.size()));
+    std::printf("  %-24s %8s %10s %20s %8s %9s %9s\n", "", "mapped", "complete", "min..max complete", "exit",
+                "CPU", "peak RSS");
+    std::printf("  %-24s %8s %10s %20s %8s %9s %9s\n", "", "(ms)", "(ms)", "(ms)", "(ms)", "(ms)", "(MB)");
+    printRow("bare Qt window", b);
+    printRow("varendil welcome window", p);
+    printGoal("time to mapped", p.mappedMs / b.mappedMs);
+    printGoal("time to visually complete", p.completeMs / b.completeMs);
     const double extraMb = p.peakMb - b.peakMb;
-    std::printf("Start-up to the first window painted, QT_QPA_PLATFORM=%s, %d runs each, medians\n",
-                std::getenv("QT_QPA_PLATFORM"), runs);
-    std::printf("  %-26s %9s %19s %10s %14s\n", "", "time (ms)", "min..max (ms)", "CPU (ms)",
-                "peak RSS (MB)");
-    std::printf("  %-26s %9.1f %8.1f .. %-8.1f %10.1f %14.1f\n", "bare Qt window", b.ms, b.minMs, b.maxMs,
-                b.cpuMs, b.peakMb);
-    std::printf("  %-26s %9.1f %8.1f .. %-8.1f %10.1f %14.1f\n", "varendil welcome window", p.ms, p.minMs,
-                p.maxMs, p.cpuMs, p.peakMb);
-    std::printf("  time ratio        %.2fx   (target <= %.2fx): %s\n", ratio, kTimeRatioTarget,
-                ratio <= kTimeRatioTarget ? "met" : "MISSED");
-    std::printf("  memory difference %+.1f MB (target <= %.0f MB): %s\n", extraMb, kMemoryDifferenceTargetMb,
-                extraMb <= kMemoryDifferenceTargetMb ? "met" : "MISSED");
+    std::printf("  %-26s %+.1f MB (target <= %.0f MB): %s\n", "memory difference", extraMb,
+                kMemoryDifferenceTargetMb, extraMb <= kMemoryDifferenceTargetMb ? "met" : "MISSED");
     // CPU time adds up every thread, so it can exceed the wall time; it shows
     // what the start-up costs when the machine is busy with other work.
-    std::printf("  CPU time ratio    %.2fx   (for information)\n", p.cpuMs / b.cpuMs);
-    if (!allOk) {
-        std::printf("  some runs failed; their figures are not to be trusted\n");
+    std::printf("  %-26s %.2fx   (for information)\n", "CPU time ratio", p.cpuMs / b.cpuMs);
+    if (failed > 0) {
+        std::printf("  %d of %d pairs left out: a run failed or showed no window\n", failed, runs);
     }
     return 0;
 }

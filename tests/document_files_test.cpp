@@ -14,6 +14,7 @@
 
 #include "editor/frm_edito1.h"
 #include "fixture.h"
+#include "platform/devices.h"
 
 namespace varendil::testing {
 namespace {
@@ -153,12 +154,15 @@ protected:
         ProgramTest::SetUp();
         platform::services().printer = platform::qtServices().printer;
         pdf = QDir(programDir.path()).filePath(QStringLiteral("diario.pdf"));
-        platform::printerObject().setOutputFormat(QPrinter::PdfFormat);
-        platform::printerObject().setOutputFileName(pdf);
+        ASSERT_NE(platform::devices(), nullptr);
+        platform::devices()->printer().setOutputFormat(QPrinter::PdfFormat);
+        platform::devices()->printer().setOutputFileName(pdf);
     }
     void TearDown() override
     {
-        platform::printerObject().setOutputFileName(QString());
+        if (platform::devices() != nullptr) {
+            platform::devices()->printer().setOutputFileName(QString());
+        }
         ProgramTest::TearDown();
     }
     int printedPages()

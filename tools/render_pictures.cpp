@@ -1,8 +1,7 @@
-// Developer tool: renders every built-in picture to PNG files for a visual check.
-// Build by hand, for example (one line):
-//   g++ -std=c++20 -fPIC -O2 -I src tools/render_pictures.cpp src/content/*.cpp src/content/pictures/*.cpp
-//       $(pkg-config --cflags --libs Qt6Gui) -o /tmp/render_pictures
-//   QT_QPA_PLATFORM=offscreen /tmp/render_pictures /tmp/pics
+// Developer tool: renders every built-in picture to PNG files for a visual check,
+// with sheets of the photographs and icons and the time each picture takes:
+//   cmake --build build/release --target varendil_render_pictures
+//   QT_QPA_PLATFORM=offscreen build/release/src/varendil_render_pictures /tmp/pics
 #include <QDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>

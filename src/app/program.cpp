@@ -21,8 +21,8 @@ void startProgram(QApplication& app, platform::Services services)
     app.setOrganizationName(QStringLiteral("Varendil"));
     // The program ends when its last window unloads, not when the last one hides.
     app.setQuitOnLastWindowClosed(false);
-    // The welcome painting and the font list are the slow part of the first
-    // paint; both are made on other threads while the windows are built.
+    // The welcome painting's pixels and the font list are the slow part of the
+    // first paint; both are made ready on other threads while the windows are built.
     QThreadPool::globalInstance()->start([] { content::prepareWelcomePictures(); });
     QThreadPool::globalInstance()->start([] { QFontDatabase::families(); });
     platform::installServices(std::move(services));
@@ -39,7 +39,7 @@ int runProgram(QApplication& app, platform::Services services)
 
 void endProgram()
 {
-    // The pictures made on other threads may still be in the making.
+    // The pictures unpacked on other threads may still be in the making.
     QThreadPool::globalInstance()->waitForDone();
     platform::forms().shutdown();
     // Timers and players are Qt objects: they go while the application is there.

@@ -9,8 +9,9 @@
 
 class QPainter;
 
-// The program's built-in pictures, all drawn in code. Each is painted on first
-// use and cached, so start-up pays only for what is shown.
+// The program's built-in pictures, all drawn in code. The build paints them
+// (the painting library and its tool); the program unpacks each on first use
+// and keeps it, so start-up pays only for what is shown.
 namespace varendil::content {
 
 // The chart of the 24 runes, three rows of eight, 457 x 321 px.
@@ -29,7 +30,7 @@ const QImage& stoneBack();
 QIcon mainIcon();
 QIcon welcomeIcon();
 
-// Paints what the welcome window shows first; safe on any thread, so start-up
+// Unpacks what the welcome window shows first; safe on any thread, so start-up
 // can do it while the windows are being built.
 void prepareWelcomePictures();
 

@@ -14,7 +14,7 @@ namespace varendil::platform {
 
 class Form;
 
-// Pictures are painted when first shown, not when their window loads.
+// Pictures are unpacked when first shown, not when their window loads.
 using PictureSource = std::function<const QImage&()>;
 
 // Arguments of the old mouse events: button (1 left, 2 right, 4 middle), shift

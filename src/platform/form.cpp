@@ -29,6 +29,7 @@ void FormWindow::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.fillRect(rect(), palette().window());
     form_.Form_Paint(painter);
+    form_.framePainted();
 }
 
 void FormWindow::mousePressEvent(QMouseEvent* event)
@@ -164,15 +165,23 @@ void Form::Unload()
     forms().unloaded(this);
 }
 
+void Form::framePainted()
+{
+    if (iconSet_) {
+        return;
+    }
+    iconSet_ = true;
+    // The icon only shows in the desktop's window list, so it is made and
+    // handed over once the window's first frame is on screen, not before.
+    if (const auto icon = design().icon) {
+        QMetaObject::invokeMethod(
+            window_, [window = window_, icon] { window->setWindowIcon(icon()); }, Qt::QueuedConnection);
+    }
+}
+
 void Form::Show()
 {
     ensureLoaded();
-    if (!iconSet_) {
-        iconSet_ = true;
-        if (const auto icon = design().icon) {
-            window_->setWindowIcon(icon());
-        }
-    }
     window_->show();
     window_->raise();
     window_->activateWindow();

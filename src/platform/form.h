@@ -81,7 +81,8 @@ protected:
         int clientHeight = 0;
         QString caption;
         OleColor backColor = kSysButtonHighlight;
-        // Painted at the first Show: a window that stays hidden never pays for it.
+        // Made after the window's first frame: a window that stays hidden never
+        // pays for it, and one that shows is on screen first.
         QIcon (*icon)() = nullptr;
     };
     virtual Design design() const = 0;
@@ -106,6 +107,7 @@ private:
     friend class FormRegistry;
     // Throws the window and the controls away at once, running no handler.
     void discardWindowNow();
+    void framePainted();
 
     QString name_;
     FormWindow* window_ = nullptr;

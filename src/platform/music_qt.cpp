@@ -1,19 +1,18 @@
 #include "platform/music_qt.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
-#include <QTimer>
-#include <QUrl>
 
 namespace varendil::platform {
 
-QtMusic::QtMusic(int startDelayMs) : startDelayMs_(startDelayMs) {}
+QtMusic::QtMusic(std::unique_ptr<Scheduler> clock, PlayerSource players, int startDelayMs)
+    : clock_(std::move(clock)), players_(std::move(players)), startDelayMs_(startDelayMs)
+{
+}
 
 QtMusic::~QtMusic()
 {
     closeAll();
-    delete player_.data();
-    delete output_.data();
+    player_.reset();
 }
 
 void QtMusic::play(const QString& path)
@@ -29,43 +28,45 @@ void QtMusic::play(const QString& path)
         return;
     }
     current_ = path;
-    const unsigned request = ++request_;
-    QTimer::singleShot(startDelayMs_, Qt::CoarseTimer, &guard_, [this, request] { start(request); });
+    cancelStart();
+    pendingStart_ = clock_->start(startDelayMs_, [this] {
+        cancelStart();
+        start();
+    });
 }
 
-void QtMusic::start(unsigned request)
+void QtMusic::cancelStart()
 {
-    // Closed, or replaced by another piece, while waiting.
-    if (request != request_ || current_.isEmpty()) {
-        return;
+    if (pendingStart_ != 0) {
+        clock_->stop(pendingStart_);
+        pendingStart_ = 0;
     }
+}
+
+void QtMusic::start()
+{
     if (!player_) {
-        output_ = new QAudioOutput(QCoreApplication::instance());
-        player_ = new QMediaPlayer(QCoreApplication::instance());
-        player_->setAudioOutput(output_);
+        player_ = players_();
+        if (!player_) {
+            return;
+        }
     }
-    player_->stop();
-    player_->setSource(QUrl::fromLocalFile(current_));
-    player_->play();
+    player_->play(current_);
 }
 
 void QtMusic::closeAll()
 {
-    ++request_;
+    cancelStart();
     current_.clear();
     if (!player_) {
         return;
     }
-    if (player_->error() != QMediaPlayer::NoError) {
-        // A player that could not read its file stalls for a second on any
-        // stop or change of source; it plays nothing, so it is set aside as it
-        // is, and the next piece gets a new one.
-        player_ = nullptr;
-        output_ = nullptr;
+    if (player_->failed()) {
+        // It plays nothing and would stall on a stop; the next piece gets a new one.
+        player_.reset();
         return;
     }
     player_->stop();
-    player_->setSource(QUrl());
 }
 
 }  // namespace varendil::platform

@@ -1,45 +1,43 @@
 #pragma once
 
-#include <QObject>
-#include <QPointer>
 #include <QString>
+#include <functional>
+#include <memory>
 
+#include "platform/devices.h"
 #include "platform/services.h"
-
-#include <QAudioOutput>
-#include <QMediaPlayer>
 
 namespace varendil::platform {
 
-// The music service on Qt Multimedia. One player serves the whole program and
-// is made only when a piece is first asked for, a moment after the request, so
-// the window that asked paints first. Play returns at once; a piece plays once.
+// The music service. One player serves the whole program and is made only when
+// a piece is first asked for, a moment after the request, so the window that
+// asked paints first. Play returns at once; a piece plays once. With no player
+// to be had (no sound backend) the program runs on silently.
 class QtMusic final : public MusicService {
 public:
-    // The pause between the request and the player's start.
-    explicit QtMusic(int startDelayMs = 250);
+    // Where players come from: the sound module for the program.
+    using PlayerSource = std::function<std::unique_ptr<PiecePlayer>()>;
+
+    // The pause between the request and the player's start runs on the given
+    // scheduler, which the service keeps for itself.
+    QtMusic(std::unique_ptr<Scheduler> clock, PlayerSource players, int startDelayMs = 250);
     ~QtMusic() override;
+    QtMusic(const QtMusic&) = delete;
+    QtMusic& operator=(const QtMusic&) = delete;
 
     void play(const QString& path) override;
     void closeAll() override;
 
-    // The one player, once made; for tests that watch it decode.
-    QMediaPlayer* player() const { return player_; }
-    // The piece the player holds or is about to take; empty after closeAll.
-    const QString& current() const { return current_; }
-
 private:
-    void start(unsigned request);
+    void start();
+    void cancelStart();
 
+    std::unique_ptr<Scheduler> clock_;
+    PlayerSource players_;
     int startDelayMs_;
     QString current_;
-    unsigned request_ = 0;
-    // The application owns the player, so one still alive when the program
-    // ends goes with the application rather than after it.
-    QPointer<QAudioOutput> output_;
-    QPointer<QMediaPlayer> player_;
-    // Pending starts die with the service.
-    QObject guard_;
+    int pendingStart_ = 0;
+    std::unique_ptr<PiecePlayer> player_;
 };
 
 }  // namespace varendil::platform

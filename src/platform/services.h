@@ -10,7 +10,6 @@
 #include "platform/geometry.h"
 #include "platform/scheduler.h"
 
-class QPrinter;
 class QWidget;
 
 namespace varendil::platform {
@@ -207,9 +206,6 @@ Services qtServices();
 // The executable's folder when its user can write there, else a folder named
 // after the program in the user's documents, created on first use.
 QString programFolderFor(const QString& executableFolder);
-
-// The printer object: the printer dialog chooses it and the printing goes to it.
-QPrinter& printerObject();
 
 // The old runtime's helpers, as the windows call them.
 void Randomize();

@@ -14,21 +14,18 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPainter>
-#include <QPrintDialog>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QPushButton>
 #include <QRegion>
 #include <QSaveFile>
 #include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
-#include <QTextDocument>
 #include <QTranslator>
 #include <QUrl>
 #include <cerrno>
 #include <map>
 
+#include "platform/devices.h"
 #include "platform/dialog_filter.h"
 #include "platform/music_qt.h"
 #include "platform/old_random.h"
@@ -190,19 +187,8 @@ public:
 
     bool printer(CommonDialogState& state) override
     {
-        // Hiding "print to file" leaves nothing to print on without a printer.
-        if ((state.Flags & 0x100000) && QPrinterInfo::availablePrinters().isEmpty()) {
-            return false;
-        }
-        QPrintDialog dialog(&printerObject());
-        if (!state.DialogTitle.isEmpty()) {
-            dialog.setWindowTitle(state.DialogTitle);
-        }
-        QAbstractPrintDialog::PrintDialogOptions options = dialog.options();
-        options.setFlag(QAbstractPrintDialog::PrintToFile, !(state.Flags & 0x100000));
-        options.setFlag(QAbstractPrintDialog::PrintPageRange, !(state.Flags & 0x8));
-        dialog.setOptions(options);
-        return dialog.exec() == QDialog::Accepted;
+        Devices* printing = devices();
+        return printing != nullptr && printing->choosePrinter(state);
     }
 
 private:
@@ -431,11 +417,9 @@ class QtPrinter final : public PrinterService {
 public:
     void printText(const QString& text, const QFont& font) override
     {
-        // Wrapped to the page width and cut into pages by the document.
-        QTextDocument document;
-        document.setDefaultFont(font);
-        document.setPlainText(text);
-        document.print(&printerObject());
+        if (Devices* printing = devices()) {
+            printing->printText(text, font);
+        }
     }
 };
 
@@ -501,13 +485,6 @@ private:
 
 }  // namespace
 
-QPrinter& printerObject()
-{
-    // Kept for the whole run, never torn down after the application.
-    static QPrinter* printer = new QPrinter(QPrinter::HighResolution);
-    return *printer;
-}
-
 QString programFolderFor(const QString& executableFolder)
 {
     // An installed copy lives where its user cannot write, and every stamp saved
@@ -535,7 +512,11 @@ Services qtServices()
     s.files = std::make_unique<QtFiles>();
     s.settings = std::make_unique<QtSettings>();
     s.shell = std::make_unique<QtShell>();
-    s.music = std::make_unique<QtMusic>();
+    s.music =
+        std::make_unique<QtMusic>(std::make_unique<QtScheduler>(), []() -> std::unique_ptr<PiecePlayer> {
+            Devices* sound = devices();
+            return sound ? sound->makePiecePlayer() : nullptr;
+        });
     s.printer = std::make_unique<QtPrinter>();
     s.windowShape = std::make_unique<QtWindowShape>();
     s.screen = std::make_unique<QtScreen>();

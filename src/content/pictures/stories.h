@@ -3,8 +3,9 @@
 #include <QIcon>
 #include <QImage>
 
-// The pictures of the stories windows and their game, drawn in code on first
-// use and cached: both windows load hidden often, so loading paints nothing.
+// The pictures of the stories windows and their game, drawn in code; the
+// program takes each on first use: both windows load hidden often, so loading
+// unpacks nothing.
 namespace varendil::content {
 
 // The lion at the top-left corner of the story panel, 86 x 102 px.

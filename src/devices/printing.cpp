@@ -1,0 +1,45 @@
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QTextDocument>
+
+#include "devices/devices_parts.h"
+#include "platform/services.h"
+
+namespace varendil::devices {
+
+QPrinter& printer()
+{
+    // The printer dialog chooses it and the printing goes to it, for the whole
+    // run; never torn down after the application.
+    static QPrinter* const chosen = new QPrinter(QPrinter::HighResolution);
+    return *chosen;
+}
+
+bool choosePrinter(platform::CommonDialogState& state)
+{
+    // Hiding "print to file" leaves nothing to print on without a printer.
+    if ((state.Flags & 0x100000) && QPrinterInfo::availablePrinters().isEmpty()) {
+        return false;
+    }
+    QPrintDialog dialog(&printer());
+    if (!state.DialogTitle.isEmpty()) {
+        dialog.setWindowTitle(state.DialogTitle);
+    }
+    QAbstractPrintDialog::PrintDialogOptions options = dialog.options();
+    options.setFlag(QAbstractPrintDialog::PrintToFile, !(state.Flags & 0x100000));
+    options.setFlag(QAbstractPrintDialog::PrintPageRange, !(state.Flags & 0x8));
+    dialog.setOptions(options);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void printText(const QString& text, const QFont& font)
+{
+    // Wrapped to the page width and cut into pages by the document.
+    QTextDocument document;
+    document.setDefaultFont(font);
+    document.setPlainText(text);
+    document.print(&printer());
+}
+
+}  // namespace varendil::devices

@@ -1,0 +1,135 @@
+// Build step: paints every built-in picture once and writes its pixels to a
+// file, with the resource list that compiles them into the program, so the
+// program itself never paints a picture. Usage: bake_pictures FOLDER
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
+#include <QStringList>
+#include <QTextStream>
+#include <array>
+#include <cstdio>
+
+#include "content/outcomes.h"
+#include "content/pictures.h"
+#include "content/pictures/credits.h"
+#include "content/pictures/find_icon.h"
+#include "content/pictures/stories.h"
+
+namespace pics = varendil::content;
+
+namespace {
+
+class Baker {
+public:
+    explicit Baker(QString folder) : folder_(std::move(folder)) {}
+
+    void picture(const QString& name, const QImage& painted)
+    {
+        // Opaque pictures are kept without an alpha channel: the quickest kind
+        // to draw. The others premultiplied, as the program draws them.
+        QImage image = painted.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        bool opaque = true;
+        for (int y = 0; opaque && y < image.height(); ++y) {
+            const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+            for (int x = 0; x < image.width(); ++x) {
+                if (qAlpha(line[x]) != 255) {
+                    opaque = false;
+                    break;
+                }
+            }
+        }
+        if (opaque) {
+            image = image.convertToFormat(QImage::Format_RGB32);
+        }
+        // The pixels as they lie in memory behind a header of three numbers
+        // (width, height, pixel format): the program takes them as they are,
+        // with no image reader, and the resource compiler compresses them.
+        const QString file = name + QStringLiteral(".pixels");
+        QFile out(QDir(folder_).filePath(file));
+        const std::array<quint32, 3> header = {quint32(image.width()), quint32(image.height()),
+                                               quint32(image.format())};
+        bool written =
+            out.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+            out.write(reinterpret_cast<const char*>(header.data()), sizeof header) == sizeof header;
+        for (int y = 0; written && y < image.height(); ++y) {
+            const qint64 bytes = qint64(image.width()) * 4;
+            written = out.write(reinterpret_cast<const char*>(image.constScanLine(y)), bytes) == bytes;
+        }
+        if (!written) {
+            std::fprintf(stderr, "could not write %s\n", qPrintable(file));
+            failed_ = true;
+        }
+        files_ << file;
+    }
+
+    // One file per size, named name_WxH, from which the program builds the icon again.
+    void icon(const QString& name, const QIcon& icon)
+    {
+        for (const QSize& size : icon.availableSizes()) {
+            picture(QStringLiteral("%1_%2x%3").arg(name).arg(size.width()).arg(size.height()),
+                    icon.pixmap(size).toImage());
+        }
+    }
+
+    bool finish()
+    {
+        QFile list(QDir(folder_).filePath(QStringLiteral("pictures.qrc")));
+        if (!list.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            return false;
+        }
+        QTextStream out(&list);
+        out << "<RCC>\n  <qresource prefix=\"/pictures\">\n";
+        for (const QString& file : files_) {
+            out << "    <file>" << file << "</file>\n";
+        }
+        out << "  </qresource>\n</RCC>\n";
+        return !failed_;
+    }
+
+private:
+    QString folder_;
+    QStringList files_;
+    bool failed_ = false;
+};
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QGuiApplication app(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s FOLDER\n", argv[0]);
+        return 2;
+    }
+    const QString folder = QString::fromLocal8Bit(argv[1]);
+    QDir().mkpath(folder);
+    Baker bake(folder);
+    bake.picture(QStringLiteral("board"), pics::boardPicture());
+    bake.picture(QStringLiteral("banner"), pics::bannerPicture());
+    bake.picture(QStringLiteral("welcome"), pics::welcomePicture());
+    bake.picture(QStringLiteral("cover"), pics::coverPicture());
+    bake.picture(QStringLiteral("stone_back"), pics::stoneBack());
+    for (int slot = 0; slot < varendil::kOutcomeSlotCount; ++slot) {
+        // Slots that show the same outcome share one photograph.
+        if (varendil::canonicalSlot(slot) == slot) {
+            bake.picture(QStringLiteral("photo_%1").arg(slot, 2, 10, QLatin1Char('0')),
+                         pics::runePhotograph(slot));
+        }
+    }
+    bake.icon(QStringLiteral("main_icon"), pics::mainIcon());
+    bake.icon(QStringLiteral("welcome_icon"), pics::welcomeIcon());
+    bake.icon(QStringLiteral("find_icon"), pics::findIcon());
+    bake.icon(QStringLiteral("lion_icon"), pics::lionIcon());
+    bake.picture(QStringLiteral("credits_left"), pics::creditsLeftPicture());
+    bake.picture(QStringLiteral("credits_right"), pics::creditsRightPicture());
+    bake.picture(QStringLiteral("lion"), pics::lionPicture());
+    for (int back = 0; back < 14; ++back) {
+        bake.picture(QStringLiteral("initiation_stone_%1").arg(back, 2, 10, QLatin1Char('0')),
+                     pics::initiationStonePicture(back));
+    }
+    bake.picture(QStringLiteral("ring"), pics::ringPicture());
+    return bake.finish() ? 0 : 1;
+}
