@@ -196,7 +196,10 @@ private:
             }
             // Lines break by their advance, so the advance must fit the width;
             // a slanted face's overhang may go past it.
-            if (ink.top() < box.top() || full.left() < box.left() || full.right() > box.right()) {
+            if (ink.top() < box.top()) {
+                fault(where(line) + QStringLiteral(": its letters are cut by the box's top"));
+            }
+            if (full.left() < box.left() || full.right() > box.right()) {
                 fault(where(line) + QStringLiteral(": runs past the side of its box"));
             }
             line.ink = ink.intersected(box);

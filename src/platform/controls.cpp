@@ -155,14 +155,14 @@ int Label::linePitch() const
 
 int Label::lineBaseline(int index) const
 {
-    return index * linePitch() + QFontMetrics(QLabel::font()).ascent();
+    return index * linePitch() + platform::lineAscent(font_);
 }
 
 int Label::shownLineCount() const
 {
     const int lines = int(layoutLines().size());
     const int pitch = std::max(1, linePitch());
-    const int ascent = QFontMetrics(QLabel::font()).ascent();
+    const int ascent = platform::lineAscent(font_);
     if (height() < ascent) {
         return 0;
     }
@@ -192,7 +192,8 @@ QRect Label::lineRect(int index) const
     }
     const int left = lineLeft(line) + metrics.horizontalAdvance(line.left(first));
     const int width = metrics.horizontalAdvance(line.mid(first, end - first));
-    return QRect(left, index * linePitch(), width, metrics.height());
+    const int ascent = platform::lineAscent(font_);
+    return QRect(left, lineBaseline(index) - ascent, width, ascent + metrics.descent());
 }
 
 void Label::applyAutoSize()
