@@ -400,6 +400,11 @@ class QtScreen final : public ScreenService {
 public:
     int widthTwips() override { return pixelsToTwips(size().width()); }
     int heightTwips() override { return pixelsToTwips(size().height()); }
+    QRect availableArea() override
+    {
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        return screen ? screen->availableGeometry() : QRect(QPoint(0, 0), size());
+    }
 
 private:
     static QSize size()
