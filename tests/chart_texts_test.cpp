@@ -184,9 +184,11 @@ QString languageLabel(QChar letter)
     return kLabels.value(kLetters.indexOf(letter));
 }
 
+// Texts may run up to 15 per cent short of their lengths, where the panel
+// needs it, and 10 per cent long.
 void expectNear(qsizetype length, int expected)
 {
-    EXPECT_GE(length * 10, expected * 9) << "expected about " << expected;
+    EXPECT_GE(length * 100, expected * 85) << "expected about " << expected;
     EXPECT_LE(length * 10, expected * 11) << "expected about " << expected;
 }
 

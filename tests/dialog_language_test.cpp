@@ -1,10 +1,16 @@
 #include <QAbstractButton>
+#include <QAbstractProxyModel>
+#include <QDir>
+#include <QFile>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QMessageBox>
+#include <utility>
 
 #include "app/module1.h"
 #include "consultation/form5.h"
 #include "fixture.h"
+#include "platform/file_dialog.h"
 #include "welcome/frm_about.h"
 
 namespace varendil::testing {
@@ -39,6 +45,9 @@ protected:
         EXPECT_EQ(no(), QStringLiteral("&No"));
         EXPECT_EQ(standardButton(QMessageBox::Cancel), QStringLiteral("Cancelar"));
         EXPECT_EQ(fileDialogLabel(QFileDialog::LookIn), QStringLiteral("Ver en:"));
+        // Qt's own Spanish says "fichero"; the program's word is "archivo".
+        EXPECT_EQ(fileDialogLabel(QFileDialog::FileName), QStringLiteral("&Nombre de archivo:"));
+        EXPECT_EQ(fileDialogLabel(QFileDialog::FileType), QStringLiteral("Archivos de tipo:"));
     }
     void expectPortuguese()
     {
@@ -83,6 +92,36 @@ TEST_F(DialogLanguageTest, AnOpenMessageBoxFollowsTheSwitch)
     EXPECT_EQ(box.button(QMessageBox::Yes)->text(), QStringLiteral("&Sí"));
     consultationLink(false);
     EXPECT_EQ(box.button(QMessageBox::Yes)->text(), QStringLiteral("&Sim"));
+}
+
+// At Qt's own size the open and save dialogs cut their columns, and wrote
+// their dates in the system's language.
+TEST_F(DialogLanguageTest, FileDialogsShowWholeColumnsAndDatesInTheProgramsLanguage)
+{
+    startProgram();
+    const QString path = QDir(programFolder()).filePath(QStringLiteral("Fehu.Vrd"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    const QDateTime written(QDate(2026, 12, 12), QTime(10, 30));
+    ASSERT_TRUE(file.setFileTime(written, QFileDevice::FileModificationTime));
+    file.close();
+    frmAbout& about = frmAbout::DefaultInstance();
+    for (const auto& [link, language] :
+         {std::pair{about.c().Label6, QLocale::Portuguese}, std::pair{about.c().Label5, QLocale::Spanish}}) {
+        click(about.window(), centreOf(link));
+        QFileDialog dialog;
+        platform::CommonDialogState state;
+        state.InitDir = programFolder();
+        platform::setUpFileDialog(dialog, state, QFileDialog::AcceptOpen);
+        EXPECT_EQ(dialog.size(), QSize(800, 500));
+        EXPECT_EQ(dialog.viewMode(), QFileDialog::Detail);
+        const QAbstractProxyModel* shown = dialog.proxyModel();
+        ASSERT_NE(shown, nullptr);
+        const auto* files = qobject_cast<const QFileSystemModel*>(shown->sourceModel());
+        ASSERT_NE(files, nullptr);
+        const QModelIndex date = shown->mapFromSource(files->index(path)).siblingAtColumn(3);
+        EXPECT_EQ(date.data().toString(), QLocale(language).toString(written, QLocale::ShortFormat));
+    }
 }
 
 }  // namespace

@@ -138,7 +138,7 @@ int main(int argc, char** argv)
         painter.setClipping(false);
         // Stand-ins for the captions that lie over the painting, to judge legibility.
         painter.setPen(Qt::black);
-        QFont title(QStringLiteral("Blankenburg"));
+        QFont title(QStringLiteral("Jessen"));
         title.setPixelSize(32);
         title.setBold(true);
         title.setItalic(true);

@@ -3,29 +3,50 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <utility>
 
 #include <QFontMetrics>
 
 namespace varendil::platform {
 
-QString substituteFamily(const QString& windowsName)
+namespace {
+
+struct LookAlike {
+    const char* windowsName;
+    const char* family;
+    // Empty for the family's regular face.
+    const char* style;
+    // The face's letters rise above the ascent it declares.
+    bool tallLetters;
+};
+
+// The Jessen blackletter comes in two cuts; Cicero 12 is the one whose
+// capitals read right at title sizes and whose lines keep to the designed widths.
+constexpr std::array<LookAlike, 7> kLookAlikes = {{
+    {"MS Sans Serif", "Liberation Sans", "", false},
+    {"Arial", "Liberation Sans", "", false},
+    {"Times New Roman", "Liberation Serif", "", false},
+    {"Segoe Script", "Dancing Script", "", false},
+    {"Segoe Print", "Dancing Script", "", false},
+    {"Old English Text MT", "Jessen", "Cicero 12", true},
+    {"Comic Sans MS", "Comic Neue", "", false},
+}};
+
+const LookAlike* lookAlike(const QString& windowsName)
 {
-    static const std::array<std::pair<const char*, const char*>, 7> table = {{
-        {"MS Sans Serif", "Liberation Sans"},
-        {"Arial", "Liberation Sans"},
-        {"Times New Roman", "Liberation Serif"},
-        {"Segoe Script", "Dancing Script"},
-        {"Segoe Print", "Dancing Script"},
-        {"Old English Text MT", "Blankenburg_UNZ1A"},
-        {"Comic Sans MS", "Comic Neue"},
-    }};
-    for (const auto& [from, to] : table) {
-        if (windowsName.compare(QLatin1String(from), Qt::CaseInsensitive) == 0) {
-            return QString::fromLatin1(to);
+    for (const LookAlike& row : kLookAlikes) {
+        if (windowsName.compare(QLatin1String(row.windowsName), Qt::CaseInsensitive) == 0) {
+            return &row;
         }
     }
-    return windowsName;
+    return nullptr;
+}
+
+}  // namespace
+
+QString substituteFamily(const QString& windowsName)
+{
+    const LookAlike* row = lookAlike(windowsName);
+    return row ? QString::fromLatin1(row->family) : windowsName;
 }
 
 namespace {
@@ -58,9 +79,24 @@ int linePitch(const FontSpec& style)
     return QFontMetrics(toQFont(style)).height();
 }
 
+int lineAscent(const FontSpec& style)
+{
+    const QFont font = toQFont(style);
+    const QFontMetrics metrics(font);
+    const LookAlike* row = lookAlike(style.name);
+    if (!row || !row->tallLetters) {
+        return metrics.ascent();
+    }
+    return std::max(metrics.ascent(),
+                    -metrics.tightBoundingRect(QStringLiteral("VRdlbhk\u00C1\u00CD\u00ED")).top());
+}
+
 QFont toQFont(const FontSpec& style)
 {
     QFont font(substituteFamily(style.name));
+    if (const LookAlike* row = lookAlike(style.name); row && *row->style) {
+        font.setStyleName(QString::fromLatin1(row->style));
+    }
     // The windows are laid out in pixels of a 96-dpi screen, so the type is
     // sized in those pixels too: a screen reporting another dpi must not make
     // captions wrap differently from their layout.

@@ -25,4 +25,9 @@ QFont toQFont(const FontSpec& style);
 // more line below the ones it was made to hold.
 int linePitch(const FontSpec& style);
 
+// Pixels from the top of a line to its baseline: the face's ascent, or, for a
+// look-alike whose capitals and ascenders rise above the ascent it declares,
+// the height of those letters, so that a label's top edge does not cut them.
+int lineAscent(const FontSpec& style);
+
 }  // namespace varendil::platform

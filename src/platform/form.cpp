@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "platform/screen_fit.h"
 #include "platform/services.h"
 
 namespace varendil::platform {
@@ -129,7 +130,7 @@ void Form::ensureLoaded()
     width_ = d.clientWidth;
     height_ = d.clientHeight;
     window_->setFixedSize(twipsToPixels(width_), twipsToPixels(height_));
-    window_->move(twipsToPixels(left_), twipsToPixels(top_));
+    placeWindow();
     createControls(window_);
     Form_Load();
     // Timers enabled at design start counting once the load is over.
@@ -220,7 +221,16 @@ void Form::Move(int left, int top)
     ensureLoaded();
     left_ = left;
     top_ = top;
-    window_->move(twipsToPixels(left), twipsToPixels(top));
+    placeWindow();
+}
+
+void Form::placeWindow()
+{
+    // The windows keep their designed places, but never leave the part of a
+    // small screen that the desktop leaves free: they have no caption bar to
+    // be dragged back by.
+    const QRect designed(twipsToPixels(left_), twipsToPixels(top_), window_->width(), window_->height());
+    window_->move(keptInside(designed, services().screen->availableArea()));
 }
 
 void Form::ZOrder(int position)

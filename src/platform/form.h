@@ -103,6 +103,7 @@ protected:
     void ensureLoaded();
 
 private:
+    void placeWindow();
     friend class FormWindow;
     friend class FormRegistry;
     // Throws the window and the controls away at once, running no handler.

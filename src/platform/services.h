@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QFont>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -163,6 +164,9 @@ public:
     virtual ~ScreenService() = default;
     virtual int widthTwips() = 0;
     virtual int heightTwips() = 0;
+    // The part of the screen windows may take, without the desktop's panels,
+    // in the program's pixels.
+    virtual QRect availableArea() = 0;
 };
 
 // Ends the run: the event loop's quit in the program, a flag in tests.

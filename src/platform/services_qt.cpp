@@ -10,7 +10,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
-#include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPainter>
@@ -27,8 +26,10 @@
 
 #include "platform/devices.h"
 #include "platform/dialog_filter.h"
+#include "platform/file_dialog.h"
 #include "platform/music_qt.h"
 #include "platform/old_random.h"
+#include "platform/qt_translations.h"
 #include "platform/scheduler.h"
 #include "platform/services.h"
 
@@ -195,24 +196,7 @@ private:
     static bool fileDialog(CommonDialogState& state, QFileDialog::AcceptMode mode)
     {
         QFileDialog dialog;
-        // The desktop's own dialog would speak the system's language, not the program's.
-        dialog.setOption(QFileDialog::DontUseNativeDialog, true);
-        dialog.setAcceptMode(mode);
-        if (!state.DialogTitle.isEmpty()) {
-            dialog.setWindowTitle(state.DialogTitle);
-        }
-        applyDialogFilter(dialog, state.Filter);
-        if (!state.InitDir.isEmpty()) {
-            dialog.setDirectory(state.InitDir);
-        }
-        if (!state.FileName.isEmpty()) {
-            dialog.selectFile(state.FileName);
-        }
-        const bool mustExist =
-            mode == QFileDialog::AcceptOpen && (state.Flags & CommonDialogState::FileMustExist);
-        dialog.setFileMode(mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-        // The windows ask their own overwrite question.
-        dialog.setOption(QFileDialog::DontConfirmOverwrite);
+        setUpFileDialog(dialog, state, mode);
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
             return false;
         }
@@ -435,6 +419,11 @@ class QtScreen final : public ScreenService {
 public:
     int widthTwips() override { return pixelsToTwips(size().width()); }
     int heightTwips() override { return pixelsToTwips(size().height()); }
+    QRect availableArea() override
+    {
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        return screen ? screen->availableGeometry() : QRect(QPoint(0, 0), size());
+    }
 
 private:
     static QSize size()
@@ -464,11 +453,9 @@ public:
         QLocale::setDefault(QLocale(locale));
         std::unique_ptr<QTranslator>& translator = loaded_[locale];
         if (!translator) {
-            translator = std::make_unique<QTranslator>();
-            const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-            if (!translator->load(QStringLiteral("qtbase_") + locale, folder)) {
+            translator = qtTranslations(locale);
+            if (!translator) {
                 // Without the package the buttons stay in English; nothing else depends on it.
-                translator.reset();
                 return;
             }
         }

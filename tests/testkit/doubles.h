@@ -128,8 +128,10 @@ class FixedScreen final : public ScreenService {
 public:
     int widthTwips() override { return width; }
     int heightTwips() override { return height; }
+    QRect availableArea() override { return available; }
     int width = 1920 * kTwipsPerPixel;
     int height = 1080 * kTwipsPerPixel;
+    QRect available{0, 0, 1920, 1080};
 };
 
 class RecordingProgram final : public ProgramService {
