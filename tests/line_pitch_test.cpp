@@ -1,4 +1,5 @@
 #include <QFontMetrics>
+#include <QImage>
 
 #include "content/outcomes.h"
 #include "content/readings.h"
@@ -105,6 +106,42 @@ TEST_P(ShortReadingTest, NoReadingShowsALineCutThroughItsBody)
 
 INSTANTIATE_TEST_SUITE_P(Heights, ShortReadingTest,
                          ::testing::Values(ShortPanel{1200, false}, ShortPanel{1150, true}));
+
+// The first pixel row, from `from` down, on which the label paints anything.
+int firstPaintedRow(Label& label, int from)
+{
+    QImage image(label.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    label.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    for (int y = from; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(image.pixel(x, y)) != 0) {
+                return y;
+            }
+        }
+    }
+    return -1;
+}
+
+// Panels of 1250 and 950 twips are not whole numbers of lines: they used to
+// show the tops of the next line's letters under their last whole line.
+TEST(ShortPanelTest, APanelThatIsNotAWholeNumberOfLinesShowsOnlyWholeLines)
+{
+    QWidget window;
+    Label panel(&window);
+    panel.setFont(panelFont());
+    const int lineHeight = QFontMetrics(panel.font()).height();
+    for (const int heightTwips : {1250, 950}) {
+        panel.Move(0, 3100, 8850, heightTwips);
+        panel.setCaption(QStringLiteral("Nauthiz: La necesidad...\nuno\ndos\ntres\ncuatro\ncinco"));
+        const int shown = panel.shownLineCount();
+        ASSERT_GT(shown, 0);
+        EXPECT_LE(panel.lineBaseline(shown - 1), panel.height()) << heightTwips;
+        EXPECT_GT(panel.lineBaseline(shown), panel.height()) << heightTwips;
+        const int belowLastLine = (shown - 1) * panel.linePitch() + lineHeight;
+        EXPECT_EQ(firstPaintedRow(panel, belowLastLine), -1) << heightTwips;
+    }
+}
 
 class WelcomeLinesTest : public ProgramTest {
 protected:

@@ -271,9 +271,11 @@ INSTANTIATE_TEST_SUITE_P(
         OpenCase{"Dagaz.Vrd", Es, 22, 3075, NoWindow, 3600, 5815, 7800, 4500, Src::Reading, Src::Reading},
         OpenCase{"Dagaz.Vrd", Pt, 22, 3030, NoWindow, 3300, 5815, 7400, 5800, Src::Reading, Src::Reading},
         OpenCase{"Mannaz.Vrd", Pt, 19, 3060, NoWindow, 3950, 5815, 6800, 4500, Src::Own, Src::Empty},
-        // Upright Thurisaz and Gebo show their readings' advice.
-        OpenCase{"Gebo.Vrd", Es, 6, 2250, NoWindow, 3600, 5815, 6800, 4500, Src::Own, Src::Reading},
-        OpenCase{"Thurisaz.Vrd", Pt, 2, 3015, NoWindow, 4100, 5815, 6800, 4500, Src::Own, Src::Reading},
+        // Upright Thurisaz and Gebo show no advice, in either language.
+        OpenCase{"Gebo.Vrd", Es, 6, 2250, NoWindow, 3600, 5815, 6800, 4500, Src::Own, Src::Empty},
+        OpenCase{"Gebo.Vrd", Pt, 6, 2250, NoWindow, 3600, 5815, 6800, 4500, Src::Own, Src::Empty},
+        OpenCase{"Thurisaz.Vrd", Es, 2, 3015, NoWindow, 4100, 5815, 6800, 4500, Src::Own, Src::Empty},
+        OpenCase{"Thurisaz.Vrd", Pt, 2, 3015, NoWindow, 4100, 5815, 6800, 4500, Src::Own, Src::Empty},
         // Letter case matters: an unknown name opens a bare view.
         OpenCase{"fehu.vrd", Es, -1, 0, NoWindow, 3100, 5815, 6800, 4500, Src::Empty, Src::Empty},
         OpenCase{"Notas.Vrd", Es, -1, 0, NoWindow, 3100, 5815, 6800, 4500, Src::Empty, Src::Empty}));

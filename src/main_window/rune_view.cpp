@@ -33,19 +33,19 @@ constexpr auto O = ViewText::Own;
 constexpr auto N = ViewText::None;
 constexpr auto F = ViewText::ReadingFirstPart;
 constexpr std::optional<int> kBox = std::nullopt;
-// Upright Thurisaz and Gebo show their readings' advice, as every other
-// upright outcome with an advice does.
+// The views of upright Thurisaz and Gebo show no advice: their own texts take
+// the room the advice would need.
 // clang-format off
 constexpr std::array<RuneViewRow, kOutcomeCount> kRuneViews = {{
     // Spanish and Portuguese: photograph height, Label26 top and height,
     // Label25 top and height, Label26 and Label25 texts
     {{{3030, 3100, 5815, 7700, 4500, O, R}, {3030, 3100, 5815, 7500, 4500, O, O}}},  // Fehu
     {{{3030, 3100, 5815, 5200, 6300, O, R}, {3030, 3100, 5815, 5200, 6300, R, R}}},  // Uruz
-    {{{kBox, 4100, 5815, 6800, 4500, O, R}, {kBox, 4100, 5815, 6800, 4500, O, R}}},  // Thurisaz
+    {{{kBox, 4100, 5815, 6800, 4500, O, N}, {kBox, 4100, 5815, 6800, 4500, O, N}}},  // Thurisaz
     {{{3055, 3100, 5000, 7000, 2815, O, R}, {3055, 3100, 5000, 7400, 2815, O, O}}},  // Ansuz
     {{{3030, 3100, 5815, 7600, 5700, O, R}, {3030, 3100, 5815, 7100, 5700, O, R}}},  // Raidho
     {{{kBox, 3500, 5815, 6800, 4500, O, N}, {kBox, 3500, 5815, 8000, 4500, O, O}}},  // Kenaz
-    {{{kBox, 3600, 5815, 6800, 4500, O, R}, {kBox, 3600, 5815, 6800, 4500, O, R}}},  // Gebo
+    {{{kBox, 3600, 5815, 6800, 4500, O, N}, {kBox, 3600, 5815, 6800, 4500, O, N}}},  // Gebo
     {{{kBox, 3800, 5815, 8300, 4500, O, R}, {kBox, 3800, 5815, 8300, 4500, O, R}}},  // Wunjo
     {{{kBox,  400, 5815, 4000, 5700, R, R}, {kBox,  400, 5815, 5200, 5700, O, O}}},  // Hagalaz
     {{{3030, 3100, 5815, 5500, 5400, O, O}, {3030, 3100, 5815, 5500, 5400, O, R}}},  // Nauthiz

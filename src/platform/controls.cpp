@@ -5,6 +5,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTextBlock>
+#include <QTextLayout>
+#include <algorithm>
 
 #include "platform/form.h"
 #include "platform/scheduler.h"
@@ -156,6 +158,43 @@ int Label::lineBaseline(int index) const
     return index * linePitch() + QFontMetrics(QLabel::font()).ascent();
 }
 
+int Label::shownLineCount() const
+{
+    const int lines = int(layoutLines().size());
+    const int pitch = std::max(1, linePitch());
+    const int ascent = QFontMetrics(QLabel::font()).ascent();
+    if (height() < ascent) {
+        return 0;
+    }
+    return std::min((height() - ascent) / pitch + 1, lines);
+}
+
+int Label::lineLeft(const QString& line) const
+{
+    if (alignment_ == LeftJustify) {
+        return 0;
+    }
+    const int free = width() - QFontMetrics(QLabel::font()).horizontalAdvance(line);
+    return alignment_ == Center ? free / 2 : free;
+}
+
+QRect Label::lineRect(int index) const
+{
+    const QString line = layoutLines().value(index);
+    const QFontMetrics metrics(QLabel::font());
+    qsizetype first = 0;
+    while (first < line.size() && line[first].isSpace()) {
+        ++first;
+    }
+    qsizetype end = line.size();
+    while (end > first && line[end - 1].isSpace()) {
+        --end;
+    }
+    const int left = lineLeft(line) + metrics.horizontalAdvance(line.left(first));
+    const int width = metrics.horizontalAdvance(line.mid(first, end - first));
+    return QRect(left, index * linePitch(), width, metrics.height());
+}
+
 void Label::applyAutoSize()
 {
     if (!autoSize_) {
@@ -180,19 +219,10 @@ void Label::paintEvent(QPaintEvent*)
     // A disabled label shows its caption greyed, whatever its colour.
     painter.setPen(isEnabled() ? toQColor(foreColor_) : QColor(128, 128, 128));
     const QFontMetrics metrics(QLabel::font());
-    const int pitch = linePitch();
-    int y = 0;
-    for (const QString& line : layoutLines()) {
-        int x = 0;
-        if (alignment_ != LeftJustify) {
-            const int free = width() - metrics.horizontalAdvance(line);
-            x = alignment_ == Center ? free / 2 : free;
-        }
-        painter.drawText(x, y + metrics.ascent(), line);
-        y += pitch;
-        if (y > height()) {
-            break;
-        }
+    const QStringList lines = layoutLines();
+    const int shown = shownLineCount();
+    for (int i = 0; i < shown; ++i) {
+        painter.drawText(lineLeft(lines[i]), lineBaseline(i), lines[i]);
     }
 }
 
@@ -284,6 +314,29 @@ TextBox::TextBox(QWidget* parent) : Control<QPlainTextEdit>(parent)
             onChange();
         }
     });
+}
+
+QList<QRect> TextBox::viewLineRects() const
+{
+    QList<QRect> rects;
+    const QPointF offset = contentOffset();
+    const int bottom = viewport()->height();
+    for (QTextBlock block = firstVisibleBlock(); block.isValid(); block = block.next()) {
+        const QRectF bounds = blockBoundingGeometry(block).translated(offset);
+        if (bounds.top() > bottom) {
+            break;
+        }
+        const QTextLayout* layout = block.layout();
+        for (int i = 0; layout && i < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
+            if (line.textLength() == 0 ||
+                block.text().mid(line.textStart(), line.textLength()).trimmed().isEmpty()) {
+                continue;
+            }
+            rects << line.naturalTextRect().translated(bounds.topLeft()).toAlignedRect();
+        }
+    }
+    return rects;
 }
 
 void TextBox::insertFromMimeData(const QMimeData* source)

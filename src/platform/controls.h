@@ -142,12 +142,20 @@ public:
     // from the label's top: the layout as it is painted.
     int linePitch() const;
     int lineBaseline(int index) const;
+    // The label paints whole lines only: a line whose baseline falls below its
+    // bottom edge is left out, so no sliver of letters shows under the last one
+    // (only a line's descenders may be cut by the edge).
+    int shownLineCount() const;
+    // Where line `index` is painted, in the label's pixels: from its first to
+    // its last letter, from the top of the face's ascent to the bottom of its descent.
+    QRect lineRect(int index) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     void applyAutoSize();
+    int lineLeft(const QString& line) const;
 
     // The wrapped lines of the last layout, kept until the caption, the font or
     // the width changes: a label repaints far more often than it changes.
@@ -225,6 +233,9 @@ public:
     // True while setText writes the text, so a Change handler can tell the
     // program's writes from the user's edits.
     bool isSettingText() const { return settingText_; }
+    // The laid-out lines from the first one in view to the last that reaches
+    // into the view, in the viewport's pixels.
+    QList<QRect> viewLineRects() const;
 
     std::function<void()> onChange;
 

@@ -172,11 +172,13 @@ QImage paintRing()
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setBrush(Qt::NoBrush);
-    const QPointF c(2150 / 2.0, 2245 / 2.0);
+    // The ring keeps to the picture's upper part: both game windows write their
+    // hint across the picture's lower edge.
+    const QPointF c(2150 / 2.0, 935.0);
     p.setPen(QPen(Qt::black, 18));
-    p.drawEllipse(c, 1000.0, 1045.0);
+    p.drawEllipse(c, 1000.0, 900.0);
     p.setPen(QPen(Qt::black, 12));
-    p.drawEllipse(c, 640.0, 670.0);
+    p.drawEllipse(c, 640.0, 577.0);
     return image;
 }
 
