@@ -63,9 +63,10 @@ inline const Text kWelcomeTitleChosen{kWelcomeTitle, QStringLiteral("Varendil co
 inline const Text kWelcomeSubtitleChosen{
     kWelcomeSubtitle + QLatin1Char('\n') + QStringLiteral("Obra del Equipo Varendil"),
     QStringLiteral("Uma maneira de conetarse com seu interior ")};
-inline const Text kWelcomeCreditsChosen{kWelcomeSoftware + QLatin1Char('\n') +
-                                            QStringLiteral("Equipo Varendil") + QStringLiteral("\n\n") +
-                                            QStringLiteral("2026"),
+// The Spanish choice once put the year two lines under the author, where
+// the two-line label could never show it; it now shares the author's line
+// in both languages.
+inline const Text kWelcomeCreditsChosen{kWelcomeSoftware + QLatin1Char('\n') + kWelcomeAuthor,
                                         QStringLiteral("Software: Varendil com Runas.exe, (32 bits)") +
                                             QLatin1Char('\n') + QStringLiteral("Equipe Varendil, 2026")};
 
