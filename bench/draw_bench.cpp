@@ -8,11 +8,11 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "app/module1.h"
-#include "consultation/form5.h"
+#include "app/app.h"
+#include "consultation/consultation_window.h"
 #include "platform/form.h"
 #include "testkit/doubles.h"
-#include "welcome/frm_about.h"
+#include "welcome/welcome_window.h"
 
 namespace {
 

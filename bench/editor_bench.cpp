@@ -16,10 +16,10 @@
 #include <functional>
 #include <vector>
 
-#include "app/module1.h"
+#include "app/app.h"
 #include "editor/diary_document.h"
-#include "editor/frm_edito1.h"
-#include "editor/frm_find.h"
+#include "editor/diary_editor.h"
+#include "editor/find_window.h"
 #include "platform/form.h"
 #include "testkit/doubles.h"
 

@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/module1.h"
+#include "app/app.h"
 #include "app/program.h"
 #include "platform/form.h"
 #include "platform/services.h"

@@ -14,7 +14,7 @@
 #include <fstream>
 #include <string>
 
-#include "app/module1.h"
+#include "app/app.h"
 #include "platform/form.h"
 #include "stories/stories_file.h"
 #include "stories/stories_window.h"

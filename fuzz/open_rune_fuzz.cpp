@@ -9,10 +9,10 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "app/module1.h"
-#include "consultation/form5.h"
+#include "app/app.h"
+#include "consultation/consultation_window.h"
 #include "content/outcomes.h"
-#include "main_window/form1.h"
+#include "main_window/main_window.h"
 #include "main_window/picture_windows.h"
 #include "main_window/rune_stamp.h"
 #include "main_window/rune_view.h"

@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <memory>
 
-#include "app/module1.h"
-#include "welcome/frm_about.h"
+#include "app/app.h"
+#include "welcome/welcome_window.h"
 
 namespace varendil::fuzz {
 

@@ -5,11 +5,11 @@
 #include <QStringList>
 #include <QTextStream>
 
-#include "app/module1.h"
-#include "consultation/form5.h"
+#include "app/app.h"
+#include "consultation/consultation_window.h"
 #include "fixture.h"
-#include "main_window/form1.h"
-#include "welcome/frm_about.h"
+#include "main_window/main_window.h"
+#include "welcome/welcome_window.h"
 
 // Every caption, tooltip, window title, message and file filter the windows show
 // along one walk through the program, in both languages, against the copy kept

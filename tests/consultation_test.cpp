@@ -1,13 +1,13 @@
 #include <QDir>
 
-#include "app/module1.h"
-#include "consultation/form5.h"
+#include "app/app.h"
+#include "consultation/consultation_window.h"
 #include "consultation/reading_layout.h"
 #include "content/outcomes.h"
 #include "content/readings.h"
-#include "editor/frm_edito1.h"
+#include "editor/diary_editor.h"
 #include "fixture.h"
-#include "main_window/form1.h"
+#include "main_window/main_window.h"
 #include "main_window/picture_windows.h"
 
 namespace varendil::testing {

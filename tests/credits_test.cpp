@@ -3,9 +3,9 @@
 #include <QStringList>
 #include <QWindow>
 
-#include "app/module1.h"
+#include "app/app.h"
 #include "fixture.h"
-#include "welcome/form8.h"
+#include "welcome/credits_window.h"
 
 namespace varendil::testing {
 namespace {

@@ -7,11 +7,11 @@
 #include <QMessageBox>
 #include <utility>
 
-#include "app/module1.h"
-#include "consultation/form5.h"
+#include "app/app.h"
+#include "consultation/consultation_window.h"
 #include "fixture.h"
 #include "platform/file_dialog.h"
-#include "welcome/frm_about.h"
+#include "welcome/welcome_window.h"
 
 namespace varendil::testing {
 namespace {

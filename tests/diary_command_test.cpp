@@ -1,10 +1,10 @@
 #include <QTest>
 
-#include "app/module1.h"
-#include "editor/frm_edito1.h"
+#include "app/app.h"
+#include "editor/diary_editor.h"
 #include "fixture.h"
 #include "main_window/diary_template.h"
-#include "main_window/form1.h"
+#include "main_window/main_window.h"
 #include "main_window/picture_windows.h"
 
 namespace varendil::testing {

@@ -2,12 +2,12 @@
 #include <QFile>
 #include <QTest>
 
-#include "app/module1.h"
-#include "editor/frm_edito1.h"
-#include "editor/frm_find.h"
-#include "editor/frm_replace.h"
+#include "app/app.h"
+#include "editor/diary_editor.h"
+#include "editor/find_window.h"
+#include "editor/replace_window.h"
 #include "fixture.h"
-#include "main_window/form1.h"
+#include "main_window/main_window.h"
 
 namespace varendil::testing {
 namespace {

@@ -12,7 +12,7 @@
 #include <csignal>
 #include <future>
 
-#include "editor/frm_edito1.h"
+#include "editor/diary_editor.h"
 #include "fixture.h"
 #include "platform/devices.h"
 

@@ -4,7 +4,7 @@
 
 #include "fixture.h"
 #include "welcome/elliptic_shape.h"
-#include "welcome/frm_about.h"
+#include "welcome/welcome_window.h"
 
 namespace varendil::testing {
 namespace {

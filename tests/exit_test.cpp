@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "consultation/form5.h"
-#include "editor/frm_edito1.h"
+#include "consultation/consultation_window.h"
+#include "editor/diary_editor.h"
 #include "fixture.h"
-#include "main_window/form1.h"
+#include "main_window/main_window.h"
 #include "main_window/picture_windows.h"
-#include "welcome/form8.h"
-#include "welcome/frm_about.h"
+#include "welcome/credits_window.h"
+#include "welcome/welcome_window.h"
 
 namespace varendil::testing {
 namespace {

@@ -2,10 +2,10 @@
 #include <QGuiApplication>
 #include <QTest>
 
-#include "app/module1.h"
-#include "editor/frm_edito1.h"
-#include "editor/frm_find.h"
-#include "editor/frm_replace.h"
+#include "app/app.h"
+#include "editor/diary_editor.h"
+#include "editor/find_window.h"
+#include "editor/replace_window.h"
 #include "fixture.h"
 
 namespace varendil::testing {

@@ -5,9 +5,9 @@
 #include <QFile>
 #include <QTest>
 
-#include "app/module1.h"
-#include "consultation/form5.h"
-#include "welcome/frm_about.h"
+#include "app/app.h"
+#include "consultation/consultation_window.h"
+#include "welcome/welcome_window.h"
 
 namespace varendil::testing {
 

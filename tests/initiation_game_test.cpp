@@ -1,8 +1,8 @@
 #include <QTest>
 
-#include "app/module1.h"
+#include "app/app.h"
 #include "content/cycle_texts.h"
-#include "editor/frm_edito1.h"
+#include "editor/diary_editor.h"
 #include "fixture.h"
 #include "stories/stories_window.h"
 

@@ -2,15 +2,15 @@
 #include <QFile>
 #include <iostream>
 
-#include "app/module1.h"
-#include "consultation/form5.h"
+#include "app/app.h"
+#include "consultation/consultation_window.h"
 #include "content/outcomes.h"
 #include "fixture.h"
 #include "layout_check.h"
-#include "main_window/form1.h"
+#include "main_window/main_window.h"
 #include "stories/stories_window.h"
-#include "welcome/form8.h"
-#include "welcome/frm_about.h"
+#include "welcome/credits_window.h"
+#include "welcome/welcome_window.h"
 
 // Walks every state in which the program shows text in a fixed place, through
 // the real windows, and lays out each text as it is painted. All faults of a

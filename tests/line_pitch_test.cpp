@@ -4,7 +4,7 @@
 #include "content/outcomes.h"
 #include "content/readings.h"
 #include "fixture.h"
-#include "welcome/frm_about.h"
+#include "welcome/welcome_window.h"
 
 namespace varendil::testing {
 namespace {

@@ -23,14 +23,14 @@
 #include <vector>
 
 #include "app/program.h"
-#include "consultation/form5.h"
-#include "editor/frm_edito1.h"
-#include "main_window/form1.h"
+#include "consultation/consultation_window.h"
+#include "editor/diary_editor.h"
+#include "main_window/main_window.h"
 #include "platform/form.h"
 #include "stories/stories_window.h"
 #include "testkit/doubles.h"
-#include "welcome/form8.h"
-#include "welcome/frm_about.h"
+#include "welcome/credits_window.h"
+#include "welcome/welcome_window.h"
 
 using namespace varendil;
 using namespace varendil::platform;

@@ -4,11 +4,11 @@
 #include <initializer_list>
 #include <utility>
 
-#include "app/module1.h"
-#include "consultation/form5.h"
+#include "app/app.h"
+#include "consultation/consultation_window.h"
 #include "content/chart_texts.h"
 #include "fixture.h"
-#include "main_window/form1.h"
+#include "main_window/main_window.h"
 
 namespace varendil {
 namespace {

@@ -10,15 +10,15 @@
 #include <ostream>
 #include <set>
 
-#include "app/module1.h"
-#include "consultation/form5.h"
+#include "app/app.h"
+#include "consultation/consultation_window.h"
 #include "content/outcomes.h"
 #include "content/readings.h"
 #include "content/text_data.h"
 #include "content/views.h"
-#include "editor/frm_edito1.h"
+#include "editor/diary_editor.h"
 #include "fixture.h"
-#include "main_window/form1.h"
+#include "main_window/main_window.h"
 #include "main_window/photographs.h"
 #include "main_window/picture_windows.h"
 #include "main_window/rune_stamp.h"

@@ -1,11 +1,11 @@
 #include <QLabel>
 
-#include "consultation/form5.h"
+#include "consultation/consultation_window.h"
 #include "fixture.h"
-#include "main_window/form1.h"
+#include "main_window/main_window.h"
 #include "platform/controls.h"
 #include "platform/screen_fit.h"
-#include "welcome/frm_about.h"
+#include "welcome/welcome_window.h"
 
 namespace varendil::testing {
 namespace {

@@ -1,9 +1,9 @@
-#include "app/module1.h"
-#include "consultation/form5.h"
+#include "app/app.h"
+#include "consultation/consultation_window.h"
 #include "content/captions.h"
 #include "fixture.h"
-#include "main_window/form1.h"
-#include "welcome/frm_about.h"
+#include "main_window/main_window.h"
+#include "welcome/welcome_window.h"
 
 namespace varendil::testing {
 namespace {

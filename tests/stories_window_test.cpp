@@ -4,11 +4,11 @@
 #include <QFileInfo>
 #include <QTest>
 
-#include "app/module1.h"
-#include "consultation/form5.h"
-#include "editor/frm_edito1.h"
+#include "app/app.h"
+#include "consultation/consultation_window.h"
+#include "editor/diary_editor.h"
 #include "fixture.h"
-#include "main_window/form1.h"
+#include "main_window/main_window.h"
 #include "main_window/picture_windows.h"
 #include "stories/stories_window.h"
 

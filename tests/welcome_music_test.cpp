@@ -1,11 +1,11 @@
 #include <QDir>
 #include <QFile>
 
-#include "app/module1.h"
+#include "app/app.h"
 #include "fixture.h"
-#include "main_window/form1.h"
+#include "main_window/main_window.h"
 #include "platform/services.h"
-#include "welcome/frm_about.h"
+#include "welcome/welcome_window.h"
 #include "welcome/music.h"
 
 namespace varendil::testing {

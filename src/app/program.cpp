@@ -4,7 +4,7 @@
 #include <QFontDatabase>
 #include <QThreadPool>
 
-#include "app/module1.h"
+#include "app/app.h"
 #include "content/pictures.h"
 #include "platform/form.h"
 

@@ -1,8 +1,8 @@
 #include "consultation/language_captions.h"
 
-#include "consultation/form5.h"
+#include "consultation/consultation_window.h"
 #include "content/captions.h"
-#include "main_window/form1.h"
+#include "main_window/main_window.h"
 
 namespace varendil {
 

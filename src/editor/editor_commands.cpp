@@ -2,7 +2,7 @@
 #include <optional>
 
 #include "content/editor_texts.h"
-#include "editor/frm_edito1.h"
+#include "editor/diary_editor.h"
 #include "platform/services.h"
 
 namespace varendil {

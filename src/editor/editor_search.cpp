@@ -4,7 +4,7 @@
 
 #include "content/editor_texts.h"
 #include "editor/finder.h"
-#include "editor/frm_edito1.h"
+#include "editor/diary_editor.h"
 #include "platform/services.h"
 
 namespace varendil {

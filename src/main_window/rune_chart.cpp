@@ -1,6 +1,6 @@
-#include "app/module1.h"
+#include "app/app.h"
 #include "content/chart_texts.h"
-#include "main_window/form1.h"
+#include "main_window/main_window.h"
 
 namespace varendil {
 

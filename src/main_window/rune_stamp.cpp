@@ -2,10 +2,10 @@
 
 #include <QStringDecoder>
 
-#include "app/module1.h"
+#include "app/app.h"
 #include "content/captions.h"
 #include "content/text_data.h"
-#include "main_window/form1.h"
+#include "main_window/main_window.h"
 #include "main_window/picture_windows.h"
 #include "platform/services.h"
 #include "platform/windows1252.h"

@@ -4,13 +4,13 @@
 #include <QFileInfo>
 #include <exception>
 
-#include "app/module1.h"
-#include "consultation/form5.h"
+#include "app/app.h"
+#include "consultation/consultation_window.h"
 #include "content/captions.h"
 #include "content/readings.h"
 #include "content/views.h"
-#include "editor/frm_edito1.h"
-#include "main_window/form1.h"
+#include "editor/diary_editor.h"
+#include "main_window/main_window.h"
 #include "main_window/picture_windows.h"
 #include "main_window/placement.h"
 #include "main_window/rune_stamp.h"

@@ -1,5 +1,5 @@
-#include "app/module1.h"
-#include "main_window/form1.h"
+#include "app/app.h"
+#include "main_window/main_window.h"
 #include "main_window/picture_windows.h"
 #include "stories/stories_window.h"
 

@@ -1,7 +1,7 @@
-#include "app/module1.h"
+#include "app/app.h"
 #include "content/cycle_texts.h"
 #include "content/stories_texts.h"
-#include "editor/frm_edito1.h"
+#include "editor/diary_editor.h"
 #include "platform/services.h"
 #include "stories/stories_window.h"
 

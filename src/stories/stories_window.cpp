@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "consultation/form5.h"
+#include "consultation/consultation_window.h"
 #include "content/pictures.h"
 #include "content/pictures/stories.h"
 #include "content/stories_texts.h"
-#include "editor/frm_edito1.h"
-#include "main_window/form1.h"
+#include "editor/diary_editor.h"
+#include "main_window/main_window.h"
 #include "platform/services.h"
 #include "stories/stories_file.h"
 

@@ -1,6 +1,6 @@
 #include "welcome/music.h"
 
-#include "app/module1.h"
+#include "app/app.h"
 #include "platform/services.h"
 
 namespace varendil {

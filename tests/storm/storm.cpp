@@ -16,7 +16,7 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "app/module1.h"
+#include "app/app.h"
 #include "platform/form.h"
 #include "platform/geometry.h"
 

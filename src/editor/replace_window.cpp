@@ -1,10 +1,10 @@
-#include "editor/frm_replace.h"
+#include "editor/replace_window.h"
 
-#include "app/module1.h"
+#include "app/app.h"
 #include "content/editor_texts.h"
 #include "content/pictures/find_icon.h"
 #include "editor/editor_search.h"
-#include "editor/frm_edito1.h"
+#include "editor/diary_editor.h"
 #include "editor/small_windows.h"
 #include "platform/services.h"
 

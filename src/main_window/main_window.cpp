@@ -1,16 +1,16 @@
-#include "main_window/form1.h"
+#include "main_window/main_window.h"
 #include "main_window/placement.h"
 
 #include <optional>
 
-#include "app/module1.h"
-#include "consultation/form5.h"
+#include "app/app.h"
+#include "consultation/consultation_window.h"
 #include "content/captions.h"
 #include "content/chart_layout.h"
 #include "content/pictures.h"
-#include "editor/frm_edito1.h"
+#include "editor/diary_editor.h"
 #include "main_window/photographs.h"
-#include "welcome/frm_about.h"
+#include "welcome/welcome_window.h"
 
 namespace varendil {
 

@@ -1,10 +1,10 @@
-#include "editor/frm_find.h"
+#include "editor/find_window.h"
 
-#include "app/module1.h"
+#include "app/app.h"
 #include "content/editor_texts.h"
 #include "content/pictures/find_icon.h"
 #include "editor/editor_search.h"
-#include "editor/frm_edito1.h"
+#include "editor/diary_editor.h"
 #include "editor/small_windows.h"
 
 namespace varendil {

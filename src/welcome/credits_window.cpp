@@ -1,6 +1,6 @@
-#include "welcome/form8.h"
+#include "welcome/credits_window.h"
 
-#include "app/module1.h"
+#include "app/app.h"
 #include "content/credits.h"
 #include "content/pictures/credits.h"
 #include "platform/services.h"

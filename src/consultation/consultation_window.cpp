@@ -1,17 +1,17 @@
-#include "consultation/form5.h"
+#include "consultation/consultation_window.h"
 
-#include "app/module1.h"
+#include "app/app.h"
 #include "consultation/language_captions.h"
 #include "consultation/reading_layout.h"
 #include "content/captions.h"
 #include "content/pictures.h"
 #include "content/readings.h"
-#include "editor/frm_edito1.h"
-#include "main_window/form1.h"
+#include "editor/diary_editor.h"
+#include "main_window/main_window.h"
 #include "main_window/picture_windows.h"
 #include "platform/services.h"
 #include "stories/stories_window.h"
-#include "welcome/frm_about.h"
+#include "welcome/welcome_window.h"
 
 namespace varendil {
 

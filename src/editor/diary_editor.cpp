@@ -1,13 +1,13 @@
-#include "editor/frm_edito1.h"
+#include "editor/diary_editor.h"
 
 #include <QTextDocument>
 
-#include "app/module1.h"
+#include "app/app.h"
 #include "content/editor_texts.h"
 #include "editor/diary_document.h"
-#include "editor/frm_find.h"
-#include "editor/frm_replace.h"
-#include "main_window/form1.h"
+#include "editor/find_window.h"
+#include "editor/replace_window.h"
+#include "main_window/main_window.h"
 #include "main_window/picture_windows.h"
 #include "platform/services.h"
 #include "stories/stories_window.h"

@@ -1,6 +1,6 @@
-#include "app/module1.h"
-#include "consultation/form5.h"
-#include "main_window/form1.h"
+#include "app/app.h"
+#include "consultation/consultation_window.h"
+#include "main_window/main_window.h"
 
 namespace varendil {
 

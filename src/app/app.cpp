@@ -1,13 +1,13 @@
-#include "app/module1.h"
+#include "app/app.h"
 
-#include "consultation/form5.h"
+#include "consultation/consultation_window.h"
 #include "content/captions.h"
-#include "main_window/form1.h"
+#include "main_window/main_window.h"
 #include "main_window/placement.h"
 #include "platform/services.h"
 #include "stories/stories_window.h"
-#include "welcome/form8.h"
-#include "welcome/frm_about.h"
+#include "welcome/credits_window.h"
+#include "welcome/welcome_window.h"
 
 namespace varendil {
 

@@ -1,13 +1,13 @@
-#include "welcome/frm_about.h"
+#include "welcome/welcome_window.h"
 
 #include <cmath>
 
-#include "app/module1.h"
-#include "consultation/form5.h"
+#include "app/app.h"
+#include "consultation/consultation_window.h"
 #include "consultation/language_captions.h"
 #include "content/captions.h"
 #include "content/pictures.h"
-#include "main_window/form1.h"
+#include "main_window/main_window.h"
 #include "platform/services.h"
 #include "welcome/music.h"
 
