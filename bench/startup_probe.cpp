@@ -28,7 +28,8 @@ public:
             return false;
         }
         auto* widget = qobject_cast<QWidget*>(watched);
-        if (widget == nullptr || !widget->isWindow() || widget->objectName() != QLatin1String("frmAbout")) {
+        if (widget == nullptr || !widget->isWindow() ||
+            widget->objectName() != QLatin1String("welcomeWindow")) {
             return false;
         }
         done_ = true;

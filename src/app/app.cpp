@@ -11,41 +11,49 @@
 
 namespace varendil {
 
-void LanguageFlag::languageSet() const
+namespace {
+
+Language chosenLanguage = Language::Portuguese;
+
+}  // namespace
+
+Language currentLanguage()
 {
+    return chosenLanguage;
+}
+
+void setLanguage(Language language)
+{
+    chosenLanguage = language;
     if (platform::TranslationService* translations = platform::services().translations.get()) {
-        translations->useLanguage(value_ == -1 ? QStringLiteral("es") : QStringLiteral("pt_BR"));
+        translations->useLanguage(language == Language::Spanish ? QStringLiteral("es")
+                                                                : QStringLiteral("pt_BR"));
     }
 }
 
-void Module1::Main()
+void App::start()
 {
     joinStoriesToBlink();
     placeMainAndConsultation();
-    Form1& main = Form1::DefaultInstance();
-    main.c().Picture2->setVisible(true);
-    main.c().Label34->setCaption(captions::kHint[currentLanguage()]);
-    frmAbout::DefaultInstance().Show();
+    MainWindow& main = MainWindow::DefaultInstance();
+    main.c().banner->setVisible(true);
+    main.c().hintPanel->setCaption(captions::kHint[currentLanguage()]);
+    WelcomeWindow::DefaultInstance().Show();
 }
 
 void placeMainAndConsultation()
 {
-    Form1& main = Form1::DefaultInstance();
+    MainWindow& main = MainWindow::DefaultInstance();
     main.Move(kMainWindowLeft, 0);
-    Form5::DefaultInstance().Move(0, 0);
-    main.c().Label34->setTop(5700);
-    main.c().Label26->setLeft(0);
-    main.c().Label34->setVisible(true);
+    ConsultationWindow::DefaultInstance().Move(0, 0);
+    main.c().hintPanel->setTop(5700);
+    main.c().readingPanel->setLeft(0);
+    main.c().hintPanel->setVisible(true);
 }
 
-void Module1::CerrarCreditos()
+void App::closeCredits()
 {
-    Form8::DefaultInstance().Unload();
-}
-
-void Module1::IdiomaEspanol()
-{
-    Espanol = -1;
+    CreditsWindow::DefaultInstance().Unload();
 }
 
 }  // namespace varendil

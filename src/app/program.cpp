@@ -26,7 +26,7 @@ void startProgram(QApplication& app, platform::Services services)
     QThreadPool::globalInstance()->start([] { content::prepareWelcomePictures(); });
     QThreadPool::globalInstance()->start([] { QFontDatabase::families(); });
     platform::installServices(std::move(services));
-    Module1::Main();
+    App::start();
 }
 
 int runProgram(QApplication& app, platform::Services services)

@@ -43,19 +43,19 @@ Label* makeLink(QWidget* parent, int left, int top, int width, int height, const
 
 }  // namespace
 
-Form5::Form5() : FormOf(QStringLiteral("Form5")) {}
+ConsultationWindow::ConsultationWindow() : FormOf(QStringLiteral("consultationWindow")) {}
 
-Form5& Form5::DefaultInstance()
+ConsultationWindow& ConsultationWindow::DefaultInstance()
 {
-    return forms().defaultInstance<Form5>();
+    return forms().defaultInstance<ConsultationWindow>();
 }
 
-Form::Design Form5::design() const
+Form::Design ConsultationWindow::design() const
 {
     return Design{10995, 11520, QStringLiteral("Form5"), kSysButtonHighlight, nullptr};
 }
 
-void Form5::buildControls(Form5Controls& c, QWidget* w)
+void ConsultationWindow::buildControls(ConsultationControls& c, QWidget* w)
 {
     // Back to front: stone 1 at the very back, up to stone 41, then stone 0 in
     // front of every other stone.
@@ -71,33 +71,33 @@ void Form5::buildControls(Form5Controls& c, QWidget* w)
         stone->Move(0, 0, 975, 1020);
         stone->setStretch(true);
         stone->setPicture(&content::stoneBack);
-        stone->onClick = [this, k] { Image1_Click(k); };
-        c.Image1[std::size_t(k)] = stone;
+        stone->onClick = [this, k] { onStoneClicked(k); };
+        c.stones[std::size_t(k)] = stone;
     }
-    c.Label1 = makeLink(w, 3240, 9000, 4575, 975, kConsultCaption, kLinkFont, true);
-    c.Label2 = makeLink(w, 3360, 9000, 4215, 855, kShuffleCaption, kLinkFont, false);
-    c.Label3 = makeLink(w, 3360, 9120, 4335, 615, kInstructionCaption, kLinkFont, false);
-    c.Label4 = makeLink(w, 4800, 10320, 1095, 255, captions::kLinkSpanish.es, kLanguageLinkFont, true);
-    c.Label5 =
+    c.consultLink = makeLink(w, 3240, 9000, 4575, 975, kConsultCaption, kLinkFont, true);
+    c.shuffleLink = makeLink(w, 3360, 9000, 4215, 855, kShuffleCaption, kLinkFont, false);
+    c.instruction = makeLink(w, 3360, 9120, 4335, 615, kInstructionCaption, kLinkFont, false);
+    c.spanishLink = makeLink(w, 4800, 10320, 1095, 255, captions::kLinkSpanish.es, kLanguageLinkFont, true);
+    c.portugueseLink =
         makeLink(w, 7320, 10320, 1095, 255, captions::kLinkPortugueseWelcome.es, kLanguageLinkFont, true);
-    c.Image2 = new Image(w);
-    c.Image2->Move(2160, 960, 6570, 7620);
-    c.Image2->setPicture(&content::coverPicture);
+    c.cover = new Image(w);
+    c.cover->Move(2160, 960, 6570, 7620);
+    c.cover->setPicture(&content::coverPicture);
 
-    c.Timer1 = std::make_unique<Timer>(*this, 5000, true);
-    c.Timer2 = std::make_unique<Timer>(*this, 500, true);
-    c.Timer3 = std::make_unique<Timer>(*this, 300, true);
-    c.Timer1->onTimer = [this] { Timer1_Timer(); };
-    c.Timer2->onTimer = [this] { Timer2_Timer(); };
-    c.Timer3->onTimer = [this] { Timer3_Timer(); };
+    c.hintTimer = std::make_unique<Timer>(*this, 5000, true);
+    c.blinkBlueTimer = std::make_unique<Timer>(*this, 500, true);
+    c.blinkBackTimer = std::make_unique<Timer>(*this, 300, true);
+    c.hintTimer->onTimer = [this] { onHintTimer(); };
+    c.blinkBlueTimer->onTimer = [this] { onBlinkBlueTimer(); };
+    c.blinkBackTimer->onTimer = [this] { onBlinkBackTimer(); };
 
-    c.Label1->onClick = [this] { Label1_Click(); };
-    c.Label2->onClick = [this] { Label2_Click(); };
-    c.Label1->onMouseMove = [this](const MouseArgs&) { Label1_MouseMove(); };
-    c.Label4->onClick = [this] { Label4_Click(); };
-    c.Label5->onClick = [this] { Label5_Click(); };
-    c.Label2->onMouseMove = [l = c.Label2](const MouseArgs&) { l->setForeColor(kBlue); };
-    for (Label* l : {c.Label4, c.Label5}) {
+    c.consultLink->onClick = [this] { onConsultClicked(); };
+    c.shuffleLink->onClick = [this] { onShuffleClicked(); };
+    c.consultLink->onMouseMove = [this](const MouseArgs&) { onConsultLinkMouseMove(); };
+    c.spanishLink->onClick = [this] { onSpanishClicked(); };
+    c.portugueseLink->onClick = [this] { onPortugueseClicked(); };
+    c.shuffleLink->onMouseMove = [l = c.shuffleLink](const MouseArgs&) { l->setForeColor(kBlue); };
+    for (Label* l : {c.spanishLink, c.portugueseLink}) {
         l->onMouseMove = [l](const MouseArgs&) {
             l->setForeColor(kRed);
             l->setFontUnderline(true);
@@ -105,32 +105,32 @@ void Form5::buildControls(Form5Controls& c, QWidget* w)
     }
 }
 
-void Form5::Form_Load()
+void ConsultationWindow::Form_Load()
 {
-    frmAbout::DefaultInstance().Unload();
+    WelcomeWindow::DefaultInstance().Unload();
     Randomize();
-    for (Image* stone : c().Image1) {
+    for (Image* stone : c().stones) {
         stone->setEnabled(false);
         stone->setVisible(false);
     }
     layOut(Area::StartUp);
 }
 
-void Form5::Form_MouseMove(const MouseArgs&)
+void ConsultationWindow::Form_MouseMove(const MouseArgs&)
 {
-    frmTip::DefaultInstance().c().Timer1->setEnabled(true);
-    frmTop::DefaultInstance().c().Timer1->setEnabled(true);
-    Form5Controls& k = c();
-    for (Label* l : {k.Label1, k.Label2, k.Label4, k.Label5}) {
+    SpanishStoriesWindow::DefaultInstance().c().storyTimer->setEnabled(true);
+    PortugueseStoriesWindow::DefaultInstance().c().storyTimer->setEnabled(true);
+    ConsultationControls& k = c();
+    for (Label* l : {k.consultLink, k.shuffleLink, k.spanishLink, k.portugueseLink}) {
         l->setForeColor(kBlack);
         l->setFontUnderline(false);
     }
 }
 
-void Form5::layOut(Area area)
+void ConsultationWindow::layOut(Area area)
 {
     const bool startUp = area == Area::StartUp;
-    for (Image* stone : c().Image1) {
+    for (Image* stone : c().stones) {
         const double r1 = Rnd();
         const double r2 = Rnd();
         const int left = startUp ? Int(r1 * 5325) + 3010 : Int(r1 * 6325) + 1000;
@@ -139,205 +139,205 @@ void Form5::layOut(Area area)
     }
 }
 
-void Form5::unloadPictureAndStoriesWindows()
+void ConsultationWindow::unloadPictureAndStoriesWindows()
 {
-    Form6::DefaultInstance().Unload();
-    Form7::DefaultInstance().Unload();
-    frmTip::DefaultInstance().Unload();
-    frmTop::DefaultInstance().Unload();
+    HagalazWindow::DefaultInstance().Unload();
+    SoweloWindow::DefaultInstance().Unload();
+    SpanishStoriesWindow::DefaultInstance().Unload();
+    PortugueseStoriesWindow::DefaultInstance().Unload();
 }
 
-void Form5::Label1_Click()
+void ConsultationWindow::onConsultClicked()
 {
     unloadPictureAndStoriesWindows();
-    Form1& main = Form1::DefaultInstance();
-    main.c().Label34->setVisible(true);
-    main.c().Label37->setVisible(true);
-    c().Image2->setVisible(false);
-    for (Image* stone : c().Image1) {
+    MainWindow& main = MainWindow::DefaultInstance();
+    main.c().hintPanel->setVisible(true);
+    main.c().exitCommand->setVisible(true);
+    c().cover->setVisible(false);
+    for (Image* stone : c().stones) {
         stone->setVisible(true);
         stone->setEnabled(true);
     }
-    main.c().Picture1->setVisible(true);
-    main.c().Picture2->setVisible(true);
-    for (Image* photograph : main.c().Image1) {
+    main.c().chart->setVisible(true);
+    main.c().banner->setVisible(true);
+    for (Image* photograph : main.c().photographs) {
         photograph->setVisible(false);
     }
-    c().Label1->setVisible(false);
-    c().Label3->setVisible(true);
-    main.c().Label25->setVisible(false);
-    main.c().Label26->setVisible(true);
+    c().consultLink->setVisible(false);
+    c().instruction->setVisible(true);
+    main.c().advicePanel->setVisible(false);
+    main.c().readingPanel->setVisible(true);
     layOut(Area::Consult);
 }
 
-void Form5::Label2_Click()
+void ConsultationWindow::onShuffleClicked()
 {
     unloadPictureAndStoriesWindows();
-    c().Image2->setVisible(false);
-    for (Image* stone : c().Image1) {
+    c().cover->setVisible(false);
+    for (Image* stone : c().stones) {
         stone->setVisible(true);
         stone->setEnabled(true);
     }
-    Form1& main = Form1::DefaultInstance();
-    main.c().Picture1->setVisible(true);
-    for (Image* photograph : main.c().Image1) {
+    MainWindow& main = MainWindow::DefaultInstance();
+    main.c().chart->setVisible(true);
+    for (Image* photograph : main.c().photographs) {
         photograph->setVisible(false);
     }
-    main.c().Label26->setVisible(false);
-    main.c().Label33->setVisible(true);
-    main.c().Label25->setVisible(false);
-    c().Label2->setVisible(false);
-    c().Label3->setVisible(true);
-    main.c().Label27->setVisible(true);
-    main.c().Label34->setVisible(true);
-    main.c().Label28->setVisible(true);
-    main.c().Label29->setVisible(false);
-    main.c().Label31->setVisible(false);
-    main.c().Label32->setVisible(false);
+    main.c().readingPanel->setVisible(false);
+    main.c().drawHint->setVisible(true);
+    main.c().advicePanel->setVisible(false);
+    c().shuffleLink->setVisible(false);
+    c().instruction->setVisible(true);
+    main.c().openCommand->setVisible(true);
+    main.c().hintPanel->setVisible(true);
+    main.c().diaryCommand->setVisible(true);
+    main.c().saveCommand->setVisible(false);
+    main.c().moreCommand->setVisible(false);
+    main.c().lessCommand->setVisible(false);
     layOut(Area::StartUp);
 }
 
-void Form5::Image1_Click(int index)
+void ConsultationWindow::onStoneClicked(int slot)
 {
-    Form1& main = Form1::DefaultInstance();
+    MainWindow& main = MainWindow::DefaultInstance();
     main.Show();
-    main.c().Label26->setTop(3100);
-    main.c().Label26->setLeft(0);
-    main.c().Label26->setHeight(1200);
-    main.c().Picture1->setVisible(false);
-    main.c().Label26->setVisible(true);
-    main.c().Label29->setVisible(true);
-    frmEdito1::DefaultInstance().setVisible(false);
-    main.c().Label37->setVisible(true);
-    Module1::FinTirada();
-    Mostrar(outcomeOfSlot(index));
+    main.c().readingPanel->setTop(3100);
+    main.c().readingPanel->setLeft(0);
+    main.c().readingPanel->setHeight(1200);
+    main.c().chart->setVisible(false);
+    main.c().readingPanel->setVisible(true);
+    main.c().saveCommand->setVisible(true);
+    DiaryEditor::DefaultInstance().setVisible(false);
+    main.c().exitCommand->setVisible(true);
+    App::endDraw();
+    showReading(outcomeOfSlot(slot));
 }
 
-void Form5::Mostrar(int outcomeIndex)
+void ConsultationWindow::showReading(int outcomeIndex)
 {
-    Form1& main = Form1::DefaultInstance();
+    MainWindow& main = MainWindow::DefaultInstance();
     const Outcome& shown = outcome(outcomeIndex);
     if (PictureWindowForm* window = pictureWindowFor(shown.window)) {
         window->Move(0, 0);
         window->ZOrder(0);
         // Sowelo's window is also made visible before it is shown; the same either way.
-        if (shown.window == PictureWindow::Form7) {
+        if (shown.window == PictureWindow::Sowelo) {
             window->setVisible(true);
         }
         window->Show();
     } else {
-        main.c().Image1[std::size_t(photographSlot(outcomeIndex))]->setVisible(true);
+        main.c().photographs[std::size_t(photographSlot(outcomeIndex))]->setVisible(true);
     }
     const Language language = currentLanguage();
     const PanelValues& values = readingLayout(outcomeIndex).panels[language];
-    Label* upper = main.c().Label26;
-    Label* lower = main.c().Label25;
-    if (values.label26Top) {
-        upper->setTop(*values.label26Top);
+    Label* upper = main.c().readingPanel;
+    Label* lower = main.c().advicePanel;
+    if (values.readingPanelTop) {
+        upper->setTop(*values.readingPanelTop);
     }
-    if (values.label26Height) {
-        upper->setHeight(*values.label26Height);
+    if (values.readingPanelHeight) {
+        upper->setHeight(*values.readingPanelHeight);
     }
-    if (values.label25Top) {
-        lower->setTop(*values.label25Top);
+    if (values.advicePanelTop) {
+        lower->setTop(*values.advicePanelTop);
     }
-    if (values.label25Height) {
-        lower->setHeight(*values.label25Height);
+    if (values.advicePanelHeight) {
+        lower->setHeight(*values.advicePanelHeight);
     }
     const content::ReadingText& text = content::readingText(shown.rune, shown.orientation, language);
-    upper->setCaption(text.label26.join(QLatin1Char('\n')));
-    if (!text.label25.isEmpty()) {
-        lower->setCaption(text.label25.join(QLatin1Char('\n')));
+    upper->setCaption(text.readingPanel.join(QLatin1Char('\n')));
+    if (!text.advicePanel.isEmpty()) {
+        lower->setCaption(text.advicePanel.join(QLatin1Char('\n')));
     }
 }
 
-void Form5::Label1_MouseMove()
+void ConsultationWindow::onConsultLinkMouseMove()
 {
     // Touching the consult link stops the blinking until the first draw.
-    c().Timer2->setEnabled(false);
-    c().Timer3->setEnabled(false);
-    c().Label1->setForeColor(kBlue);
+    c().blinkBlueTimer->setEnabled(false);
+    c().blinkBackTimer->setEnabled(false);
+    c().consultLink->setForeColor(kBlue);
 }
 
-void Form5::Label4_Click()
+void ConsultationWindow::onSpanishClicked()
 {
     switchLanguage(Language::Spanish);
 }
 
-void Form5::Label5_Click()
+void ConsultationWindow::onPortugueseClicked()
 {
     switchLanguage(Language::Portuguese);
 }
 
-void Form5::switchLanguage(Language language)
+void ConsultationWindow::switchLanguage(Language language)
 {
     unloadPictureAndStoriesWindows();
-    Form1& main = Form1::DefaultInstance();
-    main.c().Label28->setVisible(true);
+    MainWindow& main = MainWindow::DefaultInstance();
+    main.c().diaryCommand->setVisible(true);
     setLanguage(language);
     writeLanguageCaptionSet(consultationCaptionSet(), language);
     // The reading on display is dropped, not translated.
-    for (Image* photograph : main.c().Image1) {
+    for (Image* photograph : main.c().photographs) {
         photograph->setVisible(false);
     }
-    main.c().Label26->setVisible(false);
-    main.c().Label25->setVisible(false);
-    main.c().Label33->setTop(6840);
-    main.c().Label31->setVisible(false);
-    main.c().Label32->setVisible(false);
-    main.c().Label33->setVisible(true);
-    main.c().Label34->setVisible(true);
-    main.c().Label29->setVisible(false);
+    main.c().readingPanel->setVisible(false);
+    main.c().advicePanel->setVisible(false);
+    main.c().drawHint->setTop(6840);
+    main.c().moreCommand->setVisible(false);
+    main.c().lessCommand->setVisible(false);
+    main.c().drawHint->setVisible(true);
+    main.c().hintPanel->setVisible(true);
+    main.c().saveCommand->setVisible(false);
 }
 
-void Form5::Timer1_Timer()
+void ConsultationWindow::onHintTimer()
 {
-    Form1& main = Form1::DefaultInstance();
-    main.c().Picture2->setVisible(false);
-    main.c().Label34->setVisible(true);
-    main.c().Label34->setCaption(captions::kHint[currentLanguage()]);
-    main.c().Label33->setCaption(captions::kDrawLineHint[currentLanguage()]);
-    c().Timer1->setEnabled(false);
+    MainWindow& main = MainWindow::DefaultInstance();
+    main.c().banner->setVisible(false);
+    main.c().hintPanel->setVisible(true);
+    main.c().hintPanel->setCaption(captions::kHint[currentLanguage()]);
+    main.c().drawHint->setCaption(captions::kDrawLineHint[currentLanguage()]);
+    c().hintTimer->setEnabled(false);
 }
 
-std::vector<Form5::BlinkingLabel>& Form5::BlinkingLabels()
+std::vector<ConsultationWindow::BlinkingLabel>& ConsultationWindow::BlinkingLabels()
 {
     static std::vector<BlinkingLabel> rows = {
-        {[] { return DefaultInstance().c().Label1; }, kBlack},
-        {[] { return DefaultInstance().c().Label2; }, kBlack},
-        {[] { return Form1::DefaultInstance().c().Label31; }, kRed},
-        {[] { return Form1::DefaultInstance().c().Label32; }, kRed},
+        {[] { return DefaultInstance().c().consultLink; }, kBlack},
+        {[] { return DefaultInstance().c().shuffleLink; }, kBlack},
+        {[] { return MainWindow::DefaultInstance().c().moreCommand; }, kRed},
+        {[] { return MainWindow::DefaultInstance().c().lessCommand; }, kRed},
     };
     return rows;
 }
 
-void Form5::blink(bool bluePhase)
+void ConsultationWindow::blink(bool bluePhase)
 {
     for (const BlinkingLabel& row : BlinkingLabels()) {
         row.label()->setForeColor(bluePhase ? kBlue : row.normal);
     }
 }
 
-void Form5::Timer2_Timer()
+void ConsultationWindow::onBlinkBlueTimer()
 {
     blink(true);
-    c().Timer2->setEnabled(false);
-    c().Timer3->setEnabled(true);
+    c().blinkBlueTimer->setEnabled(false);
+    c().blinkBackTimer->setEnabled(true);
 }
 
-void Form5::Timer3_Timer()
+void ConsultationWindow::onBlinkBackTimer()
 {
     blink(false);
-    c().Timer3->setEnabled(false);
-    c().Timer2->setEnabled(true);
+    c().blinkBackTimer->setEnabled(false);
+    c().blinkBlueTimer->setEnabled(true);
 }
 
-void Form5::closedByDesktop()
+void ConsultationWindow::closedByDesktop()
 {
     // Closed from the desktop, the consultation window leaves the program as the
     // main window's exit label does: its blink would otherwise load the main
     // window again, hidden, with no window left to end the program from.
-    Form1::DefaultInstance().Label37_Click();
+    MainWindow::DefaultInstance().onExitClicked();
 }
 
 }  // namespace varendil

@@ -4,29 +4,29 @@
 
 namespace varendil {
 
-void Module1::FinTirada()
+void App::endDraw()
 {
-    Form5& consultation = Form5::DefaultInstance();
-    Form1& main = Form1::DefaultInstance();
-    for (platform::Image* stone : consultation.c().Image1) {
+    ConsultationWindow& consultation = ConsultationWindow::DefaultInstance();
+    MainWindow& main = MainWindow::DefaultInstance();
+    for (platform::Image* stone : consultation.c().stones) {
         stone->setEnabled(false);
         stone->setVisible(false);
     }
-    consultation.c().Image2->setVisible(true);
-    main.c().Label25->setVisible(false);
-    main.c().Label25->setCaption(QString());
-    main.c().Label34->setVisible(false);
-    main.c().Label33->setVisible(false);
-    main.c().Label27->setVisible(true);
-    main.c().Label28->setVisible(true);
-    main.c().Label31->setVisible(true);
-    main.c().Picture2->setVisible(false);
-    consultation.c().Label3->setVisible(false);
-    consultation.c().Label2->setVisible(true);
-    consultation.c().Label1->setVisible(false);
-    consultation.c().Timer2->setEnabled(true);
-    consultation.c().Timer3->setEnabled(true);
-    consultation.c().Timer1->setEnabled(false);
+    consultation.c().cover->setVisible(true);
+    main.c().advicePanel->setVisible(false);
+    main.c().advicePanel->setCaption(QString());
+    main.c().hintPanel->setVisible(false);
+    main.c().drawHint->setVisible(false);
+    main.c().openCommand->setVisible(true);
+    main.c().diaryCommand->setVisible(true);
+    main.c().moreCommand->setVisible(true);
+    main.c().banner->setVisible(false);
+    consultation.c().instruction->setVisible(false);
+    consultation.c().shuffleLink->setVisible(true);
+    consultation.c().consultLink->setVisible(false);
+    consultation.c().blinkBlueTimer->setEnabled(true);
+    consultation.c().blinkBackTimer->setEnabled(true);
+    consultation.c().hintTimer->setEnabled(false);
 }
 
 }  // namespace varendil

@@ -38,113 +38,114 @@ Label* makeCommand(QWidget* parent, int left, int top, int width, int height, co
 
 }  // namespace
 
-frmEdito1::frmEdito1() : FormOf(QStringLiteral("frmEdito1")) {}
+DiaryEditor::DiaryEditor() : FormOf(QStringLiteral("diaryEditor")) {}
 
-frmEdito1& frmEdito1::DefaultInstance()
+DiaryEditor& DiaryEditor::DefaultInstance()
 {
-    return forms().defaultInstance<frmEdito1>();
+    return forms().defaultInstance<DiaryEditor>();
 }
 
-Form::Design frmEdito1::design() const
+Form::Design DiaryEditor::design() const
 {
     return Design{10995, 11520, texts::kCaptionAtLoad, kSysButtonHighlight, nullptr};
 }
 
-void frmEdito1::buildControls(FrmEdito1Controls& c, QWidget* w)
+void DiaryEditor::buildControls(DiaryEditorControls& c, QWidget* w)
 {
-    c.CMDialog1.CancelError = true;
-    c.CMDialog1.Flags = 0;
+    c.fileDialog.CancelError = true;
+    c.fileDialog.Flags = 0;
 
-    c.Abrir[0] = makeCommand(w, 514, 8752, 411, 255, texts::kAbrir, kDefaultLabelForeColor);
-    c.Label2 = makeCommand(w, 1028, 8752, 699, 200, texts::kGuardar, kBlack);
-    c.Label3 = makeCommand(w, 1696, 8752, 649, 255, texts::kImprimir, kDefaultLabelForeColor);
-    c.Label7 = makeCommand(w, 2416, 8752, 617, 255, texts::kBuscar, kSysWindowText);
-    c.Label7->setTransparent(false);
-    c.Label7->setBackColor(kSysButtonHighlight);
-    c.Label8 = makeCommand(w, 3033, 8752, 905, 255, texts::kReemplazar, kSysWindowText);
-    c.Label9 = makeCommand(w, 4215, 8752, 632, 200, texts::kFuentes, kSysWindowText);
-    c.Label10 = makeCommand(w, 4935, 8752, 584, 255, texts::kFondo, kSysWindowText);
-    c.Label11 = makeCommand(w, 5553, 8752, 529, 255, texts::kLetras, kDefaultLabelForeColor);
-    c.Label4 = makeCommand(w, 6240, 8760, 540, 195, texts::kEnviar, kDefaultLabelForeColor);
-    c.Label4->setAutoSize(true);
-    c.Label1 = makeCommand(w, 7197, 8752, 617, 255, texts::kSalir, kSysWindowText);
+    c.openCommand[0] = makeCommand(w, 514, 8752, 411, 255, texts::kAbrir, kDefaultLabelForeColor);
+    c.saveCommand = makeCommand(w, 1028, 8752, 699, 200, texts::kGuardar, kBlack);
+    c.printCommand = makeCommand(w, 1696, 8752, 649, 255, texts::kImprimir, kDefaultLabelForeColor);
+    c.findCommand = makeCommand(w, 2416, 8752, 617, 255, texts::kBuscar, kSysWindowText);
+    c.findCommand->setTransparent(false);
+    c.findCommand->setBackColor(kSysButtonHighlight);
+    c.replaceCommand = makeCommand(w, 3033, 8752, 905, 255, texts::kReemplazar, kSysWindowText);
+    c.fontCommand = makeCommand(w, 4215, 8752, 632, 200, texts::kFuentes, kSysWindowText);
+    c.backgroundCommand = makeCommand(w, 4935, 8752, 584, 255, texts::kFondo, kSysWindowText);
+    c.textColourCommand = makeCommand(w, 5553, 8752, 529, 255, texts::kLetras, kDefaultLabelForeColor);
+    c.sendCommand = makeCommand(w, 6240, 8760, 540, 195, texts::kEnviar, kDefaultLabelForeColor);
+    c.sendCommand->setAutoSize(true);
+    c.exitCommand = makeCommand(w, 7197, 8752, 617, 255, texts::kSalir, kSysWindowText);
 
     // A text box is a window of its own and lies in front of the labels.
-    c.txtEdit = new TextBox(w);
-    c.txtEdit->Move(565, 30, 5141, 8358);
-    c.txtEdit->setFont(kTextFont);
-    c.txtEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    c.txtEdit->onChange = [this] { txtEdit_Change(); };
-    c.txtEdit->onMouseMove = [this](const MouseArgs&) { ResetCommandLabels(); };
-    w->setTabOrder(c.txtEdit, c.txtEdit);
+    c.editBox = new TextBox(w);
+    c.editBox->Move(565, 30, 5141, 8358);
+    c.editBox->setFont(kTextFont);
+    c.editBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    c.editBox->onChange = [this] { onTextChanged(); };
+    c.editBox->onMouseMove = [this](const MouseArgs&) { resetCommandLinks(); };
+    w->setTabOrder(c.editBox, c.editBox);
 
-    for (Label* label :
-         {c.Abrir[0], c.Label2, c.Label3, c.Label7, c.Label8, c.Label9, c.Label10, c.Label11, c.Label1}) {
+    for (Label* label : {c.openCommand[0], c.saveCommand, c.printCommand, c.findCommand, c.replaceCommand,
+                         c.fontCommand, c.backgroundCommand, c.textColourCommand, c.exitCommand}) {
         label->onMouseMove = [label](const MouseArgs&) {
             label->setForeColor(kRed);
             label->setFontUnderline(true);
         };
     }
-    c.Label4->onMouseMove = [label = c.Label4](const MouseArgs&) {
+    c.sendCommand->onMouseMove = [label = c.sendCommand](const MouseArgs&) {
         label->setForeColor(kBlue);
         label->setFontUnderline(true);
     };
 
-    c.Abrir[0]->onClick = [this] { Abrir_Click(0); };
-    c.Label2->onClick = [this] { Label2_Click(); };
-    c.Label3->onClick = [this] { Label3_Click(); };
-    c.Label7->onClick = [this] { Label7_Click(); };
-    c.Label8->onClick = [this] { Label8_Click(); };
-    c.Label9->onClick = [this] { Label9_Click(); };
-    c.Label10->onClick = [this] { Label10_Click(); };
-    c.Label11->onClick = [this] { Label11_Click(); };
-    c.Label4->onClick = [this] { Label4_Click(); };
-    c.Label1->onClick = [this] { Label1_Click(); };
+    c.openCommand[0]->onClick = [this] { onOpenClicked(0); };
+    c.saveCommand->onClick = [this] { onSaveClicked(); };
+    c.printCommand->onClick = [this] { onPrintClicked(); };
+    c.findCommand->onClick = [this] { onFindClicked(); };
+    c.replaceCommand->onClick = [this] { onReplaceClicked(); };
+    c.fontCommand->onClick = [this] { onFontClicked(); };
+    c.backgroundCommand->onClick = [this] { onBackgroundClicked(); };
+    c.textColourCommand->onClick = [this] { onTextColourClicked(); };
+    c.sendCommand->onClick = [this] { onSendClicked(); };
+    c.exitCommand->onClick = [this] { onExitClicked(); };
 }
 
-void frmEdito1::Form_Load()
+void DiaryEditor::Form_Load()
 {
     ZOrder(1);
-    Form1::DefaultInstance().ZOrder(0);
-    frmTip::DefaultInstance().ZOrder(0);
-    frmTop::DefaultInstance().ZOrder(0);
-    DocCambiado_ = false;
-    DocNuevo_ = true;
+    MainWindow::DefaultInstance().ZOrder(0);
+    SpanishStoriesWindow::DefaultInstance().ZOrder(0);
+    PortugueseStoriesWindow::DefaultInstance().ZOrder(0);
+    documentChanged_ = false;
+    isNewDocument_ = true;
     unsavedEdits_ = false;
     services().folders->setCurrentDirectory(services().folders->programFolder());
     Move(10500, 0);
-    c().txtEdit->setWidth(kTextBoxWidth);
+    c().editBox->setWidth(kTextBoxWidth);
 }
 
-void frmEdito1::Form_Unload()
+void DiaryEditor::Form_Unload()
 {
-    c().txtEdit->setText(QString());
+    c().editBox->setText(QString());
     unsavedEdits_ = false;
 }
 
-void frmEdito1::Form_MouseMove(const MouseArgs&)
+void DiaryEditor::Form_MouseMove(const MouseArgs&)
 {
-    ResetCommandLabels();
+    resetCommandLinks();
 }
 
-void frmEdito1::ResetCommandLabels()
+void DiaryEditor::resetCommandLinks()
 {
-    FrmEdito1Controls& k = c();
-    for (Label* label : {k.Abrir[0], k.Label2, k.Label3, k.Label7, k.Label8, k.Label9, k.Label10, k.Label11,
-                         k.Label4, k.Label1}) {
+    DiaryEditorControls& k = c();
+    for (Label* label :
+         {k.openCommand[0], k.saveCommand, k.printCommand, k.findCommand, k.replaceCommand, k.fontCommand,
+          k.backgroundCommand, k.textColourCommand, k.sendCommand, k.exitCommand}) {
         label->setForeColor(kBlack);
         label->setFontUnderline(false);
     }
 }
 
-void frmEdito1::txtEdit_Change()
+void DiaryEditor::onTextChanged()
 {
-    DocCambiado_ = true;
+    documentChanged_ = true;
     // Text another window writes is its own page, not the user's work.
-    unsavedEdits_ = !c().txtEdit->isSettingText();
+    unsavedEdits_ = !c().editBox->isSettingText();
 }
 
-bool frmEdito1::ConfirmUnsavedEdits()
+bool DiaryEditor::ConfirmUnsavedEdits()
 {
     if (!isLoaded() || !unsavedEdits_) {
         return true;
@@ -156,8 +157,8 @@ bool frmEdito1::ConfirmUnsavedEdits()
         return true;
     }
     if (answer == vbYes) {
-        OperacionCancelada_ = 0;
-        if (GuardarComo()) {
+        operationCancelled_ = 0;
+        if (saveAs()) {
             return true;
         }
     }
@@ -166,17 +167,17 @@ bool frmEdito1::ConfirmUnsavedEdits()
     return false;
 }
 
-void frmEdito1::Abrir_Click(int Index)
+void DiaryEditor::onOpenClicked(int index)
 {
-    Label* label = c().Abrir[std::size_t(Index)];
+    Label* label = c().openCommand[std::size_t(index)];
     label->setForeColor(kBlue);
     label->setFontUnderline(false);
     try {
-        OperacionCancelada_ = 0;
+        operationCancelled_ = 0;
         // Asked of the document, not of a copy of its text, which may be large.
-        const bool ask = DocNuevo_ ? !c().txtEdit->document()->isEmpty() : DocCambiado_;
+        const bool ask = isNewDocument_ ? !c().editBox->document()->isEmpty() : documentChanged_;
         if (!ask) {
-            AbrirArchivo();
+            openFile();
             return;
         }
         const Language language = currentLanguage();
@@ -184,20 +185,20 @@ void frmEdito1::Abrir_Click(int Index)
             services().messageBox->show(texts::kUnsavedQuestion[language], 3, texts::kTitle[language]);
         // A save the user asked for that did not happen (dialog cancelled,
         // overwrite declined, write failed) keeps the text, and no open replaces it.
-        if (answer == vbNo || (answer == vbYes && GuardarComo())) {
-            AbrirArchivo();
+        if (answer == vbNo || (answer == vbYes && saveAs())) {
+            openFile();
         }
     } catch (const std::exception&) {
         services().messageBox->show(texts::kOpenFailure, 64, texts::kOpenFailureTitle);
     }
 }
 
-void frmEdito1::AbrirArchivo()
+void DiaryEditor::openFile()
 {
-    if (OperacionCancelada_) {
+    if (operationCancelled_) {
         return;
     }
-    CommonDialog& dialog = c().CMDialog1;
+    CommonDialog& dialog = c().fileDialog;
     dialog.Filter = texts::kFilter[currentLanguage()];
     try {
         dialog.ShowOpen();
@@ -213,23 +214,23 @@ void frmEdito1::AbrirArchivo()
         showDocumentFailure(false, path);
         return;
     }
-    c().txtEdit->setDocumentText(decodeDiaryDocument(*bytes));
+    c().editBox->setDocumentText(decodeDiaryDocument(*bytes));
     setMousePointer(0);
-    ArchivoActual_ = path;
+    currentFile_ = path;
     setDocumentCaption();
-    DocNuevo_ = false;
-    DocCambiado_ = false;
+    isNewDocument_ = false;
+    documentChanged_ = false;
     unsavedEdits_ = false;
 }
 
-bool frmEdito1::GuardarComo()
+bool DiaryEditor::saveAs()
 {
-    CommonDialog& dialog = c().CMDialog1;
+    CommonDialog& dialog = c().fileDialog;
     dialog.Filter = texts::kFilter[currentLanguage()];
     try {
         dialog.ShowSave();
     } catch (const DialogCancelled&) {
-        OperacionCancelada_ = -1;
+        operationCancelled_ = -1;
         return false;
     }
     const QString path = dialog.FileName;
@@ -240,9 +241,9 @@ bool frmEdito1::GuardarComo()
             return false;
         }
     }
-    ArchivoActual_ = path;
-    if (!services().files->writeText(path, encodeDiaryDocument(c().txtEdit->Text()))) {
-        OperacionCancelada_ = -1;
+    currentFile_ = path;
+    if (!services().files->writeText(path, encodeDiaryDocument(c().editBox->Text()))) {
+        operationCancelled_ = -1;
         showDocumentFailure(true, path);
         return false;
     }
@@ -251,71 +252,71 @@ bool frmEdito1::GuardarComo()
     return true;
 }
 
-void frmEdito1::showDocumentFailure(bool saving, const QString& path)
+void DiaryEditor::showDocumentFailure(bool saving, const QString& path)
 {
     const Language language = currentLanguage();
     const QString& lead = saving ? texts::kSaveFailed[language] : texts::kOpenFailed[language];
     services().messageBox->show(lead + QLatin1Char('\n') + path, 64, texts::kTitle[language]);
 }
 
-void frmEdito1::setDocumentCaption()
+void DiaryEditor::setDocumentCaption()
 {
-    setCaption(texts::kTitle[currentLanguage()] + ArchivoActual_);
+    setCaption(texts::kTitle[currentLanguage()] + currentFile_);
 }
 
-void frmEdito1::Label2_Click()
+void DiaryEditor::onSaveClicked()
 {
-    c().Label2->setForeColor(kBlue);
-    c().Label2->setFontUnderline(false);
-    OperacionCancelada_ = 0;
-    GuardarComo();
+    c().saveCommand->setForeColor(kBlue);
+    c().saveCommand->setFontUnderline(false);
+    operationCancelled_ = 0;
+    saveAs();
 }
 
-void frmEdito1::CerrarEditor()
+void DiaryEditor::closeEditor()
 {
     Unload();
 }
 
-void frmEdito1::Label1_Click()
+void DiaryEditor::onExitClicked()
 {
     if (!ConfirmUnsavedEdits()) {
         return;
     }
     try {
-        CerrarEditor();
-        Form1& main = Form1::DefaultInstance();
-        main.c().Label32->setVisible(false);
-        frmFind::DefaultInstance().Unload();
-        frmReplace::DefaultInstance().Unload();
-        main.c().Label28->setVisible(true);
-        main.c().Label36->setVisible(true);
-        main.c().Label37->setVisible(true);
+        closeEditor();
+        MainWindow& main = MainWindow::DefaultInstance();
+        main.c().lessCommand->setVisible(false);
+        FindWindow::DefaultInstance().Unload();
+        ReplaceWindow::DefaultInstance().Unload();
+        main.c().diaryCommand->setVisible(true);
+        main.c().storiesCommand->setVisible(true);
+        main.c().exitCommand->setVisible(true);
         main.setVisible(true);
-        Form6::DefaultInstance().setVisible(false);
-        Form7::DefaultInstance().setVisible(false);
+        HagalazWindow::DefaultInstance().setVisible(false);
+        SoweloWindow::DefaultInstance().setVisible(false);
     } catch (const std::exception&) {
         // The old close command ignored every failure on its way out.
     }
 }
 
-void frmEdito1::Label7_Click()
+void DiaryEditor::onFindClicked()
 {
     ZOrder(0);
-    frmFind::DefaultInstance().ZOrder(1);
-    frmFind::DefaultInstance().Show();
-    frmReplace::DefaultInstance().Hide();
+    FindWindow::DefaultInstance().ZOrder(1);
+    FindWindow::DefaultInstance().Show();
+    ReplaceWindow::DefaultInstance().Hide();
 }
 
-void frmEdito1::Label8_Click()
+void DiaryEditor::onReplaceClicked()
 {
-    frmReplace::DefaultInstance().Show();
-    frmFind::DefaultInstance().Hide();
+    ReplaceWindow::DefaultInstance().Show();
+    FindWindow::DefaultInstance().Hide();
 }
 
-void frmEdito1::closedByDesktop()
+void DiaryEditor::closedByDesktop()
 {
     // Closed from the desktop, the editor leaves as its "Salir" does, question included.
-    Label1_Click();
+    onExitClicked();
 }
 
 }  // namespace varendil

@@ -9,31 +9,31 @@
 
 namespace varendil {
 
-struct FrmEdito1Controls {
+struct DiaryEditorControls {
     // The open, save-as, font and colour dialogs share this one; each load starts it afresh.
-    platform::CommonDialog CMDialog1;
+    platform::CommonDialog fileDialog;
     // The printer dialog only.
-    platform::CommonDialog CommonDialog1;
-    platform::TextBox* txtEdit = nullptr;
-    // A control array of one element: "Abrir".
-    std::array<platform::Label*, 1> Abrir{};
-    platform::Label* Label2 = nullptr;   // "Guardar"
-    platform::Label* Label3 = nullptr;   // "Imprimir"
-    platform::Label* Label7 = nullptr;   // "Buscar"
-    platform::Label* Label8 = nullptr;   // "Reemplazar"
-    platform::Label* Label9 = nullptr;   // "Fuentes"
-    platform::Label* Label10 = nullptr;  // "Fondo"
-    platform::Label* Label11 = nullptr;  // "Letras"
-    platform::Label* Label4 = nullptr;   // "Enviar"
-    platform::Label* Label1 = nullptr;   // "Salir"
+    platform::CommonDialog printDialog;
+    platform::TextBox* editBox = nullptr;
+    // A control array of one element.
+    std::array<platform::Label*, 1> openCommand{};
+    platform::Label* saveCommand = nullptr;        // "Guardar"
+    platform::Label* printCommand = nullptr;       // "Imprimir"
+    platform::Label* findCommand = nullptr;        // "Buscar"
+    platform::Label* replaceCommand = nullptr;     // "Reemplazar"
+    platform::Label* fontCommand = nullptr;        // "Fuentes"
+    platform::Label* backgroundCommand = nullptr;  // "Fondo"
+    platform::Label* textColourCommand = nullptr;  // "Letras"
+    platform::Label* sendCommand = nullptr;        // "Enviar"
+    platform::Label* exitCommand = nullptr;        // "Salir"
 };
 
 // The diary editor. Every load makes the program's folder the current
 // directory, which is where bare-named files (the rune stamps) then land.
-class frmEdito1 : public platform::FormOf<FrmEdito1Controls> {
+class DiaryEditor : public platform::FormOf<DiaryEditorControls> {
 public:
-    frmEdito1();
-    static frmEdito1& DefaultInstance();
+    DiaryEditor();
+    static DiaryEditor& DefaultInstance();
 
     // The unsaved-changes question, for every command that is about to drop or
     // replace the editor's text. True when the caller may go on: nothing typed
@@ -46,46 +46,46 @@ public:
     // last saved, opened or written by another window.
     bool hasUnsavedEdits() const { return unsavedEdits_; }
 
-    const QString& ArchivoActual() const { return ArchivoActual_; }
-    bool DocNuevo() const { return DocNuevo_; }
-    bool DocCambiado() const { return DocCambiado_; }
-    std::int16_t OperacionCancelada() const { return OperacionCancelada_; }
+    const QString& currentFile() const { return currentFile_; }
+    bool isNewDocument() const { return isNewDocument_; }
+    bool documentChanged() const { return documentChanged_; }
+    std::int16_t operationCancelled() const { return operationCancelled_; }
 
     // The command labels.
-    void Abrir_Click(int Index);
-    void Label2_Click();
-    void Label1_Click();
-    void Label3_Click();
-    void Label7_Click();
-    void Label8_Click();
-    void Label9_Click();
-    void Label10_Click();
-    void Label11_Click();
-    void Label4_Click();
+    void onOpenClicked(int index);
+    void onSaveClicked();
+    void onExitClicked();
+    void onPrintClicked();
+    void onFindClicked();
+    void onReplaceClicked();
+    void onFontClicked();
+    void onBackgroundClicked();
+    void onTextColourClicked();
+    void onSendClicked();
 
 protected:
     void closedByDesktop() override;
     Design design() const override;
-    void buildControls(FrmEdito1Controls& c, QWidget* window) override;
+    void buildControls(DiaryEditorControls& c, QWidget* window) override;
     void Form_Load() override;
     void Form_Unload() override;
     void Form_MouseMove(const platform::MouseArgs& args) override;
 
 private:
-    void txtEdit_Change();
-    void ResetCommandLabels();
-    void AbrirArchivo();
+    void onTextChanged();
+    void resetCommandLinks();
+    void openFile();
     // True when the text reached the disk.
-    bool GuardarComo();
-    void CerrarEditor();
-    void RunShellExecute(const QString& sTopic, const QString& sFile, int nShowCmd);
+    bool saveAs();
+    void closeEditor();
+    void RunShellExecute(const QString& verb, const QString& document, int showCommand);
     void showDocumentFailure(bool saving, const QString& path);
     void setDocumentCaption();
 
-    QString ArchivoActual_;
-    bool DocNuevo_ = false;
-    bool DocCambiado_ = false;
-    std::int16_t OperacionCancelada_ = 0;
+    QString currentFile_;
+    bool isNewDocument_ = false;
+    bool documentChanged_ = false;
+    std::int16_t operationCancelled_ = 0;
     bool unsavedEdits_ = false;
 };
 

@@ -3,8 +3,8 @@
 #include "app/app.h"
 #include "content/editor_texts.h"
 #include "content/pictures/find_icon.h"
-#include "editor/editor_search.h"
 #include "editor/diary_editor.h"
+#include "editor/editor_search.h"
 #include "editor/small_windows.h"
 
 namespace varendil {
@@ -12,70 +12,70 @@ namespace varendil {
 using namespace platform;
 namespace texts = editor_texts;
 
-frmFind::frmFind() : FormOf(QStringLiteral("frmFind")) {}
+FindWindow::FindWindow() : FormOf(QStringLiteral("findWindow")) {}
 
-frmFind& frmFind::DefaultInstance()
+FindWindow& FindWindow::DefaultInstance()
 {
-    return forms().defaultInstance<frmFind>();
+    return forms().defaultInstance<FindWindow>();
 }
 
-Form::Design frmFind::design() const
+Form::Design FindWindow::design() const
 {
     return Design{4380, 1095, texts::kBuscar, kSysWindowBackground, &content::findIcon};
 }
 
-void frmFind::buildControls(FrmFindControls& c, QWidget* w)
+void FindWindow::buildControls(FindControls& c, QWidget* w)
 {
-    c.cmdFind = makeSearchCommand(w, 3240, 120, 1095, 375, texts::kBuscar);
-    c.cmdCancel = makeSearchCommand(w, 3240, 600, 975, 255, texts::kCancelDesign);
-    c.chkIgnoreCase = makeIgnoreCase(w, 120, 600, 2655, 255, FontSpec{});
-    c.txtFind = makeSearchTextBox(w, 120, 120, 2775, 375);
-    c.cmdFind->onClick = [this] { cmdFind_Click(); };
-    c.cmdCancel->onClick = [this] { cmdCancel_Click(); };
+    c.findCommand = makeSearchCommand(w, 3240, 120, 1095, 375, texts::kBuscar);
+    c.cancelCommand = makeSearchCommand(w, 3240, 600, 975, 255, texts::kCancelDesign);
+    c.ignoreCaseBox = makeIgnoreCase(w, 120, 600, 2655, 255, FontSpec{});
+    c.findText = makeSearchTextBox(w, 120, 120, 2775, 375);
+    c.findCommand->onClick = [this] { onFindClicked(); };
+    c.cancelCommand->onClick = [this] { onCancelClicked(); };
 }
 
-void frmFind::Form_Activate()
+void FindWindow::Form_Activate()
 {
     Move(11100, 9500);
     const Language language = currentLanguage();
     setCaption(texts::kFindCaption[language]);
-    c().cmdFind->setCaption(texts::kBuscar);
-    c().cmdCancel->setCaption(texts::kCancelar);
-    c().chkIgnoreCase->setCaption(texts::kFindIgnoreCase[language]);
+    c().findCommand->setCaption(texts::kBuscar);
+    c().cancelCommand->setCaption(texts::kCancelar);
+    c().ignoreCaseBox->setCaption(texts::kFindIgnoreCase[language]);
 }
 
-void frmFind::lookFore(QString& Buscar, std::int16_t& IgnoreCase)
+void FindWindow::searchSpanish(QString& target, std::int16_t& IgnoreCase)
 {
-    searchEditor(Buscar, IgnoreCase, texts::kMissFindEs);
+    searchEditor(target, IgnoreCase, texts::kMissFindEs);
 }
 
-void frmFind::lookFor(QString& Buscar, std::int16_t& IgnoreCase)
+void FindWindow::searchPortuguese(QString& target, std::int16_t& IgnoreCase)
 {
-    searchEditor(Buscar, IgnoreCase, texts::kMissLookFor[currentLanguage()]);
+    searchEditor(target, IgnoreCase, texts::kMissLookFor[currentLanguage()]);
 }
 
-void frmFind::cmdFind_Click()
+void FindWindow::onFindClicked()
 {
     Hide();
-    QString buscar = c().txtFind->Text();
-    std::int16_t ignoreCase = std::int16_t(c().chkIgnoreCase->Value());
-    if (Module1::Espanol != -1) {
-        lookFor(buscar, ignoreCase);
+    QString target = c().findText->Text();
+    std::int16_t ignoreCase = std::int16_t(c().ignoreCaseBox->Value());
+    if (currentLanguage() != Language::Spanish) {
+        searchPortuguese(target, ignoreCase);
     } else {
-        lookFore(buscar, ignoreCase);
+        searchSpanish(target, ignoreCase);
     }
 }
 
-void frmFind::cmdCancel_Click()
+void FindWindow::onCancelClicked()
 {
-    frmEdito1::DefaultInstance().ZOrder(0);
+    DiaryEditor::DefaultInstance().ZOrder(0);
     Hide();
 }
 
-void frmFind::closedByDesktop()
+void FindWindow::closedByDesktop()
 {
     // Closed from the desktop, the window only hides, as its "Cancelar" does.
-    cmdCancel_Click();
+    onCancelClicked();
 }
 
 }  // namespace varendil

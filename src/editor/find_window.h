@@ -7,31 +7,31 @@
 
 namespace varendil {
 
-struct FrmFindControls {
-    platform::TextBox* txtFind = nullptr;
-    platform::Label* cmdFind = nullptr;
-    platform::Label* cmdCancel = nullptr;
+struct FindControls {
+    platform::TextBox* findText = nullptr;
+    platform::Label* findCommand = nullptr;
+    platform::Label* cancelCommand = nullptr;
     // Ticked and never shown: every search compares in capitals.
-    platform::CheckBox* chkIgnoreCase = nullptr;
+    platform::CheckBox* ignoreCaseBox = nullptr;
 };
 
 // The diary editor's small find window.
-class frmFind : public platform::FormOf<FrmFindControls> {
+class FindWindow : public platform::FormOf<FindControls> {
 public:
-    frmFind();
-    static frmFind& DefaultInstance();
+    FindWindow();
+    static FindWindow& DefaultInstance();
 
-    // The search, Spanish (lookFore) and Portuguese (lookFor) misses.
-    void lookFore(QString& Buscar, std::int16_t& IgnoreCase);
-    void lookFor(QString& Buscar, std::int16_t& IgnoreCase);
+    // The search, with the miss message in Spanish or in Portuguese.
+    void searchSpanish(QString& target, std::int16_t& IgnoreCase);
+    void searchPortuguese(QString& target, std::int16_t& IgnoreCase);
 
-    void cmdFind_Click();
-    void cmdCancel_Click();
+    void onFindClicked();
+    void onCancelClicked();
 
 protected:
     void closedByDesktop() override;
     Design design() const override;
-    void buildControls(FrmFindControls& c, QWidget* window) override;
+    void buildControls(FindControls& c, QWidget* window) override;
     void Form_Activate() override;
 };
 

@@ -3,8 +3,8 @@
 #include "app/app.h"
 #include "content/editor_texts.h"
 #include "content/pictures/find_icon.h"
-#include "editor/editor_search.h"
 #include "editor/diary_editor.h"
+#include "editor/editor_search.h"
 #include "editor/small_windows.h"
 #include "platform/services.h"
 
@@ -13,90 +13,90 @@ namespace varendil {
 using namespace platform;
 namespace texts = editor_texts;
 
-frmReplace::frmReplace() : FormOf(QStringLiteral("frmReplace")) {}
+ReplaceWindow::ReplaceWindow() : FormOf(QStringLiteral("replaceWindow")) {}
 
-frmReplace& frmReplace::DefaultInstance()
+ReplaceWindow& ReplaceWindow::DefaultInstance()
 {
-    return forms().defaultInstance<frmReplace>();
+    return forms().defaultInstance<ReplaceWindow>();
 }
 
-Form::Design frmReplace::design() const
+Form::Design ReplaceWindow::design() const
 {
     return Design{5985, 1365, texts::kReemplazar, kSysButtonHighlight, &content::findIcon};
 }
 
-void frmReplace::buildControls(FrmReplaceControls& c, QWidget* w)
+void ReplaceWindow::buildControls(ReplaceControls& c, QWidget* w)
 {
-    c.Label2 = makeSearchCommand(w, 120, 480, 1500, 315, texts::kReplaceWithDesign);
-    c.Label2->setForeColor(kDefaultLabelForeColor);
-    c.Label2->setAutoSize(true);
-    c.cmdReplace = makeSearchCommand(w, 4080, 240, 1215, 375, texts::kReemplazar);
-    c.cmdCancel = makeSearchCommand(w, 4080, 840, 1215, 375, texts::kCancelDesign);
-    c.chkIgnoreCase = makeIgnoreCase(w, 5280, 960, 3015, 495, FontSpec{});
-    c.txtFind = makeSearchTextBox(w, 120, 120, 2775, 285);
-    c.txtReplace = makeSearchTextBox(w, 120, 840, 2775, 285);
-    c.cmdReplace->onClick = [this] { cmdReplace_Click(); };
-    c.cmdCancel->onClick = [this] { cmdCancel_Click(); };
+    c.replaceWithLabel = makeSearchCommand(w, 120, 480, 1500, 315, texts::kReplaceWithDesign);
+    c.replaceWithLabel->setForeColor(kDefaultLabelForeColor);
+    c.replaceWithLabel->setAutoSize(true);
+    c.replaceCommand = makeSearchCommand(w, 4080, 240, 1215, 375, texts::kReemplazar);
+    c.cancelCommand = makeSearchCommand(w, 4080, 840, 1215, 375, texts::kCancelDesign);
+    c.ignoreCaseBox = makeIgnoreCase(w, 5280, 960, 3015, 495, FontSpec{});
+    c.findText = makeSearchTextBox(w, 120, 120, 2775, 285);
+    c.replaceText = makeSearchTextBox(w, 120, 840, 2775, 285);
+    c.replaceCommand->onClick = [this] { onReplaceClicked(); };
+    c.cancelCommand->onClick = [this] { onCancelClicked(); };
 }
 
-void frmReplace::Form_Load()
+void ReplaceWindow::Form_Load()
 {
     // No handler ever places this window: it opens where it was designed, beside the find window's place.
     Move(10995, 9495);
 }
 
-void frmReplace::Form_Activate()
+void ReplaceWindow::Form_Activate()
 {
     const Language language = currentLanguage();
     setCaption(texts::kReemplazar);
-    c().cmdReplace->setCaption(texts::kReemplazar);
-    c().cmdCancel->setCaption(texts::kCancelar);
-    c().chkIgnoreCase->setCaption(texts::kReplaceIgnoreCase[language]);
-    c().Label2->setCaption(texts::kReplaceWith[language]);
+    c().replaceCommand->setCaption(texts::kReemplazar);
+    c().cancelCommand->setCaption(texts::kCancelar);
+    c().ignoreCaseBox->setCaption(texts::kReplaceIgnoreCase[language]);
+    c().replaceWithLabel->setCaption(texts::kReplaceWith[language]);
 }
 
-void frmReplace::lookFore(QString& Buscar, std::int16_t& IgnoreCase)
+void ReplaceWindow::searchSpanish(QString& target, std::int16_t& IgnoreCase)
 {
-    searchEditor(Buscar, IgnoreCase, texts::kMissReplaceEs);
+    searchEditor(target, IgnoreCase, texts::kMissReplaceEs);
 }
 
-void frmReplace::lookFor(QString& Buscar, std::int16_t& IgnoreCase)
+void ReplaceWindow::searchPortuguese(QString& target, std::int16_t& IgnoreCase)
 {
-    searchEditor(Buscar, IgnoreCase, texts::kMissLookFor[currentLanguage()]);
+    searchEditor(target, IgnoreCase, texts::kMissLookFor[currentLanguage()]);
 }
 
-bool frmReplace::Encontrado()
+bool ReplaceWindow::findNext()
 {
-    return frmEdito1::DefaultInstance().c().txtEdit->SelLength() != 0;
+    return DiaryEditor::DefaultInstance().c().editBox->SelLength() != 0;
 }
 
-void frmReplace::cmdReplace_Click()
+void ReplaceWindow::onReplaceClicked()
 {
     Hide();
-    QString buscar = c().txtFind->Text();
-    std::int16_t ignoreCase = std::int16_t(c().chkIgnoreCase->Value());
-    if (Module1::Espanol != -1) {
-        lookFor(buscar, ignoreCase);
+    QString target = c().findText->Text();
+    std::int16_t ignoreCase = std::int16_t(c().ignoreCaseBox->Value());
+    if (currentLanguage() != Language::Spanish) {
+        searchPortuguese(target, ignoreCase);
     } else {
-        lookFore(buscar, ignoreCase);
+        searchSpanish(target, ignoreCase);
     }
-    if (Encontrado()) {
-        frmEdito1::DefaultInstance().c().txtEdit->setSelText(c().txtReplace->Text());
+    if (findNext()) {
+        DiaryEditor::DefaultInstance().c().editBox->setSelText(c().replaceText->Text());
     } else {
-        services().messageBox->show(texts::kMissReplaceCommand[currentLanguage()] + c().txtFind->Text(), 0,
+        services().messageBox->show(texts::kMissReplaceCommand[currentLanguage()] + c().findText->Text(), 0,
                                     QString());
     }
 }
 
-void frmReplace::cmdCancel_Click()
+void ReplaceWindow::onCancelClicked()
 {
     Hide();
 }
 
-void frmReplace::closedByDesktop()
+void ReplaceWindow::closedByDesktop()
 {
     // Closed from the desktop, the window only hides, as its "Cancelar" does.
-    cmdCancel_Click();
+    onCancelClicked();
 }
 
 }  // namespace varendil

@@ -7,37 +7,37 @@
 
 namespace varendil {
 
-struct FrmReplaceControls {
-    platform::TextBox* txtFind = nullptr;
-    platform::Label* Label2 = nullptr;
-    platform::TextBox* txtReplace = nullptr;
-    platform::Label* cmdReplace = nullptr;
-    platform::Label* cmdCancel = nullptr;
+struct ReplaceControls {
+    platform::TextBox* findText = nullptr;
+    platform::Label* replaceWithLabel = nullptr;
+    platform::TextBox* replaceText = nullptr;
+    platform::Label* replaceCommand = nullptr;
+    platform::Label* cancelCommand = nullptr;
     // Ticked and never shown: every search compares in capitals.
-    platform::CheckBox* chkIgnoreCase = nullptr;
+    platform::CheckBox* ignoreCaseBox = nullptr;
 };
 
 // The diary editor's small replace window: one replacement per click.
-class frmReplace : public platform::FormOf<FrmReplaceControls> {
+class ReplaceWindow : public platform::FormOf<ReplaceControls> {
 public:
-    frmReplace();
-    static frmReplace& DefaultInstance();
+    ReplaceWindow();
+    static ReplaceWindow& DefaultInstance();
 
-    void lookFore(QString& Buscar, std::int16_t& IgnoreCase);
-    void lookFor(QString& Buscar, std::int16_t& IgnoreCase);
+    void searchSpanish(QString& target, std::int16_t& IgnoreCase);
+    void searchPortuguese(QString& target, std::int16_t& IgnoreCase);
 
-    void cmdReplace_Click();
-    void cmdCancel_Click();
+    void onReplaceClicked();
+    void onCancelClicked();
 
 protected:
     void closedByDesktop() override;
     Design design() const override;
-    void buildControls(FrmReplaceControls& c, QWidget* window) override;
+    void buildControls(ReplaceControls& c, QWidget* window) override;
     void Form_Load() override;
     void Form_Activate() override;
 
 private:
-    bool Encontrado();
+    bool findNext();
 };
 
 }  // namespace varendil

@@ -16,36 +16,36 @@ using platform::Label;
 using platform::MouseArgs;
 using platform::PictureBox;
 
-struct Form1Controls {
-    CommonDialog CMDialog1;
-    PictureBox* Picture1 = nullptr;
-    // Label1 .. Label24, the chart's hot spots, indexed by rune (hotSpot[0] is Label1).
+struct MainWindowControls {
+    CommonDialog fileDialog;
+    PictureBox* chart = nullptr;
+    // The chart's hot spots, indexed by rune.
     std::array<Label*, 24> hotSpot{};
-    PictureBox* Picture2 = nullptr;
-    Label* Label37 = nullptr;
-    std::array<Image*, 42> Image1{};
-    Label* Label36 = nullptr;
-    Label* Label28 = nullptr;
-    Label* Label34 = nullptr;
-    Label* Label31 = nullptr;
-    Label* Label32 = nullptr;
-    Label* Label30 = nullptr;
-    Label* Label29 = nullptr;
-    Label* Label27 = nullptr;
-    Label* Label25 = nullptr;
-    Label* Label26 = nullptr;
-    Label* Label33 = nullptr;
-    Label* Label35 = nullptr;
+    PictureBox* banner = nullptr;
+    Label* exitCommand = nullptr;
+    std::array<Image*, 42> photographs{};
+    Label* storiesCommand = nullptr;
+    Label* diaryCommand = nullptr;
+    Label* hintPanel = nullptr;
+    Label* moreCommand = nullptr;
+    Label* lessCommand = nullptr;
+    Label* closeCommand = nullptr;
+    Label* saveCommand = nullptr;
+    Label* openCommand = nullptr;
+    Label* advicePanel = nullptr;
+    Label* readingPanel = nullptr;
+    Label* drawHint = nullptr;
+    Label* dateLine = nullptr;
 };
 
 // The main window: rune chart, reading panels and the command row. Rune views
 // are further instances of this class.
-class Form1 : public platform::FormOf<Form1Controls> {
+class MainWindow : public platform::FormOf<MainWindowControls> {
 public:
-    Form1();
-    static Form1& DefaultInstance();
+    MainWindow();
+    static MainWindow& DefaultInstance();
 
-    void falsear();
+    void clearPanelsForChart();
 
     // The chart. Its tooltips are public because the language operations write them, not the load.
     void ShowRuneMeaning(Rune rune);
@@ -53,33 +53,33 @@ public:
     void setRuneTooltips(Language language);
 
     // Handlers other windows and commands reach.
-    void Label31_Click();
-    void Label32_Click();
-    void Label36_Click();
+    void onMoreClicked();
+    void onLessClicked();
+    void onStoriesClicked();
 
     // The diary: a dated page in the editor.
     void edit();
-    void Label28_Click();
+    void onDiaryClicked();
 
     // Rune stamp file and rune view.
-    void Label27_Click();
-    void Label29_Click();
-    void Label30_Click();
-    void cdl_GuardarDatos();
-    void CDL_AbrirDatos();
-    void Abrir();
-    QString NombreArchivo() const { return nombreArchivo_; }
-    void setNombreArchivo(const QString& path) { nombreArchivo_ = path; }
-    QString MiFiltro() const;
+    void onOpenClicked();
+    void onSaveClicked();
+    void onCloseClicked();
+    void saveStamp();
+    void chooseStampFile();
+    void openStampView();
+    QString fileName() const { return fileName_; }
+    void setFileName(const QString& path) { fileName_ = path; }
+    QString stampFilter() const;
     // The rune views that are open now, oldest first.
-    static std::vector<Form1*> openViews();
+    static std::vector<MainWindow*> openViews();
 
     // The exit.
-    void Label37_Click();
+    void onExitClicked();
 
 protected:
     Design design() const override;
-    void buildControls(Form1Controls& c, QWidget* window) override;
+    void buildControls(MainWindowControls& c, QWidget* window) override;
     void Form_Load() override;
     void Form_Activate() override;
     void Form_Unload() override;
@@ -87,15 +87,15 @@ protected:
     void closedByDesktop() override;
 
 private:
-    void ResetLinkLabels();
-    void wireLinkLabels(Form1Controls& c);
-    void wireHotSpots(Form1Controls& c);
-    void Label25_MouseMove();
-    void Label26_MouseMove();
+    void resetCommandLinks();
+    void wireCommandLinks(MainWindowControls& c);
+    void wireHotSpots(MainWindowControls& c);
+    void onAdvicePanelMouseMove();
+    void onReadingPanelMouseMove();
 
-    QString nombreArchivo_;
+    QString fileName_;
     // Kept by the main window, so that the exit can close every view.
-    std::vector<std::unique_ptr<Form1>> views_;
+    std::vector<std::unique_ptr<MainWindow>> views_;
 };
 
 }  // namespace varendil

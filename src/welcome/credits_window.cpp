@@ -34,72 +34,72 @@ Label* makeLabel(QWidget* parent, int left, int top, int width, int height, cons
 
 }  // namespace
 
-Form8::Form8() : FormOf(QStringLiteral("Form8")) {}
+CreditsWindow::CreditsWindow() : FormOf(QStringLiteral("creditsWindow")) {}
 
-Form8& Form8::DefaultInstance()
+CreditsWindow& CreditsWindow::DefaultInstance()
 {
-    return forms().defaultInstance<Form8>();
+    return forms().defaultInstance<CreditsWindow>();
 }
 
-Form::Design Form8::design() const
+Form::Design CreditsWindow::design() const
 {
     return Design{11895, 6555, content::creditsTexts().es.caption, kSysButtonHighlight, nullptr};
 }
 
-void Form8::buildControls(Form8Controls& c, QWidget* w)
+void CreditsWindow::buildControls(CreditsControls& c, QWidget* w)
 {
     // Back to front: the pictures beneath the outline, the line and the texts.
-    c.Image2 = new Image(w);
-    c.Image2->Move(0, 0, 5880, 6555);
-    c.Image2->setStretch(true);
-    c.Image2->setPicture(&content::creditsLeftPicture);
-    c.Image1 = new Image(w);
-    c.Image1->Move(5880, 0, 6135, 6615);
-    c.Image1->setStretch(true);
-    c.Image1->setPicture(&content::creditsRightPicture);
+    c.leftPicture = new Image(w);
+    c.leftPicture->Move(0, 0, 5880, 6555);
+    c.leftPicture->setStretch(true);
+    c.leftPicture->setPicture(&content::creditsLeftPicture);
+    c.rightPicture = new Image(w);
+    c.rightPicture->Move(5880, 0, 6135, 6615);
+    c.rightPicture->setStretch(true);
+    c.rightPicture->setPicture(&content::creditsRightPicture);
 
-    c.Shape1 = new Shape(w);
-    c.Shape1->Move(0, 80, 11895, 6440);
-    c.Shape1->setKind(Shape::Oval);
-    c.Shape1->setBorderWidth(2);
-    c.Line1 = new Line(w);
-    c.Line1->setPoints(5860, 120, 5860, 6480);
+    c.frame = new Shape(w);
+    c.frame->Move(0, 80, 11895, 6440);
+    c.frame->setKind(Shape::Oval);
+    c.frame->setBorderWidth(2);
+    c.divider = new Line(w);
+    c.divider->setPoints(5860, 120, 5860, 6480);
 
-    c.Label3 = makeLabel(w, 1560, 1080, 4410, 1050, kHeadingFont, kSysWindowText, true);
-    c.Label2 = makeLabel(w, 600, 2160, 5175, 1815, kBibliographyFont, kSysWindowText, true);
-    c.Label4 = makeLabel(w, 600, 3480, 5130, 2055, kDedicationFont, kBlack, true);
-    c.Label1 = makeLabel(w, 3960, 5640, 855, 375, kExitFont, kBlack, true);
-    c.Label5 = makeLabel(w, 6000, 690, 4455, 5895, kPoemFont, kDefaultLabelForeColor, false);
+    c.heading = makeLabel(w, 1560, 1080, 4410, 1050, kHeadingFont, kSysWindowText, true);
+    c.bibliography = makeLabel(w, 600, 2160, 5175, 1815, kBibliographyFont, kSysWindowText, true);
+    c.dedication = makeLabel(w, 600, 3480, 5130, 2055, kDedicationFont, kBlack, true);
+    c.exitLink = makeLabel(w, 3960, 5640, 855, 375, kExitFont, kBlack, true);
+    c.poem = makeLabel(w, 6000, 690, 4455, 5895, kPoemFont, kDefaultLabelForeColor, false);
 
-    c.Timer1 = std::make_unique<Timer>(*this, 50000, true);
-    c.Timer1->onTimer = [this] { Timer1_Timer(); };
+    c.closeTimer = std::make_unique<Timer>(*this, 50000, true);
+    c.closeTimer->onTimer = [this] { onCloseTimer(); };
 
-    c.Label1->onClick = [this] { Label1_Click(); };
-    c.Label1->onMouseMove = [this](const MouseArgs&) { Label1_MouseMove(); };
-    c.Image2->onClick = [this] { Image2_Click(); };
-    c.Image2->onMouseMove = [this](const MouseArgs&) { Image2_MouseMove(); };
+    c.exitLink->onClick = [this] { onExitClicked(); };
+    c.exitLink->onMouseMove = [this](const MouseArgs&) { onExitLinkMouseMove(); };
+    c.leftPicture->onClick = [this] { onLeftPictureClicked(); };
+    c.leftPicture->onMouseMove = [this](const MouseArgs&) { onLeftPictureMouseMove(); };
 }
 
-void Form8::writeTexts()
+void CreditsWindow::writeTexts()
 {
     const content::CreditsTexts& texts = content::creditsTexts()[currentLanguage()];
     setCaption(texts.caption);
-    Form8Controls& k = c();
-    k.Label3->setCaption(texts.heading);
-    k.Label2->setCaption(texts.bibliography);
-    k.Label4->setCaption(texts.dedication);
-    k.Label5->setCaption(texts.poem);
+    CreditsControls& k = c();
+    k.heading->setCaption(texts.heading);
+    k.bibliography->setCaption(texts.bibliography);
+    k.dedication->setCaption(texts.dedication);
+    k.poem->setCaption(texts.poem);
 }
 
-void Form8::Form_Load()
+void CreditsWindow::Form_Load()
 {
     writeTexts();
     shape_.Load(*this);
-    c().Label1->setCaption(Module1::Espanol == -1 ? content::creditsTexts().es.exit
-                                                  : content::creditsTexts().pt.exit);
+    c().exitLink->setCaption(currentLanguage() == Language::Spanish ? content::creditsTexts().es.exit
+                                                                    : content::creditsTexts().pt.exit);
 }
 
-void Form8::Form_Activate()
+void CreditsWindow::Form_Activate()
 {
     writeTexts();
     ScreenService& screen = *services().screen;
@@ -108,53 +108,53 @@ void Form8::Form_Activate()
     StartMusic(MusicPiece::Closing);
 }
 
-void Form8::Form_Paint(QPainter& p)
+void CreditsWindow::Form_Paint(QPainter& p)
 {
     shape_.Paint(*this, p);
 }
 
-void Form8::Form_Unload()
+void CreditsWindow::Form_Unload()
 {
     shape_.Unload();
     CloseAllMusic();
 }
 
-void Form8::Label1_Click()
+void CreditsWindow::onExitClicked()
 {
-    Timer* timer = c().Timer1.get();
+    Timer* timer = c().closeTimer.get();
     timer->setInterval(0);
     timer->setEnabled(false);
     Unload();
     forms().End();
 }
 
-void Form8::Timer1_Timer()
+void CreditsWindow::onCloseTimer()
 {
-    Module1::CerrarCreditos();
+    App::closeCredits();
 }
 
-void Form8::closedByDesktop()
+void CreditsWindow::closedByDesktop()
 {
     // Closed from the desktop, the window ends the program as its "Salir" does.
-    Label1_Click();
+    onExitClicked();
 }
 
-void Form8::Label1_MouseMove()
+void CreditsWindow::onExitLinkMouseMove()
 {
-    c().Label1->setForeColor(kRed);
-    c().Label1->setFontUnderline(true);
+    c().exitLink->setForeColor(kRed);
+    c().exitLink->setFontUnderline(true);
 }
 
-void Form8::Image2_MouseMove()
+void CreditsWindow::onLeftPictureMouseMove()
 {
-    c().Label1->setForeColor(kBlue);
-    c().Label1->setFontUnderline(true);
+    c().exitLink->setForeColor(kBlue);
+    c().exitLink->setFontUnderline(true);
 }
 
-void Form8::Image2_Click()
+void CreditsWindow::onLeftPictureClicked()
 {
-    c().Label1->setForeColor(kBlack);
-    c().Label1->setFontUnderline(false);
+    c().exitLink->setForeColor(kBlack);
+    c().exitLink->setFontUnderline(false);
 }
 
 }  // namespace varendil

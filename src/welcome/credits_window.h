@@ -7,32 +7,32 @@
 
 namespace varendil {
 
-struct Form8Controls {
-    platform::Image* Image2 = nullptr;
-    platform::Image* Image1 = nullptr;
-    platform::Shape* Shape1 = nullptr;
-    platform::Line* Line1 = nullptr;
-    platform::Label* Label3 = nullptr;
-    platform::Label* Label2 = nullptr;
-    platform::Label* Label4 = nullptr;
-    platform::Label* Label1 = nullptr;
-    platform::Label* Label5 = nullptr;
-    std::unique_ptr<platform::Timer> Timer1;
+struct CreditsControls {
+    platform::Image* leftPicture = nullptr;
+    platform::Image* rightPicture = nullptr;
+    platform::Shape* frame = nullptr;
+    platform::Line* divider = nullptr;
+    platform::Label* heading = nullptr;
+    platform::Label* bibliography = nullptr;
+    platform::Label* dedication = nullptr;
+    platform::Label* exitLink = nullptr;
+    platform::Label* poem = nullptr;
+    std::unique_ptr<platform::Timer> closeTimer;
 };
 
 // The credits window: the last the user sees. It ends the program on "Salir",
 // or unloads itself after 50 seconds.
-class Form8 : public platform::FormOf<Form8Controls> {
+class CreditsWindow : public platform::FormOf<CreditsControls> {
 public:
-    Form8();
-    static Form8& DefaultInstance();
+    CreditsWindow();
+    static CreditsWindow& DefaultInstance();
 
-    void Label1_Click();
-    void Timer1_Timer();
+    void onExitClicked();
+    void onCloseTimer();
 
 protected:
     Design design() const override;
-    void buildControls(Form8Controls& c, QWidget* window) override;
+    void buildControls(CreditsControls& c, QWidget* window) override;
     void Form_Load() override;
     void Form_Activate() override;
     void Form_Unload() override;
@@ -41,9 +41,9 @@ protected:
 
 private:
     void writeTexts();
-    void Label1_MouseMove();
-    void Image2_MouseMove();
-    void Image2_Click();
+    void onExitLinkMouseMove();
+    void onLeftPictureMouseMove();
+    void onLeftPictureClicked();
 
     // The pictures cover the whole window, so the fill never shows; white it is.
     EllipticShape shape_{1, 4, 0xFFFFFF};

@@ -26,8 +26,8 @@ Label* makeLabel(QWidget* parent, double left, double top, double width, double 
                  OleColor color)
 {
     auto* label = new Label(parent);
-    label->Move(frmAbout::scaleX(left), frmAbout::scaleY(top), frmAbout::scaleX(width),
-                frmAbout::scaleY(height));
+    label->Move(WelcomeWindow::scaleX(left), WelcomeWindow::scaleY(top), WelcomeWindow::scaleX(width),
+                WelcomeWindow::scaleY(height));
     label->setFont(font);
     label->setForeColor(color);
     return label;
@@ -41,193 +41,193 @@ void hover(Label* label, OleColor color)
 
 }  // namespace
 
-frmAbout::frmAbout() : FormOf(QStringLiteral("frmAbout")) {}
+WelcomeWindow::WelcomeWindow() : FormOf(QStringLiteral("welcomeWindow")) {}
 
-frmAbout& frmAbout::DefaultInstance()
+WelcomeWindow& WelcomeWindow::DefaultInstance()
 {
-    return forms().defaultInstance<frmAbout>();
+    return forms().defaultInstance<WelcomeWindow>();
 }
 
-int frmAbout::scaleX(double value)
+int WelcomeWindow::scaleX(double value)
 {
     return int(std::lround(value * 1.001108));
 }
 
-int frmAbout::scaleY(double value)
+int WelcomeWindow::scaleY(double value)
 {
     return int(std::lround(value * 0.998499));
 }
 
-Form::Design frmAbout::design() const
+Form::Design WelcomeWindow::design() const
 {
     return Design{11385, 5640, captions::kWelcomeCaption, kSysButtonHighlight, &content::welcomeIcon};
 }
 
-void frmAbout::buildControls(FrmAboutControls& c, QWidget* w)
+void WelcomeWindow::buildControls(WelcomeControls& c, QWidget* w)
 {
-    c.Image1 = new Image(w);
-    c.Image1->Move(scaleX(0), scaleY(0), scaleX(11623), scaleY(5850));
-    c.Image1->setStretch(true);
-    c.Image1->setPicture(&content::welcomePicture);
+    c.picture = new Image(w);
+    c.picture->Move(scaleX(0), scaleY(0), scaleX(11623), scaleY(5850));
+    c.picture->setStretch(true);
+    c.picture->setPicture(&content::welcomePicture);
 
-    c.Label3 = makeLabel(w, 960, 1200, 5490, 1050, kTitleFont, kSysWindowText);
-    c.Label3->setAlignment(Label::Center);
-    c.Label4 = makeLabel(w, 1080, 2040, 4650, 1095, kSubtitleFont, kBlack);
-    c.Label4->setAlignment(Label::Center);
-    c.Label2 = makeLabel(w, 720, 3120, 4935, 375, kCreditFont, kSysWindowText);
-    c.Label2->setAlignment(Label::Center);
-    c.Label8 = makeLabel(w, 1080, 3600, 1815, 225, kCreditFont, kDefaultLabelForeColor);
-    c.Label7 = makeLabel(w, 3000, 3600, 3015, 255, kCreditFont, kDefaultLabelForeColor);
-    c.Label5 = makeLabel(w, 2040, 4320, 975, 375, kLinkFont, kDefaultLabelForeColor);
-    c.Label6 = makeLabel(w, 3240, 4320, 1215, 375, kLinkFont, kDefaultLabelForeColor);
-    c.Label1 = makeLabel(w, 4680, 4320, 855, 255, kLinkFont, kSysWindowText);
+    c.title = makeLabel(w, 960, 1200, 5490, 1050, kTitleFont, kSysWindowText);
+    c.title->setAlignment(Label::Center);
+    c.subtitle = makeLabel(w, 1080, 2040, 4650, 1095, kSubtitleFont, kBlack);
+    c.subtitle->setAlignment(Label::Center);
+    c.authorLines = makeLabel(w, 720, 3120, 4935, 375, kCreditFont, kSysWindowText);
+    c.authorLines->setAlignment(Label::Center);
+    c.artCredit = makeLabel(w, 1080, 3600, 1815, 225, kCreditFont, kDefaultLabelForeColor);
+    c.webAddress = makeLabel(w, 3000, 3600, 3015, 255, kCreditFont, kDefaultLabelForeColor);
+    c.spanishLink = makeLabel(w, 2040, 4320, 975, 375, kLinkFont, kDefaultLabelForeColor);
+    c.portugueseLink = makeLabel(w, 3240, 4320, 1215, 375, kLinkFont, kDefaultLabelForeColor);
+    c.enterLink = makeLabel(w, 4680, 4320, 855, 255, kLinkFont, kSysWindowText);
 
-    c.Timer1 = std::make_unique<Timer>(*this, 45000, true);
-    c.Timer2 = std::make_unique<Timer>(*this, 500, true);
-    c.Timer3 = std::make_unique<Timer>(*this, 500, false);
-    c.Timer1->onTimer = [this] { Timer1_Timer(); };
-    c.Timer2->onTimer = [this] { Timer2_Timer(); };
-    c.Timer3->onTimer = [this] { Timer3_Timer(); };
+    c.autoEnterTimer = std::make_unique<Timer>(*this, 45000, true);
+    c.blinkBlueTimer = std::make_unique<Timer>(*this, 500, true);
+    c.blinkBlackTimer = std::make_unique<Timer>(*this, 500, false);
+    c.autoEnterTimer->onTimer = [this] { onAutoEnterTimer(); };
+    c.blinkBlueTimer->onTimer = [this] { onBlinkBlueTimer(); };
+    c.blinkBlackTimer->onTimer = [this] { onBlinkBlackTimer(); };
 
-    c.Label1->onClick = [this] { Label1_Click(); };
-    c.Label7->onClick = [this] { Label7_Click(); };
-    c.Label5->onClick = [this] { Label5_Click(); };
-    c.Label6->onClick = [this] { Label6_Click(); };
-    c.Label1->onMouseMove = [l = c.Label1](const MouseArgs&) { hover(l, kRed); };
-    c.Label5->onMouseMove = [l = c.Label5](const MouseArgs&) { hover(l, kRed); };
-    c.Label6->onMouseMove = [l = c.Label6](const MouseArgs&) { hover(l, kRed); };
-    c.Label7->onMouseMove = [l = c.Label7](const MouseArgs&) { hover(l, kBlue); };
-    c.Image1->onMouseMove = [this](const MouseArgs&) { Image1_MouseMove(); };
+    c.enterLink->onClick = [this] { onEnterClicked(); };
+    c.webAddress->onClick = [this] { onWebAddressClicked(); };
+    c.spanishLink->onClick = [this] { onSpanishClicked(); };
+    c.portugueseLink->onClick = [this] { onPortugueseClicked(); };
+    c.enterLink->onMouseMove = [l = c.enterLink](const MouseArgs&) { hover(l, kRed); };
+    c.spanishLink->onMouseMove = [l = c.spanishLink](const MouseArgs&) { hover(l, kRed); };
+    c.portugueseLink->onMouseMove = [l = c.portugueseLink](const MouseArgs&) { hover(l, kRed); };
+    c.webAddress->onMouseMove = [l = c.webAddress](const MouseArgs&) { hover(l, kBlue); };
+    c.picture->onMouseMove = [this](const MouseArgs&) { onPictureMouseMove(); };
 }
 
-void frmAbout::Form_Load()
+void WelcomeWindow::Form_Load()
 {
     shape_.Load(*this);
-    Module1::Espanol = -1;
+    setLanguage(Language::Spanish);
     ScreenService& screen = *services().screen;
     const int top = screen.heightTwips() / 2 - Height() / 2;
     const int left = screen.widthTwips() / 2 - Width() / 2;
     Move(left, top);
-    Module1::IdiomaEspanol();
-    FrmAboutControls& k = c();
-    k.Label5->setCaption(captions::kLinkSpanish.es);
-    k.Label6->setCaption(captions::kLinkPortugueseWelcome.pt);
-    k.Label1->setCaption(captions::kWelcomeEnter);
-    k.Label3->setCaption(captions::kWelcomeTitle);
-    k.Label4->setCaption(captions::kWelcomeSubtitle);
-    k.Label2->setCaption(captions::kWelcomeSoftware + QLatin1Char('\n') + captions::kWelcomeAuthor);
-    k.Label7->setCaption(captions::kWebAddress);
-    k.Label8->setCaption(captions::kWelcomeArt);
-    k.Label7->setAutoSize(true);
+    setLanguage(Language::Spanish);
+    WelcomeControls& k = c();
+    k.spanishLink->setCaption(captions::kLinkSpanish.es);
+    k.portugueseLink->setCaption(captions::kLinkPortugueseWelcome.pt);
+    k.enterLink->setCaption(captions::kWelcomeEnter);
+    k.title->setCaption(captions::kWelcomeTitle);
+    k.subtitle->setCaption(captions::kWelcomeSubtitle);
+    k.authorLines->setCaption(captions::kWelcomeSoftware + QLatin1Char('\n') + captions::kWelcomeAuthor);
+    k.webAddress->setCaption(captions::kWebAddress);
+    k.artCredit->setCaption(captions::kWelcomeArt);
+    k.webAddress->setAutoSize(true);
 }
 
-void frmAbout::Form_Activate()
+void WelcomeWindow::Form_Activate()
 {
-    Module1::Espanol = -1;
+    setLanguage(Language::Spanish);
     StartMusic(MusicPiece::Welcome);
 }
 
-void frmAbout::Form_Paint(QPainter& p)
+void WelcomeWindow::Form_Paint(QPainter& p)
 {
     shape_.Paint(*this, p);
 }
 
-void frmAbout::Label1_Click()
+void WelcomeWindow::onEnterClicked()
 {
     // Only "Entrar" writes the chart's tooltips; the automatic entry does not.
-    Form1& main = Form1::DefaultInstance();
+    MainWindow& main = MainWindow::DefaultInstance();
     if (spanishSelected()) {
         main.setRuneTooltips(Language::Spanish);
     } else {
-        main.c().Label37->setCaption(captions::kExit.pt);
+        main.c().exitCommand->setCaption(captions::kExit.pt);
         main.setRuneTooltips(Language::Portuguese);
     }
     Unload();
 }
 
-void frmAbout::Label5_Click()
+void WelcomeWindow::onSpanishClicked()
 {
     chooseLanguage(Language::Spanish);
 }
 
-void frmAbout::Label6_Click()
+void WelcomeWindow::onPortugueseClicked()
 {
     chooseLanguage(Language::Portuguese);
 }
 
-void frmAbout::chooseLanguage(Language language)
+void WelcomeWindow::chooseLanguage(Language language)
 {
     setLanguage(language);
-    FrmAboutControls& k = c();
-    k.Label5->setCaption(captions::kLinkSpanish[language]);
-    k.Label6->setCaption(captions::kLinkPortugueseWelcome[language]);
-    k.Label1->setCaption(captions::kWelcomeEnterChosen[language]);
-    k.Label3->setCaption(captions::kWelcomeTitleChosen[language]);
-    k.Label4->setCaption(captions::kWelcomeSubtitleChosen[language]);
-    k.Label2->setCaption(captions::kWelcomeCreditsChosen[language]);
-    k.Label7->setCaption(captions::kWebAddress);
-    k.Label7->setAutoSize(true);
-    k.Label8->setCaption(captions::kWelcomeArt);
+    WelcomeControls& k = c();
+    k.spanishLink->setCaption(captions::kLinkSpanish[language]);
+    k.portugueseLink->setCaption(captions::kLinkPortugueseWelcome[language]);
+    k.enterLink->setCaption(captions::kWelcomeEnterChosen[language]);
+    k.title->setCaption(captions::kWelcomeTitleChosen[language]);
+    k.subtitle->setCaption(captions::kWelcomeSubtitleChosen[language]);
+    k.authorLines->setCaption(captions::kWelcomeCreditsChosen[language]);
+    k.webAddress->setCaption(captions::kWebAddress);
+    k.webAddress->setAutoSize(true);
+    k.artCredit->setCaption(captions::kWelcomeArt);
 
     writeLanguageCaptionSet(welcomeCaptionSet(), language);
     if (language == Language::Portuguese) {
-        Form1::DefaultInstance().c().Label25->setCaption(captions::kChartHintPt);
+        MainWindow::DefaultInstance().c().advicePanel->setCaption(captions::kChartHintPt);
     }
 }
 
-void frmAbout::Timer1_Timer()
+void WelcomeWindow::onAutoEnterTimer()
 {
-    c().Timer1->setEnabled(false);
+    c().autoEnterTimer->setEnabled(false);
     Unload();
 }
 
-void frmAbout::Form_Unload()
+void WelcomeWindow::Form_Unload()
 {
     shape_.Unload();
     placeMainAndConsultation();
-    Form1& main = Form1::DefaultInstance();
-    Form5& consultation = Form5::DefaultInstance();
+    MainWindow& main = MainWindow::DefaultInstance();
+    ConsultationWindow& consultation = ConsultationWindow::DefaultInstance();
     main.Show();
     main.ZOrder(0);
     main.setVisible(true);
-    main.c().Picture2->setVisible(true);
+    main.c().banner->setVisible(true);
     consultation.Show();
-    main.c().Label34->setCaption(captions::kHint[currentLanguage()]);
+    main.c().hintPanel->setCaption(captions::kHint[currentLanguage()]);
     CloseAllMusic();
 }
 
-void frmAbout::Timer2_Timer()
+void WelcomeWindow::onBlinkBlueTimer()
 {
-    c().Label1->setForeColor(kBlue);
-    c().Timer2->setEnabled(false);
-    c().Timer3->setEnabled(true);
+    c().enterLink->setForeColor(kBlue);
+    c().blinkBlueTimer->setEnabled(false);
+    c().blinkBlackTimer->setEnabled(true);
 }
 
-void frmAbout::Timer3_Timer()
+void WelcomeWindow::onBlinkBlackTimer()
 {
-    c().Label1->setForeColor(kBlack);
-    c().Timer2->setEnabled(true);
-    c().Timer3->setEnabled(false);
+    c().enterLink->setForeColor(kBlack);
+    c().blinkBlueTimer->setEnabled(true);
+    c().blinkBlackTimer->setEnabled(false);
 }
 
-void frmAbout::Image1_MouseMove()
+void WelcomeWindow::onPictureMouseMove()
 {
-    for (Label* l : {c().Label5, c().Label6, c().Label1}) {
+    for (Label* l : {c().spanishLink, c().portugueseLink, c().enterLink}) {
         l->setForeColor(kBlue);
         l->setFontUnderline(false);
     }
 }
 
-void frmAbout::Label7_Click()
+void WelcomeWindow::onWebAddressClicked()
 {
-    RunShellExecute(QStringLiteral("open"), c().Label7->Caption(), 1);
+    RunShellExecute(QStringLiteral("open"), c().webAddress->Caption(), 1);
 }
 
-void frmAbout::RunShellExecute(const QString& sTopic, const QString& sFile, int)
+void WelcomeWindow::RunShellExecute(const QString& verb, const QString& document, int)
 {
     // Only the "open" verb exists on this desktop, and it never runs a command line.
-    if (sTopic == QLatin1String("open")) {
-        services().shell->open(sFile);
+    if (verb == QLatin1String("open")) {
+        services().shell->open(document);
     }
 }
 

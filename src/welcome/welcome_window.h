@@ -8,36 +8,36 @@
 
 namespace varendil {
 
-struct FrmAboutControls {
-    platform::Image* Image1 = nullptr;
-    platform::Label* Label3 = nullptr;
-    platform::Label* Label4 = nullptr;
-    platform::Label* Label2 = nullptr;
-    platform::Label* Label8 = nullptr;
-    platform::Label* Label7 = nullptr;
-    platform::Label* Label5 = nullptr;
-    platform::Label* Label6 = nullptr;
-    platform::Label* Label1 = nullptr;
-    std::unique_ptr<platform::Timer> Timer1;
-    std::unique_ptr<platform::Timer> Timer2;
-    std::unique_ptr<platform::Timer> Timer3;
+struct WelcomeControls {
+    platform::Image* picture = nullptr;
+    platform::Label* title = nullptr;
+    platform::Label* subtitle = nullptr;
+    platform::Label* authorLines = nullptr;
+    platform::Label* artCredit = nullptr;
+    platform::Label* webAddress = nullptr;
+    platform::Label* spanishLink = nullptr;
+    platform::Label* portugueseLink = nullptr;
+    platform::Label* enterLink = nullptr;
+    std::unique_ptr<platform::Timer> autoEnterTimer;
+    std::unique_ptr<platform::Timer> blinkBlueTimer;
+    std::unique_ptr<platform::Timer> blinkBlackTimer;
 };
 
 // The welcome window: the first the user sees, and the way into the program.
-class frmAbout : public platform::FormOf<FrmAboutControls> {
+class WelcomeWindow : public platform::FormOf<WelcomeControls> {
 public:
-    frmAbout();
-    static frmAbout& DefaultInstance();
+    WelcomeWindow();
+    static WelcomeWindow& DefaultInstance();
 
-    void RunShellExecute(const QString& sTopic, const QString& sFile, int nShowCmd);
+    void RunShellExecute(const QString& verb, const QString& document, int showCommand);
 
-    void Label1_Click();
-    void Label5_Click();
-    void Label6_Click();
-    void Label7_Click();
-    void Timer1_Timer();
-    void Timer2_Timer();
-    void Timer3_Timer();
+    void onEnterClicked();
+    void onSpanishClicked();
+    void onPortugueseClicked();
+    void onWebAddressClicked();
+    void onAutoEnterTimer();
+    void onBlinkBlueTimer();
+    void onBlinkBlackTimer();
 
     // The window's own scale departs slightly from twips; controls are placed in it.
     static int scaleX(double value);
@@ -45,14 +45,14 @@ public:
 
 protected:
     Design design() const override;
-    void buildControls(FrmAboutControls& c, QWidget* window) override;
+    void buildControls(WelcomeControls& c, QWidget* window) override;
     void Form_Load() override;
     void Form_Activate() override;
     void Form_Unload() override;
     void Form_Paint(QPainter& p) override;
 
 private:
-    void Image1_MouseMove();
+    void onPictureMouseMove();
     void chooseLanguage(Language language);
 
     EllipticShape shape_{33, 6, platform::kSysScrollBar};
