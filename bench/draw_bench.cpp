@@ -8,11 +8,11 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "app/module1.h"
-#include "consultation/form5.h"
+#include "app/app.h"
+#include "consultation/consultation_window.h"
 #include "platform/form.h"
 #include "testkit/doubles.h"
-#include "welcome/frm_about.h"
+#include "welcome/welcome_window.h"
 
 namespace {
 
@@ -41,14 +41,14 @@ public:
     {
         doubles_ = platform::doubles::installDoubles(folder_.path());
         QDir::setCurrent(folder_.path());
-        Module1::Espanol = 0;
-        Module1::Main();
+        setLanguage(Language::Portuguese);
+        App::start();
         QCoreApplication::processEvents();
         paintShownWindows();
-        frmAbout::DefaultInstance().Label1_Click();
+        WelcomeWindow::DefaultInstance().onEnterClicked();
         QCoreApplication::processEvents();
         paintShownWindows();
-        consultation().Label1_Click();
+        consultation().onConsultClicked();
         QCoreApplication::processEvents();
         paintShownWindows();
     }
@@ -57,23 +57,23 @@ public:
         platform::forms().shutdown();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QDir::setCurrent(startDirectory_);
-        Module1::Espanol = 0;
+        setLanguage(Language::Portuguese);
     }
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
-    static Form5& consultation() { return Form5::DefaultInstance(); }
+    static ConsultationWindow& consultation() { return ConsultationWindow::DefaultInstance(); }
 
     void draw(int stone)
     {
         drawnInThisProcess = true;
-        consultation().Image1_Click(stone);
+        consultation().onStoneClicked(stone);
     }
     // Lays the stones out again and lets the windows catch up, as they would
     // before the user's next click.
     void shuffle()
     {
-        consultation().Label2_Click();
+        consultation().onShuffleClicked();
         QCoreApplication::processEvents();
     }
 

@@ -16,10 +16,10 @@
 #include <functional>
 #include <vector>
 
-#include "app/module1.h"
+#include "app/app.h"
 #include "editor/diary_document.h"
-#include "editor/frm_edito1.h"
-#include "editor/frm_find.h"
+#include "editor/diary_editor.h"
+#include "editor/find_window.h"
 #include "platform/form.h"
 #include "testkit/doubles.h"
 
@@ -81,24 +81,24 @@ void reportRatio(const char* step, const std::vector<double>& floorMs, const std
 
 struct Bench {
     platform::doubles::Doubles& d;
-    frmEdito1& editor = frmEdito1::DefaultInstance();
-    frmFind& find = frmFind::DefaultInstance();
+    DiaryEditor& editor = DiaryEditor::DefaultInstance();
+    FindWindow& find = FindWindow::DefaultInstance();
 
     // Each open follows an unchanged open, so no question comes first.
     double open(const QString& path)
     {
         d.dialogs->files.push_back(path);
         return timeMs([&] {
-            editor.Abrir_Click(0);
+            editor.onOpenClicked(0);
             QCoreApplication::processEvents();
         });
     }
     double findLastWord()
     {
-        editor.c().txtEdit->setSelStart(0);
-        find.c().txtFind->setText(QStringLiteral("othila"));
-        const double ms = timeMs([&] { find.cmdFind_Click(); });
-        if (editor.c().txtEdit->SelText() != QStringLiteral("Othila")) {
+        editor.c().editBox->setSelStart(0);
+        find.c().findText->setText(QStringLiteral("othila"));
+        const double ms = timeMs([&] { find.onFindClicked(); });
+        if (editor.c().editBox->SelText() != QStringLiteral("Othila")) {
             std::fprintf(stderr, "the last word was not found\n");
             std::exit(1);
         }
@@ -155,7 +155,7 @@ int main(int argc, char** argv)
     Bench bench{d};
     bench.editor.Show();
     QPlainTextEdit bare;
-    bare.setGeometry(bench.editor.c().txtEdit->geometry());
+    bare.setGeometry(bench.editor.c().editBox->geometry());
     bare.show();
 
     std::vector<double> bareOpenMs, openMs, bareFindMs, findMs, bareSharpFindMs, sharpFindMs, saveMs;
@@ -166,7 +166,7 @@ int main(int argc, char** argv)
         findMs.push_back(bench.findLastWord());
 
         d.dialogs->files.push_back(target);
-        saveMs.push_back(timeMs([&] { bench.editor.Label2_Click(); }));
+        saveMs.push_back(timeMs([&] { bench.editor.onSaveClicked(); }));
 
         bench.open(sharp);
         bareSharpFindMs.push_back(bareIndexOf(sharpText));
@@ -180,7 +180,7 @@ int main(int argc, char** argv)
 
     // The large open once, then the first key typed into it, as a user would.
     const double hugeOpenMs = bench.open(huge);
-    platform::TextBox* box = bench.editor.c().txtEdit;
+    platform::TextBox* box = bench.editor.c().editBox;
     box->setFocus();
     const double keyMs = timeMs([&] {
         QKeyEvent press(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));

@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/module1.h"
+#include "app/app.h"
 #include "app/program.h"
 #include "platform/form.h"
 #include "platform/services.h"
@@ -28,7 +28,8 @@ public:
             return false;
         }
         auto* widget = qobject_cast<QWidget*>(watched);
-        if (widget == nullptr || !widget->isWindow() || widget->objectName() != QLatin1String("frmAbout")) {
+        if (widget == nullptr || !widget->isWindow() ||
+            widget->objectName() != QLatin1String("welcomeWindow")) {
             return false;
         }
         done_ = true;

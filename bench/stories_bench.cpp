@@ -14,7 +14,7 @@
 #include <fstream>
 #include <string>
 
-#include "app/module1.h"
+#include "app/app.h"
 #include "platform/form.h"
 #include "stories/stories_file.h"
 #include "stories/stories_window.h"
@@ -65,7 +65,7 @@ void BM_ParseMillionLines(benchmark::State& state)
     reportTarget(state);
 }
 
-// A whole load of frmTip, hidden, reading the file from disk.
+// A whole load of SpanishStoriesWindow, hidden, reading the file from disk.
 void BM_LoadWindowWithMillionLines(benchmark::State& state)
 {
     QTemporaryDir folder;
@@ -81,12 +81,12 @@ void BM_LoadWindowWithMillionLines(benchmark::State& state)
     platform::doubles::installDoubles(folder.path());
     QDir::setCurrent(folder.path());
     for (auto _ : state) {
-        frmTip::DefaultInstance().Load();
+        SpanishStoriesWindow::DefaultInstance().Load();
         state.PauseTiming();
-        if (frmTip::DefaultInstance().TipCollection().size() != kLines) {
+        if (SpanishStoriesWindow::DefaultInstance().storiesFile().size() != kLines) {
             state.SkipWithError("wrong number of stories");
         }
-        frmTip::DefaultInstance().Unload();
+        SpanishStoriesWindow::DefaultInstance().Unload();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         state.ResumeTiming();
     }
@@ -117,9 +117,9 @@ void BM_LoadWindowWithShippedSizeFile(benchmark::State& state)
     platform::doubles::installDoubles(folder.path());
     QDir::setCurrent(folder.path());
     for (auto _ : state) {
-        frmTop::DefaultInstance().Load();
+        PortugueseStoriesWindow::DefaultInstance().Load();
         state.PauseTiming();
-        frmTop::DefaultInstance().Unload();
+        PortugueseStoriesWindow::DefaultInstance().Unload();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         state.ResumeTiming();
     }
@@ -163,7 +163,7 @@ bool writeLargeFile(const QString& path, qint64 bytesWanted, bool oneLine)
     return file.write("\r\nfin\r\n") > 0;
 }
 
-// frmTip loads the large file; the counters give the load's peak memory above
+// SpanishStoriesWindow loads the large file; the counters give the load's peak memory above
 // what was in use before it, as a multiple of the file's size.
 void loadLargeFile(benchmark::State& state, qint64 bytesWanted, bool oneLine)
 {
@@ -184,12 +184,13 @@ void loadLargeFile(benchmark::State& state, qint64 bytesWanted, bool oneLine)
         const double before = statusKilobytes("VmRSS");
         resetPeakMemory();
         state.ResumeTiming();
-        frmTip::DefaultInstance().Show();
+        SpanishStoriesWindow::DefaultInstance().Show();
         QCoreApplication::processEvents();
         state.PauseTiming();
         worstRatio = std::max(worstRatio, (statusKilobytes("VmHWM") - before) / fileKilobytes);
-        longestStory = std::max(longestStory, frmTip::DefaultInstance().c().Text2->Text().size());
-        frmTip::DefaultInstance().Unload();
+        longestStory =
+            std::max(longestStory, SpanishStoriesWindow::DefaultInstance().c().storyText->Text().size());
+        SpanishStoriesWindow::DefaultInstance().Unload();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         state.ResumeTiming();
     }

@@ -9,10 +9,10 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "app/module1.h"
-#include "consultation/form5.h"
+#include "app/app.h"
+#include "consultation/consultation_window.h"
 #include "content/outcomes.h"
-#include "main_window/form1.h"
+#include "main_window/main_window.h"
 #include "main_window/picture_windows.h"
 #include "main_window/rune_stamp.h"
 #include "main_window/rune_view.h"
@@ -60,16 +60,16 @@ bool writeRaw(const QByteArray& path, const QByteArray& content)
 
 bool consultLinksEnabled()
 {
-    Form5Controls& k = Form5::DefaultInstance().c();
-    return k.Label1->isEnabled() && k.Label2->isEnabled() && k.Label3->isEnabled();
+    ConsultationControls& k = ConsultationWindow::DefaultInstance().c();
+    return k.consultLink->isEnabled() && k.shuffleLink->isEnabled() && k.instruction->isEnabled();
 }
 
 void checkBackToTheMainWindow()
 {
-    Form1& main = Form1::DefaultInstance();
-    check(Form1::openViews().empty(), "no view is left open");
+    MainWindow& main = MainWindow::DefaultInstance();
+    check(MainWindow::openViews().empty(), "no view is left open");
     check(main.Visible(), "the main window is back");
-    check(main.c().Label27->Visible(), "\"Abrir Runa\" is back");
+    check(main.c().openCommand->Visible(), "\"Abrir Runa\" is back");
     check(consultLinksEnabled(), "the consult links are enabled again");
 }
 
@@ -104,38 +104,39 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString name = QFile::decodeName(nameBytes);
     // Joined by hand: QDir would take a name beginning with a colon for a resource path.
     const QString chosen = h.scratchFolder + QLatin1Char('/') + name;
-    Form1& main = Form1::DefaultInstance();
+    MainWindow& main = MainWindow::DefaultInstance();
     h.d.dialogs->files.push_back(chosen);
-    fuzz::click(main.window(), fuzz::centreOf(main.c().Label27));
+    fuzz::click(main.window(), fuzz::centreOf(main.c().openCommand));
 
     // The name reaches the program as text; one that does not come back to the
     // same bytes names another file, which is not there.
     const bool sameFile = QFile::encodeName(name) == nameBytes;
     const bool opens = sameFile && name.size() >= 4 && !name.startsWith(QLatin1Char('.'));
-    const std::vector<Form1*> views = Form1::openViews();
+    const std::vector<MainWindow*> views = MainWindow::openViews();
     check(views.size() == (opens ? 1u : 0u), "a view opens exactly when the file can be named");
     check(h.d.messageBox->shown.empty(), "opening a stamp shows no message");
-    check(main.NombreArchivo() == chosen, "the chosen path is kept");
+    check(main.fileName() == chosen, "the chosen path is kept");
 
     if (opens) {
-        Form1& view = *views.front();
+        MainWindow& view = *views.front();
         check(!main.Visible(), "the view takes the main window's place");
-        check(view.c().Label35->Caption() == stampFirstLine(content.left(kStampHeadBytes)),
+        check(view.c().dateLine->Caption() == stampFirstLine(content.left(kStampHeadBytes)),
               "the date label is the decoder's line");
-        check(view.c().Label35->Caption() == stampFirstLine(content),
+        check(view.c().dateLine->Caption() == stampFirstLine(content),
               "the date label ignores bytes past 4 KiB");
         check(main.Caption() == name.left(name.size() - 4),
               "the main window is named after the file's title");
         if (const std::optional<int> shownOutcome = outcomeOfStampName(name)) {
             const PictureWindow window = outcome(*shownOutcome).window;
-            const bool shown = window == PictureWindow::None
-                                   ? view.c().Image1[std::size_t(photographSlot(*shownOutcome))]->Visible()
-                                   : pictureWindowShown(window);
+            const bool shown =
+                window == PictureWindow::None
+                    ? view.c().photographs[std::size_t(photographSlot(*shownOutcome))]->Visible()
+                    : pictureWindowShown(window);
             check(shown, "the outcome of the file's name is on display");
         }
         const QImage painted = view.window()->grab().toImage();
         check(!painted.isNull(), "the view paints");
-        fuzz::click(view.window(), fuzz::centreOf(view.c().Label30));
+        fuzz::click(view.window(), fuzz::centreOf(view.c().closeCommand));
     }
     checkBackToTheMainWindow();
 

@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <memory>
 
-#include "app/module1.h"
-#include "welcome/frm_about.h"
+#include "app/app.h"
+#include "welcome/welcome_window.h"
 
 namespace varendil::fuzz {
 
@@ -58,9 +58,9 @@ Harness& enteredProgram(int* argc, char*** argv)
     }
     entered->d = platform::doubles::installDoubles(entered->programFolder, installed);
     QDir::setCurrent(entered->programFolder);
-    Module1::Main();
-    frmAbout& about = frmAbout::DefaultInstance();
-    click(about.window(), centreOf(about.c().Label1));
+    App::start();
+    WelcomeWindow& about = WelcomeWindow::DefaultInstance();
+    click(about.window(), centreOf(about.c().enterLink));
     // Registered after the window registry came to be, so it runs before that goes.
     std::atexit(endWithoutTeardown);
     return *entered;

@@ -5,11 +5,11 @@
 #include <QStringList>
 #include <QTextStream>
 
-#include "app/module1.h"
-#include "consultation/form5.h"
+#include "app/app.h"
+#include "consultation/consultation_window.h"
 #include "fixture.h"
-#include "main_window/form1.h"
-#include "welcome/frm_about.h"
+#include "main_window/main_window.h"
+#include "welcome/welcome_window.h"
 
 // Every caption, tooltip, window title, message and file filter the windows show
 // along one walk through the program, in both languages, against the copy kept
@@ -77,49 +77,49 @@ protected:
     {
         startProgram();
         dump("start");
-        frmAbout& about = frmAbout::DefaultInstance();
-        clickLabel(about, about.c().Label6);
+        WelcomeWindow& about = WelcomeWindow::DefaultInstance();
+        clickLabel(about, about.c().portugueseLink);
         dump("welcome portuguese");
-        clickLabel(about, about.c().Label5);
+        clickLabel(about, about.c().spanishLink);
         dump("welcome spanish");
         if (!chooseSpanish) {
-            clickLabel(about, about.c().Label6);
+            clickLabel(about, about.c().portugueseLink);
         }
-        clickLabel(about, about.c().Label1);
+        clickLabel(about, about.c().enterLink);
         dump("entered");
 
-        Form5& consultation = Form5::DefaultInstance();
-        Form1& main = Form1::DefaultInstance();
+        ConsultationWindow& consultation = ConsultationWindow::DefaultInstance();
+        MainWindow& main = MainWindow::DefaultInstance();
         advance(6000);
         dump("hint timer");
         layOutStoneGrid();
         dump("laid out");
-        clickLabel(consultation, consultation.c().Image1[3]);
+        clickLabel(consultation, consultation.c().stones[3]);
         dump("drawn");
-        clickLabel(main, main.c().Label31);
+        clickLabel(main, main.c().moreCommand);
         dump("more");
-        clickLabel(main, main.c().Label32);
+        clickLabel(main, main.c().lessCommand);
         dump("less");
-        clickLabel(main, main.c().Label29);
+        clickLabel(main, main.c().saveCommand);
         dump("saved");
         d.dialogs->files.push_back(programFolder() + QStringLiteral("/AnsuzI.Vrd"));
         QFile stamp(programFolder() + QStringLiteral("/AnsuzI.Vrd"));
         ASSERT_TRUE(stamp.open(QIODevice::WriteOnly));
         stamp.write("Dia 01/02/2026    Hora: 10:00:00\r\n");
         stamp.close();
-        clickLabel(main, main.c().Label27);
+        clickLabel(main, main.c().openCommand);
         dump("view open");
-        for (Form1* view : Form1::openViews()) {
-            clickLabel(*view, view->c().Label30);
+        for (MainWindow* view : MainWindow::openViews()) {
+            clickLabel(*view, view->c().closeCommand);
         }
         dump("view closed");
-        clickLabel(consultation, consultation.c().Label2);
+        clickLabel(consultation, consultation.c().shuffleLink);
         dump("shuffled");
-        clickLabel(consultation, consultation.c().Label4);
+        clickLabel(consultation, consultation.c().spanishLink);
         dump("switched to spanish");
-        clickLabel(consultation, consultation.c().Label5);
+        clickLabel(consultation, consultation.c().portugueseLink);
         dump("switched to portuguese");
-        clickLabel(main, main.c().Label31);
+        clickLabel(main, main.c().moreCommand);
         dump("more after switch");
     }
 
@@ -131,7 +131,7 @@ TEST_F(Captions, EveryTextAlongOneWalkInEachLanguageIsTheGoldenOne)
 {
     walk(true);
     platform::forms().shutdown();
-    Module1::Espanol = 0;
+    setLanguage(Language::Portuguese);
     walk(false);
     out.flush();
 

@@ -3,9 +3,9 @@
 #include <QStringList>
 #include <QWindow>
 
-#include "app/module1.h"
+#include "app/app.h"
 #include "fixture.h"
-#include "welcome/form8.h"
+#include "welcome/credits_window.h"
 
 namespace varendil::testing {
 namespace {
@@ -16,8 +16,8 @@ using platform::kRed;
 
 class CreditsTest : public ProgramTest {
 protected:
-    Form8& credits() { return Form8::DefaultInstance(); }
-    Form8Controls& k() { return credits().c(); }
+    CreditsWindow& credits() { return CreditsWindow::DefaultInstance(); }
+    CreditsControls& k() { return credits().c(); }
     void showCredits(Language language)
     {
         setLanguage(language);
@@ -40,10 +40,14 @@ TEST_F(CreditsTest, ControlsStandWhereTheWindowWasDrawn)
     EXPECT_EQ(credits().Width(), 11895);
     EXPECT_EQ(credits().Height(), 6555);
     const std::vector<std::pair<Placement, QWidget*>> cases = {
-        {{"Image2", 0, 0, 5880, 6555}, k().Image2},      {{"Image1", 5880, 0, 6135, 6615}, k().Image1},
-        {{"Shape1", 0, 80, 11895, 6440}, k().Shape1},    {{"Label3", 1560, 1080, 4410, 1050}, k().Label3},
-        {{"Label2", 600, 2160, 5175, 1815}, k().Label2}, {{"Label4", 600, 3480, 5130, 2055}, k().Label4},
-        {{"Label1", 3960, 5640, 855, 375}, k().Label1},  {{"Label5", 6000, 690, 4455, 5895}, k().Label5},
+        {{"leftPicture", 0, 0, 5880, 6555}, k().leftPicture},
+        {{"rightPicture", 5880, 0, 6135, 6615}, k().rightPicture},
+        {{"frame", 0, 80, 11895, 6440}, k().frame},
+        {{"heading", 1560, 1080, 4410, 1050}, k().heading},
+        {{"bibliography", 600, 2160, 5175, 1815}, k().bibliography},
+        {{"dedication", 600, 3480, 5130, 2055}, k().dedication},
+        {{"exitLink", 3960, 5640, 855, 375}, k().exitLink},
+        {{"poem", 6000, 690, 4455, 5895}, k().poem},
     };
     for (const auto& [p, widget] : cases) {
         SCOPED_TRACE(p.name);
@@ -51,25 +55,25 @@ TEST_F(CreditsTest, ControlsStandWhereTheWindowWasDrawn)
     }
     // The pictures lie beneath the outline, the line and every text.
     const QObjectList order = credits().window()->children();
-    EXPECT_LT(order.indexOf(k().Image2), order.indexOf(k().Shape1));
-    EXPECT_LT(order.indexOf(k().Image1), order.indexOf(k().Line1));
-    EXPECT_LT(order.indexOf(k().Line1), order.indexOf(k().Label3));
-    EXPECT_EQ(k().Timer1->Interval(), 50000);
-    EXPECT_TRUE(k().Timer1->Enabled());
+    EXPECT_LT(order.indexOf(k().leftPicture), order.indexOf(k().frame));
+    EXPECT_LT(order.indexOf(k().rightPicture), order.indexOf(k().divider));
+    EXPECT_LT(order.indexOf(k().divider), order.indexOf(k().heading));
+    EXPECT_EQ(k().closeTimer->Interval(), 50000);
+    EXPECT_TRUE(k().closeTimer->Enabled());
 }
 
 TEST_F(CreditsTest, QuotedTextsInEachLanguage)
 {
     showCredits(Language::Spanish);
     EXPECT_EQ(credits().Caption(), QStringLiteral(" Gracias..."));
-    EXPECT_EQ(k().Label3->Caption(), QStringLiteral("Conceptos extraidos de la siguiente bibliografia:"));
-    EXPECT_EQ(k().Label1->Caption(), QStringLiteral("Salir"));
+    EXPECT_EQ(k().heading->Caption(), QStringLiteral("Conceptos extraidos de la siguiente bibliografia:"));
+    EXPECT_EQ(k().exitLink->Caption(), QStringLiteral("Salir"));
     credits().Unload();
 
     showCredits(Language::Portuguese);
     EXPECT_EQ(credits().Caption(), QStringLiteral(" Obrigado..."));
-    EXPECT_EQ(k().Label3->Caption(), QStringLiteral("Conceitos extraídos  da seguinte bibliografia:"));
-    EXPECT_EQ(k().Label1->Caption(), QStringLiteral("Sair"));
+    EXPECT_EQ(k().heading->Caption(), QStringLiteral("Conceitos extraídos  da seguinte bibliografia:"));
+    EXPECT_EQ(k().exitLink->Caption(), QStringLiteral("Sair"));
 }
 
 struct LongTexts {
@@ -88,7 +92,7 @@ TEST_P(CreditsContentTest, BibliographyDedicationAndPoemHaveTheirForm)
     const QString anonymous = QString::fromUtf8(c.anonymous);
     const QString team = QString::fromUtf8(c.team);
 
-    const QStringList books = k().Label2->Caption().split(QLatin1Char('\n'));
+    const QStringList books = k().bibliography->Caption().split(QLatin1Char('\n'));
     ASSERT_EQ(books.size(), 5);
     for (int n = 0; n < 3; ++n) {
         SCOPED_TRACE(n);
@@ -102,11 +106,11 @@ TEST_P(CreditsContentTest, BibliographyDedicationAndPoemHaveTheirForm)
                 books[3].contains(QStringLiteral("Maternal Grace")));
     EXPECT_TRUE(books[4].endsWith(team));
 
-    const QString dedication = k().Label4->Caption();
+    const QString dedication = k().dedication->Caption();
     EXPECT_GT(dedication.size(), 20);
     EXPECT_FALSE(dedication.contains(QLatin1Char('\n')));
 
-    const QStringList poem = k().Label5->Caption().split(QLatin1Char('\n'));
+    const QStringList poem = k().poem->Caption().split(QLatin1Char('\n'));
     ASSERT_EQ(poem.size(), c.poemLines + 1);
     EXPECT_EQ(poem.back(), QLatin1Char(' ') + team);
     for (int n = 0; n < c.poemLines; ++n) {
@@ -169,9 +173,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(CreditsTest, SalirStopsTheMusicAndEndsTheProgramAtOnce)
 {
     showCredits(Language::Spanish);
-    Form8Controls& controls = k();
-    platform::Timer* timer = controls.Timer1.get();
-    click(credits().window(), centreOf(controls.Label1));
+    CreditsControls& controls = k();
+    platform::Timer* timer = controls.closeTimer.get();
+    click(credits().window(), centreOf(controls.exitLink));
     EXPECT_FALSE(credits().isLoaded());
     EXPECT_EQ(d.music->closeAllCalls, 1);
     EXPECT_GE(d.program->quitCalls, 1);
@@ -184,7 +188,7 @@ TEST_F(CreditsTest, SalirEndsTheProgramEvenWithAnotherWindowLoaded)
 {
     startProgram();
     showCredits(Language::Spanish);
-    click(credits().window(), centreOf(k().Label1));
+    click(credits().window(), centreOf(k().exitLink));
     EXPECT_EQ(d.program->quitCalls, 1);
 }
 
@@ -214,7 +218,7 @@ TEST_F(CreditsTest, PointerColoursOfTheExitLabel)
 {
     showCredits(Language::Spanish);
     QWidget* w = credits().window();
-    platform::Label* exitLabel = k().Label1;
+    platform::Label* exitLabel = k().exitLink;
     // From elsewhere first: a move to where the pointer already is moves nothing.
     moveTo(w, twipsPoint(11000, 3300));
     EXPECT_EQ(exitLabel->ForeColor(), kBlack);
@@ -230,7 +234,7 @@ TEST_F(CreditsTest, PointerColoursOfTheExitLabel)
     EXPECT_FALSE(exitLabel->FontUnderline());
     // The right picture, the poem and the heading leave it alone.
     moveTo(w, centreOf(exitLabel));
-    for (const QPoint at : {twipsPoint(11000, 3300), centreOf(k().Label5), centreOf(k().Label3)}) {
+    for (const QPoint at : {twipsPoint(11000, 3300), centreOf(k().poem), centreOf(k().heading)}) {
         moveTo(w, at);
         click(w, at);
         EXPECT_EQ(exitLabel->ForeColor(), kRed);

@@ -7,11 +7,11 @@
 #include <QMessageBox>
 #include <utility>
 
-#include "app/module1.h"
-#include "consultation/form5.h"
+#include "app/app.h"
+#include "consultation/consultation_window.h"
 #include "fixture.h"
 #include "platform/file_dialog.h"
-#include "welcome/frm_about.h"
+#include "welcome/welcome_window.h"
 
 namespace varendil::testing {
 namespace {
@@ -36,8 +36,9 @@ protected:
     }
     void consultationLink(bool spanish)
     {
-        Form5& consultation = Form5::DefaultInstance();
-        click(consultation.window(), centreOf(spanish ? consultation.c().Label4 : consultation.c().Label5));
+        ConsultationWindow& consultation = ConsultationWindow::DefaultInstance();
+        click(consultation.window(),
+              centreOf(spanish ? consultation.c().spanishLink : consultation.c().portugueseLink));
     }
     void expectSpanish()
     {
@@ -67,10 +68,10 @@ TEST_F(DialogLanguageTest, TheProgramOpensWithSpanishButtons)
 TEST_F(DialogLanguageTest, TheWelcomeChoiceSwitchesTheButtonsBothWays)
 {
     startProgram();
-    frmAbout& about = frmAbout::DefaultInstance();
-    click(about.window(), centreOf(about.c().Label6));
+    WelcomeWindow& about = WelcomeWindow::DefaultInstance();
+    click(about.window(), centreOf(about.c().portugueseLink));
     expectPortuguese();
-    click(about.window(), centreOf(about.c().Label5));
+    click(about.window(), centreOf(about.c().spanishLink));
     expectSpanish();
 }
 
@@ -105,9 +106,9 @@ TEST_F(DialogLanguageTest, FileDialogsShowWholeColumnsAndDatesInTheProgramsLangu
     const QDateTime written(QDate(2026, 12, 12), QTime(10, 30));
     ASSERT_TRUE(file.setFileTime(written, QFileDevice::FileModificationTime));
     file.close();
-    frmAbout& about = frmAbout::DefaultInstance();
-    for (const auto& [link, language] :
-         {std::pair{about.c().Label6, QLocale::Portuguese}, std::pair{about.c().Label5, QLocale::Spanish}}) {
+    WelcomeWindow& about = WelcomeWindow::DefaultInstance();
+    for (const auto& [link, language] : {std::pair{about.c().portugueseLink, QLocale::Portuguese},
+                                         std::pair{about.c().spanishLink, QLocale::Spanish}}) {
         click(about.window(), centreOf(link));
         QFileDialog dialog;
         platform::CommonDialogState state;

@@ -1,10 +1,10 @@
 #include <QTest>
 
-#include "app/module1.h"
-#include "editor/frm_edito1.h"
+#include "app/app.h"
+#include "editor/diary_editor.h"
 #include "fixture.h"
 #include "main_window/diary_template.h"
-#include "main_window/form1.h"
+#include "main_window/main_window.h"
 #include "main_window/picture_windows.h"
 
 namespace varendil::testing {
@@ -20,16 +20,16 @@ protected:
         d.clock->date = QStringLiteral("12/12/2026");
         d.clock->time = QStringLiteral("20:51:07");
     }
-    Form1& main() { return Form1::DefaultInstance(); }
-    QString page() { return frmEdito1::DefaultInstance().c().txtEdit->Text(); }
-    void clickDiary() { click(main().window(), centreOf(main().c().Label28)); }
+    MainWindow& main() { return MainWindow::DefaultInstance(); }
+    QString page() { return DiaryEditor::DefaultInstance().c().editBox->Text(); }
+    void clickDiary() { click(main().window(), centreOf(main().c().diaryCommand)); }
 };
 
 TEST_F(DiaryCommandTest, SpanishPageLineByLine)
 {
-    Module1::Espanol = -1;
-    main().c().Label26->setCaption(QStringLiteral("Fehu\nriqueza"));
-    main().c().Label25->setCaption(QStringLiteral("origen"));
+    setLanguage(Language::Spanish);
+    main().c().readingPanel->setCaption(QStringLiteral("Fehu\nriqueza"));
+    main().c().advicePanel->setCaption(QStringLiteral("origen"));
     main().edit();
     QStringList lines = page().split(QStringLiteral("\r\n"));
     ASSERT_EQ(lines.size(), 12);
@@ -61,9 +61,9 @@ TEST(DiaryPage, KeepsTheCaptionsSingleLineFeeds)
 
 TEST_F(DiaryCommandTest, PortuguesePageKeepsDiaAndHoraAndLeadsLineNineWithATab)
 {
-    Module1::Espanol = 0;
-    main().c().Label26->setCaption(QString());
-    main().c().Label25->setCaption(QString());
+    setLanguage(Language::Portuguese);
+    main().c().readingPanel->setCaption(QString());
+    main().c().advicePanel->setCaption(QString());
     main().edit();
     const QStringList lines = page().split(QStringLiteral("\r\n"));
     ASSERT_EQ(lines.size(), 11);
@@ -80,22 +80,22 @@ TEST_F(DiaryCommandTest, PortuguesePageKeepsDiaAndHoraAndLeadsLineNineWithATab)
 
 TEST_F(DiaryCommandTest, DiarioRunicoShowsTheEditorOnAFreshPage)
 {
-    main().c().Label32->setVisible(true);
+    main().c().lessCommand->setVisible(true);
     clickDiary();
-    frmEdito1& editor = frmEdito1::DefaultInstance();
+    DiaryEditor& editor = DiaryEditor::DefaultInstance();
     EXPECT_TRUE(editor.Visible());
     EXPECT_EQ(editor.Left(), 10500);
     EXPECT_EQ(editor.Top(), 0);
     EXPECT_TRUE(page().startsWith(QStringLiteral("\r\n\r\n                Diario de")));
-    EXPECT_EQ(main().c().Label28->ForeColor(), platform::kBlue);
-    EXPECT_FALSE(main().c().Label32->Visible());
-    EXPECT_TRUE(main().c().Label36->Visible());
-    EXPECT_TRUE(main().c().Label37->Visible());
-    EXPECT_FALSE(Form6::DefaultInstance().Visible());
-    EXPECT_FALSE(Form7::DefaultInstance().Visible());
+    EXPECT_EQ(main().c().diaryCommand->ForeColor(), platform::kBlue);
+    EXPECT_FALSE(main().c().lessCommand->Visible());
+    EXPECT_TRUE(main().c().storiesCommand->Visible());
+    EXPECT_TRUE(main().c().exitCommand->Visible());
+    EXPECT_FALSE(HagalazWindow::DefaultInstance().Visible());
+    EXPECT_FALSE(SoweloWindow::DefaultInstance().Visible());
     // The page another window wrote is not the user's work.
     EXPECT_FALSE(editor.hasUnsavedEdits());
-    EXPECT_TRUE(editor.DocCambiado());
+    EXPECT_TRUE(editor.documentChanged());
     EXPECT_TRUE(d.messageBox->shown.empty());
 }
 
@@ -105,7 +105,7 @@ TEST_F(DiaryCommandTest, DiarioRunicoAsksOnlyWhenTheUserTyped)
     clickDiary();
     EXPECT_TRUE(d.messageBox->shown.empty());
 
-    platform::TextBox* text = frmEdito1::DefaultInstance().c().txtEdit;
+    platform::TextBox* text = DiaryEditor::DefaultInstance().c().editBox;
     text->moveCursor(QTextCursor::End);
     QTest::keyClicks(text, QStringLiteral("mi sentir"));
     d.messageBox->answers.push_back(platform::vbCancel);
@@ -122,19 +122,19 @@ TEST_F(DiaryCommandTest, DiarioRunicoAsksOnlyWhenTheUserTyped)
 TEST_F(DiaryCommandTest, RuneViewCerrarAsksBeforeDroppingTypedText)
 {
     clickDiary();
-    QTest::keyClicks(frmEdito1::DefaultInstance().c().txtEdit, QStringLiteral("x"));
-    Form1 view;
+    QTest::keyClicks(DiaryEditor::DefaultInstance().c().editBox, QStringLiteral("x"));
+    MainWindow view;
     view.Load();
     d.messageBox->answers.push_back(platform::vbCancel);
-    view.Label30_Click();
+    view.onCloseClicked();
     EXPECT_EQ(d.messageBox->shown.size(), 1U);
     EXPECT_TRUE(view.isLoaded());
-    EXPECT_TRUE(frmEdito1::DefaultInstance().isLoaded());
+    EXPECT_TRUE(DiaryEditor::DefaultInstance().isLoaded());
 
     d.messageBox->answers.push_back(platform::vbNo);
-    view.Label30_Click();
+    view.onCloseClicked();
     EXPECT_FALSE(view.isLoaded());
-    EXPECT_FALSE(frmEdito1::DefaultInstance().isLoaded());
+    EXPECT_FALSE(DiaryEditor::DefaultInstance().isLoaded());
 }
 
 }  // namespace

@@ -2,12 +2,12 @@
 #include <QFile>
 #include <QTest>
 
-#include "app/module1.h"
-#include "editor/frm_edito1.h"
-#include "editor/frm_find.h"
-#include "editor/frm_replace.h"
+#include "app/app.h"
+#include "editor/diary_editor.h"
+#include "editor/find_window.h"
+#include "editor/replace_window.h"
 #include "fixture.h"
-#include "main_window/form1.h"
+#include "main_window/main_window.h"
 
 namespace varendil::testing {
 namespace {
@@ -27,13 +27,13 @@ protected:
         ProgramTest::SetUp();
         enterProgram();
         // Each test picks its language; Portuguese unless it says otherwise.
-        Module1::Espanol = 0;
+        setLanguage(Language::Portuguese);
         d.messageBox->shown.clear();
         editor().Show();
     }
 
-    frmEdito1& editor() { return frmEdito1::DefaultInstance(); }
-    platform::TextBox* text() { return editor().c().txtEdit; }
+    DiaryEditor& editor() { return DiaryEditor::DefaultInstance(); }
+    platform::TextBox* text() { return editor().c().editBox; }
     void clickLabel(platform::Label* label) { click(editor().window(), centreOf(label)); }
     // Keys for plain letters; the rest as a paste would put it.
     void type(const QString& typed)
@@ -64,7 +64,7 @@ protected:
     void openDocument(const QString& name)
     {
         d.dialogs->files.push_back(path(name));
-        clickLabel(editor().c().Abrir[0]);
+        clickLabel(editor().c().openCommand[0]);
     }
     int questionsShown()
     {
@@ -84,26 +84,27 @@ TEST_F(EditorTest, LoadPlacesTheWindowAndSetsTheFlags)
     EXPECT_EQ(editor().Height(), 11520);
     EXPECT_EQ(editor().Caption(), QStringLiteral("Diario de Varendil con Runas"));
     EXPECT_EQ(text()->Width(), 9253);
-    EXPECT_TRUE(editor().DocNuevo());
-    EXPECT_FALSE(editor().DocCambiado());
+    EXPECT_TRUE(editor().isNewDocument());
+    EXPECT_FALSE(editor().documentChanged());
     EXPECT_TRUE(text()->Text().isEmpty());
     EXPECT_EQ(QDir(d.folders->currentDirectory()), QDir(programFolder()));
-    EXPECT_TRUE(editor().c().CMDialog1.CancelError);
-    EXPECT_FALSE(editor().c().CommonDialog1.CancelError);
+    EXPECT_TRUE(editor().c().fileDialog.CancelError);
+    EXPECT_FALSE(editor().c().printDialog.CancelError);
 }
 
 TEST_F(EditorTest, CommandLabelsTurnRedOnHoverAndEnviarBlue)
 {
     auto& k = editor().c();
-    moveTo(editor().window(), centreOf(k.Label3));
-    EXPECT_EQ(k.Label3->ForeColor(), platform::kRed);
-    EXPECT_TRUE(k.Label3->FontUnderline());
-    moveTo(editor().window(), centreOf(k.Label4));
-    EXPECT_EQ(k.Label4->ForeColor(), platform::kBlue);
-    EXPECT_TRUE(k.Label4->FontUnderline());
+    moveTo(editor().window(), centreOf(k.printCommand));
+    EXPECT_EQ(k.printCommand->ForeColor(), platform::kRed);
+    EXPECT_TRUE(k.printCommand->FontUnderline());
+    moveTo(editor().window(), centreOf(k.sendCommand));
+    EXPECT_EQ(k.sendCommand->ForeColor(), platform::kBlue);
+    EXPECT_TRUE(k.sendCommand->FontUnderline());
     moveTo(editor().window(), twipsPoint(9500, 10500));
-    for (platform::Label* label : {k.Abrir[0], k.Label2, k.Label3, k.Label7, k.Label8, k.Label9, k.Label10,
-                                   k.Label11, k.Label4, k.Label1}) {
+    for (platform::Label* label :
+         {k.openCommand[0], k.saveCommand, k.printCommand, k.findCommand, k.replaceCommand, k.fontCommand,
+          k.backgroundCommand, k.textColourCommand, k.sendCommand, k.exitCommand}) {
         EXPECT_EQ(label->ForeColor(), platform::kBlack);
         EXPECT_FALSE(label->FontUnderline());
     }
@@ -132,7 +133,7 @@ TEST_P(AbrirDecision, AsksExactlyWhenTheTableSays)
     d.dialogs->opened.clear();
     d.messageBox->answers.push_back(vbNo);
     d.dialogs->files.push_back(path(QStringLiteral("a.Vrdn")));
-    clickLabel(editor().c().Abrir[0]);
+    clickLabel(editor().c().openCommand[0]);
     EXPECT_EQ(questionsShown(), GetParam().asks ? 1 : 0);
     ASSERT_EQ(d.dialogs->opened.size(), 1U);
     EXPECT_EQ(text()->Text(), QStringLiteral("guardado\r\n"));
@@ -151,14 +152,14 @@ INSTANTIATE_TEST_SUITE_P(
                               [](platform::doubles::Doubles& dd, platform::TextBox*) {
                                   dd.dialogs->files.push_back(
                                       QDir(dd.folders->programFolder()).filePath(QStringLiteral("a.Vrdn")));
-                                  frmEdito1::DefaultInstance().Abrir_Click(0);
+                                  DiaryEditor::DefaultInstance().onOpenClicked(0);
                               },
                               false},
                       AskCase{"openedThenTyped",
                               [](platform::doubles::Doubles& dd, platform::TextBox* box) {
                                   dd.dialogs->files.push_back(
                                       QDir(dd.folders->programFolder()).filePath(QStringLiteral("a.Vrdn")));
-                                  frmEdito1::DefaultInstance().Abrir_Click(0);
+                                  DiaryEditor::DefaultInstance().onOpenClicked(0);
                                   QTest::keyClicks(box, QStringLiteral("x"));
                               },
                               true},
@@ -167,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   box->setText(QStringLiteral("hoja"));
                                   dd.dialogs->files.push_back(
                                       QDir(dd.folders->programFolder()).filePath(QStringLiteral("b.Vrdn")));
-                                  frmEdito1::DefaultInstance().Label2_Click();
+                                  DiaryEditor::DefaultInstance().onSaveClicked();
                               },
                               true}),
     [](const auto& row) { return std::string(row.param.name); });
@@ -176,7 +177,7 @@ TEST_F(EditorTest, CancelToTheQuestionChangesNothing)
 {
     type(QStringLiteral("mío"));
     d.messageBox->answers.push_back(vbCancel);
-    clickLabel(editor().c().Abrir[0]);
+    clickLabel(editor().c().openCommand[0]);
     ASSERT_EQ(d.messageBox->shown.size(), 1U);
     EXPECT_EQ(d.messageBox->shown[0].text, kQuestionPt);
     EXPECT_EQ(d.messageBox->shown[0].title, QStringLiteral("Varendil com Runas"));
@@ -187,14 +188,14 @@ TEST_F(EditorTest, CancelToTheQuestionChangesNothing)
 
 TEST_F(EditorTest, YesThenCancelledSaveDialogDoesNotOpen)
 {
-    Module1::Espanol = -1;
+    setLanguage(Language::Spanish);
     type(QStringLiteral("mío"));
     d.messageBox->answers.push_back(vbYes);
     d.dialogs->files.push_back(std::nullopt);
-    clickLabel(editor().c().Abrir[0]);
+    clickLabel(editor().c().openCommand[0]);
     EXPECT_EQ(d.messageBox->shown.at(0).text, kQuestionEs);
     EXPECT_EQ(d.dialogs->opened.size(), 1U);
-    EXPECT_EQ(editor().OperacionCancelada(), -1);
+    EXPECT_EQ(editor().operationCancelled(), -1);
     EXPECT_EQ(text()->Text(), QStringLiteral("mío"));
     // A cancelled dialog is the user's choice, not a failure to report.
     EXPECT_EQ(d.messageBox->shown.size(), 1U);
@@ -208,7 +209,7 @@ TEST_F(EditorTest, DeclinedOverwriteNoLongerLetsTheOpenReplaceTheTypedText)
     type(QStringLiteral("mío"));
     d.messageBox->answers = {vbYes, vbCancel};
     d.dialogs->files = {path(QStringLiteral("viejo.Vrdn")), path(QStringLiteral("viejo.Vrdn"))};
-    clickLabel(editor().c().Abrir[0]);
+    clickLabel(editor().c().openCommand[0]);
     ASSERT_EQ(d.messageBox->shown.size(), 2U);
     EXPECT_EQ(d.messageBox->shown[1].text, QStringLiteral("Deseja trocar o arquivo Existente?"));
     EXPECT_EQ(d.messageBox->shown[1].style, 257);
@@ -216,7 +217,7 @@ TEST_F(EditorTest, DeclinedOverwriteNoLongerLetsTheOpenReplaceTheTypedText)
     EXPECT_EQ(readFile(QStringLiteral("viejo.Vrdn")), QByteArray("viejo\r\n"));
     EXPECT_EQ(text()->Text(), QStringLiteral("mío"));
     EXPECT_TRUE(editor().hasUnsavedEdits());
-    EXPECT_TRUE(editor().ArchivoActual().isEmpty());
+    EXPECT_TRUE(editor().currentFile().isEmpty());
 }
 
 TEST_F(EditorTest, YesSavesThenOpens)
@@ -225,27 +226,27 @@ TEST_F(EditorTest, YesSavesThenOpens)
     type(QStringLiteral("mío"));
     d.messageBox->answers.push_back(vbYes);
     d.dialogs->files = {path(QStringLiteral("nuevo.Vrdn")), path(QStringLiteral("otro.txt"))};
-    clickLabel(editor().c().Abrir[0]);
+    clickLabel(editor().c().openCommand[0]);
     EXPECT_EQ(readFile(QStringLiteral("nuevo.Vrdn")), QByteArray("mío\r\n"));
     EXPECT_EQ(text()->Text(), QStringLiteral("otro\r\n"));
     EXPECT_EQ(editor().Caption(), QStringLiteral("Varendil com Runas") + path(QStringLiteral("otro.txt")));
-    EXPECT_FALSE(editor().DocNuevo());
-    EXPECT_FALSE(editor().DocCambiado());
+    EXPECT_FALSE(editor().isNewDocument());
+    EXPECT_FALSE(editor().documentChanged());
     EXPECT_FALSE(editor().hasUnsavedEdits());
 }
 
 TEST_F(EditorTest, SaveThenOpenGivesOneMoreCrLfAndUtf8OnDisk)
 {
-    Module1::Espanol = -1;
+    setLanguage(Language::Spanish);
     type(QStringLiteral("ᚠ canción"));
     d.dialogs->files.push_back(path(QStringLiteral("d.Vrdn")));
-    clickLabel(editor().c().Label2);
+    clickLabel(editor().c().saveCommand);
     EXPECT_EQ(readFile(QStringLiteral("d.Vrdn")), QStringLiteral("ᚠ canción\r\n").toUtf8());
     EXPECT_EQ(editor().Caption(), QStringLiteral("Varendil con Runas") + path(QStringLiteral("d.Vrdn")));
-    EXPECT_EQ(editor().c().Label2->ForeColor(), platform::kBlue);
+    EXPECT_EQ(editor().c().saveCommand->ForeColor(), platform::kBlue);
     // A save clears neither flag.
-    EXPECT_TRUE(editor().DocNuevo());
-    EXPECT_TRUE(editor().DocCambiado());
+    EXPECT_TRUE(editor().isNewDocument());
+    EXPECT_TRUE(editor().documentChanged());
     d.messageBox->answers.push_back(vbNo);
     openDocument(QStringLiteral("d.Vrdn"));
     EXPECT_EQ(text()->Text(), QStringLiteral("ᚠ canción\r\n"));
@@ -254,7 +255,7 @@ TEST_F(EditorTest, SaveThenOpenGivesOneMoreCrLfAndUtf8OnDisk)
 TEST_F(EditorTest, EmptyTextSavesAsOneCrLf)
 {
     d.dialogs->files.push_back(path(QStringLiteral("e.Vrdn")));
-    editor().Label2_Click();
+    editor().onSaveClicked();
     EXPECT_EQ(readFile(QStringLiteral("e.Vrdn")), QByteArray("\r\n"));
     openDocument(QStringLiteral("e.Vrdn"));
     EXPECT_EQ(text()->Text(), QStringLiteral("\r\n"));
@@ -271,7 +272,7 @@ TEST_F(EditorTest, LoneCrAndLoneLfFilesShowLineBreaksAndSaveWithCrLf)
     EXPECT_EQ(text()->toPlainText(), QStringLiteral("uno\ndos\n\n"));
     EXPECT_EQ(text()->document()->blockCount(), 4);
     d.dialogs->files.push_back(path(QStringLiteral("linux.txt")));
-    editor().Label2_Click();
+    editor().onSaveClicked();
     EXPECT_EQ(readFile(QStringLiteral("linux.txt")), QByteArray("uno\r\ndos\r\n\r\n\r\n"));
 }
 
@@ -292,9 +293,9 @@ TEST_F(EditorTest, OddFilesOpenWithoutACrash)
 TEST_F(EditorTest, CancelledOpenDialogChangesNothing)
 {
     d.dialogs->files.push_back(std::nullopt);
-    clickLabel(editor().c().Abrir[0]);
+    clickLabel(editor().c().openCommand[0]);
     EXPECT_EQ(editor().Caption(), QStringLiteral("Diario de Varendil con Runas"));
-    EXPECT_TRUE(editor().DocNuevo());
+    EXPECT_TRUE(editor().isNewDocument());
     EXPECT_TRUE(d.messageBox->shown.empty());
 }
 
@@ -306,7 +307,7 @@ TEST_F(EditorTest, FailedOpenKeepsTheTextAndSaysSo)
         d.messageBox->shown.clear();
         d.messageBox->answers.push_back(vbNo);
         d.dialogs->files.push_back(path(name));
-        clickLabel(editor().c().Abrir[0]);
+        clickLabel(editor().c().openCommand[0]);
         ASSERT_EQ(d.messageBox->shown.size(), 2U) << name.toStdString();
         EXPECT_EQ(d.messageBox->shown[1].text,
                   QStringLiteral("Não foi possível abrir o documento:\n") + path(name));
@@ -314,24 +315,24 @@ TEST_F(EditorTest, FailedOpenKeepsTheTextAndSaysSo)
         EXPECT_EQ(d.messageBox->shown[1].title, QStringLiteral("Varendil com Runas"));
         EXPECT_EQ(text()->Text(), QStringLiteral("mi página"));
         EXPECT_EQ(editor().Caption(), QStringLiteral("Diario de Varendil con Runas"));
-        EXPECT_TRUE(editor().ArchivoActual().isEmpty());
-        EXPECT_TRUE(editor().DocNuevo());
+        EXPECT_TRUE(editor().currentFile().isEmpty());
+        EXPECT_TRUE(editor().isNewDocument());
     }
 }
 
 TEST_F(EditorTest, FailedSaveSaysSoAndStopsTheOpen)
 {
-    Module1::Espanol = -1;
+    setLanguage(Language::Spanish);
     type(QStringLiteral("mío"));
     const QString nowhere = path(QStringLiteral("no/hay/carpeta.Vrdn"));
     d.messageBox->answers.push_back(vbYes);
     d.dialogs->files.push_back(nowhere);
-    clickLabel(editor().c().Abrir[0]);
+    clickLabel(editor().c().openCommand[0]);
     ASSERT_EQ(d.messageBox->shown.size(), 2U);
     EXPECT_EQ(d.messageBox->shown[1].text, QStringLiteral("No se pudo guardar el documento:\n") + nowhere);
     EXPECT_EQ(d.messageBox->shown[1].style, 64);
     EXPECT_EQ(d.messageBox->shown[1].title, QStringLiteral("Varendil con Runas"));
-    EXPECT_EQ(editor().OperacionCancelada(), -1);
+    EXPECT_EQ(editor().operationCancelled(), -1);
     EXPECT_EQ(d.dialogs->opened.size(), 1U);
     EXPECT_EQ(text()->Text(), QStringLiteral("mío"));
     EXPECT_EQ(editor().Caption(), QStringLiteral("Diario de Varendil con Runas"));
@@ -341,10 +342,10 @@ TEST_F(EditorTest, FailedSaveSaysSoAndStopsTheOpen)
 TEST_F(EditorTest, FileDialogsOfferTheFilterOfTheLanguage)
 {
     d.dialogs->files.push_back(std::nullopt);
-    editor().Abrir_Click(0);
-    Module1::Espanol = -1;
+    editor().onOpenClicked(0);
+    setLanguage(Language::Spanish);
     d.dialogs->files.push_back(std::nullopt);
-    editor().Label2_Click();
+    editor().onSaveClicked();
     ASSERT_EQ(d.dialogs->opened.size(), 2U);
     EXPECT_EQ(d.dialogs->opened[0].Filter,
               QStringLiteral("Arquivos do Varendil (*.Vrdn)|*.Vrdn|Arquivos de texto(*.txt)|*.txt|Todos os "
@@ -357,20 +358,20 @@ TEST_F(EditorTest, FileDialogsOfferTheFilterOfTheLanguage)
 // "Salir": asks only when the user typed.
 TEST_F(EditorTest, SalirWithoutTypingClosesWithoutAQuestion)
 {
-    Form1::DefaultInstance().edit();
-    frmFind::DefaultInstance().Load();
-    frmReplace::DefaultInstance().Load();
-    Form1::DefaultInstance().c().Label32->setVisible(true);
-    clickLabel(editor().c().Label1);
+    MainWindow::DefaultInstance().edit();
+    FindWindow::DefaultInstance().Load();
+    ReplaceWindow::DefaultInstance().Load();
+    MainWindow::DefaultInstance().c().lessCommand->setVisible(true);
+    clickLabel(editor().c().exitCommand);
     EXPECT_TRUE(d.messageBox->shown.empty());
     EXPECT_FALSE(editor().isLoaded());
-    EXPECT_FALSE(frmFind::DefaultInstance().isLoaded());
-    EXPECT_FALSE(frmReplace::DefaultInstance().isLoaded());
-    Form1Controls& k = Form1::DefaultInstance().c();
-    EXPECT_FALSE(k.Label32->Visible());
-    EXPECT_TRUE(k.Label28->Visible());
-    EXPECT_TRUE(k.Label36->Visible());
-    EXPECT_TRUE(k.Label37->Visible());
+    EXPECT_FALSE(FindWindow::DefaultInstance().isLoaded());
+    EXPECT_FALSE(ReplaceWindow::DefaultInstance().isLoaded());
+    MainWindowControls& k = MainWindow::DefaultInstance().c();
+    EXPECT_FALSE(k.lessCommand->Visible());
+    EXPECT_TRUE(k.diaryCommand->Visible());
+    EXPECT_TRUE(k.storiesCommand->Visible());
+    EXPECT_TRUE(k.exitCommand->Visible());
 }
 
 // What the save dialog and the overwrite question are answered after "Sí".
@@ -406,7 +407,7 @@ TEST_P(SalirAfterTyping, AsksAndFollowsTheAnswer)
             d.dialogs->files.push_back(path(QStringLiteral("no/hay/s.Vrdn")));
             break;
     }
-    clickLabel(editor().c().Label1);
+    clickLabel(editor().c().exitCommand);
     EXPECT_EQ(questionsShown(), 1);
     EXPECT_EQ(!editor().isLoaded(), GetParam().closes);
     if (!GetParam().closes) {
@@ -452,10 +453,10 @@ TEST_F(EditorTest, ReplacementCountsAsTheUsersEdit)
 {
     text()->setText(QStringLiteral("una runa"));
     EXPECT_FALSE(editor().hasUnsavedEdits());
-    frmReplace& replace = frmReplace::DefaultInstance();
-    replace.c().txtFind->setText(QStringLiteral("runa"));
-    replace.c().txtReplace->setText(QStringLiteral("piedra"));
-    replace.cmdReplace_Click();
+    ReplaceWindow& replace = ReplaceWindow::DefaultInstance();
+    replace.c().findText->setText(QStringLiteral("runa"));
+    replace.c().replaceText->setText(QStringLiteral("piedra"));
+    replace.onReplaceClicked();
     EXPECT_EQ(text()->Text(), QStringLiteral("una piedra"));
     EXPECT_TRUE(editor().hasUnsavedEdits());
 }
@@ -465,12 +466,12 @@ TEST_F(EditorTest, PrintOnlyAfterOkInThePrinterDialog)
 {
     text()->setText(QStringLiteral("hoja"));
     d.dialogs->printers.push_back(false);
-    clickLabel(editor().c().Label3);
+    clickLabel(editor().c().printCommand);
     EXPECT_TRUE(d.printer->printed.empty());
-    EXPECT_EQ(editor().c().CommonDialog1.DialogTitle, QStringLiteral("Imprimir"));
-    EXPECT_EQ(editor().c().CommonDialog1.Flags, 0x140008);
+    EXPECT_EQ(editor().c().printDialog.DialogTitle, QStringLiteral("Imprimir"));
+    EXPECT_EQ(editor().c().printDialog.Flags, 0x140008);
     d.dialogs->printers.push_back(true);
-    clickLabel(editor().c().Label3);
+    clickLabel(editor().c().printCommand);
     ASSERT_EQ(d.printer->printed.size(), 1U);
     EXPECT_EQ(d.printer->printed[0], QStringLiteral("hoja"));
 }
@@ -478,58 +479,58 @@ TEST_F(EditorTest, PrintOnlyAfterOkInThePrinterDialog)
 TEST_F(EditorTest, CancelledColourLeavesRedInTheSharedDialogAndAFontCancelPaintsTheTextRed)
 {
     auto& k = editor().c();
-    const platform::OleColor before = k.txtEdit->BackColor();
+    const platform::OleColor before = k.editBox->BackColor();
     d.dialogs->colors.push_back(std::nullopt);
-    clickLabel(k.Label10);
-    EXPECT_EQ(k.txtEdit->BackColor(), before);
-    EXPECT_EQ(k.CMDialog1.Color, platform::kRed);
+    clickLabel(k.backgroundCommand);
+    EXPECT_EQ(k.editBox->BackColor(), before);
+    EXPECT_EQ(k.fileDialog.Color, platform::kRed);
     d.dialogs->fonts.push_back(false);
-    clickLabel(k.Label9);
-    EXPECT_EQ(k.txtEdit->ForeColor(), platform::kRed);
-    EXPECT_EQ(k.CMDialog1.Flags, 0x103);
+    clickLabel(k.fontCommand);
+    EXPECT_EQ(k.editBox->ForeColor(), platform::kRed);
+    EXPECT_EQ(k.fileDialog.Flags, 0x103);
 }
 
 TEST_F(EditorTest, BackgroundPickedThenFontCancelledGivesTheTextTheBackgroundColour)
 {
     auto& k = editor().c();
     d.dialogs->colors.push_back(0x00FF00);
-    clickLabel(k.Label10);
-    EXPECT_EQ(k.txtEdit->BackColor(), 0x00FF00U);
+    clickLabel(k.backgroundCommand);
+    EXPECT_EQ(k.editBox->BackColor(), 0x00FF00U);
     d.dialogs->fonts.push_back(false);
-    clickLabel(k.Label9);
-    EXPECT_EQ(k.txtEdit->ForeColor(), 0x00FF00U);
+    clickLabel(k.fontCommand);
+    EXPECT_EQ(k.editBox->ForeColor(), 0x00FF00U);
 }
 
 TEST_F(EditorTest, LetrasSetsTheTextColour)
 {
     auto& k = editor().c();
     d.dialogs->colors.push_back(0x123456);
-    clickLabel(k.Label11);
-    EXPECT_EQ(k.txtEdit->ForeColor(), 0x123456U);
-    EXPECT_EQ(k.CMDialog1.Color, 0x123456U);
+    clickLabel(k.textColourCommand);
+    EXPECT_EQ(k.editBox->ForeColor(), 0x123456U);
+    EXPECT_EQ(k.fileDialog.Color, 0x123456U);
 }
 
 TEST_F(EditorTest, FirstFontCancelKeepsTheTextBoxFaceAndCopiesItBack)
 {
     auto& k = editor().c();
     d.dialogs->fonts.push_back(false);
-    clickLabel(k.Label9);
-    EXPECT_EQ(k.txtEdit->Font().name, QStringLiteral("Segoe Print"));
-    EXPECT_EQ(k.txtEdit->Font().size, 12);
-    EXPECT_EQ(k.txtEdit->ForeColor(), platform::kBlack);
-    EXPECT_EQ(k.CMDialog1.FontName, QStringLiteral("Segoe Print"));
-    EXPECT_EQ(k.CMDialog1.FontSize, 12);
-    EXPECT_EQ(k.CMDialog1.Color, platform::kBlack);
+    clickLabel(k.fontCommand);
+    EXPECT_EQ(k.editBox->Font().name, QStringLiteral("Segoe Print"));
+    EXPECT_EQ(k.editBox->Font().size, 12);
+    EXPECT_EQ(k.editBox->ForeColor(), platform::kBlack);
+    EXPECT_EQ(k.fileDialog.FontName, QStringLiteral("Segoe Print"));
+    EXPECT_EQ(k.fileDialog.FontSize, 12);
+    EXPECT_EQ(k.fileDialog.Color, platform::kBlack);
     // A new face is not an edit of the text.
     EXPECT_FALSE(editor().hasUnsavedEdits());
 }
 
 TEST_F(EditorTest, EnviarOpensTheShippedCompanionDocumentByItsFullPath)
 {
-    clickLabel(editor().c().Label4);
+    clickLabel(editor().c().sendCommand);
     EXPECT_TRUE(d.shell->opened.empty());
     writeFile(QStringLiteral("Varendil con Runas.mht"), "MIME-Version: 1.0\r\n");
-    clickLabel(editor().c().Label4);
+    clickLabel(editor().c().sendCommand);
     ASSERT_EQ(d.shell->opened.size(), 1U);
     EXPECT_EQ(d.shell->opened[0], path(QStringLiteral("Varendil con Runas.mht")));
 }

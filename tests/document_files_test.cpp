@@ -12,7 +12,7 @@
 #include <csignal>
 #include <future>
 
-#include "editor/frm_edito1.h"
+#include "editor/diary_editor.h"
 #include "fixture.h"
 #include "platform/devices.h"
 
@@ -177,10 +177,10 @@ protected:
     }
     void print(const QString& text)
     {
-        frmEdito1& editor = frmEdito1::DefaultInstance();
-        editor.c().txtEdit->setText(text);
+        DiaryEditor& editor = DiaryEditor::DefaultInstance();
+        editor.c().editBox->setText(text);
         d.dialogs->printers.push_back(true);
-        editor.Label3_Click();
+        editor.onPrintClicked();
     }
     QString pdf;
 };
@@ -205,9 +205,9 @@ TEST_F(PrintTest, AnEmptyTextPrintsOnePage)
 
 TEST_F(PrintTest, CancelPrintsNothing)
 {
-    frmEdito1::DefaultInstance().c().txtEdit->setText(QStringLiteral("hoja"));
+    DiaryEditor::DefaultInstance().c().editBox->setText(QStringLiteral("hoja"));
     d.dialogs->printers.push_back(false);
-    frmEdito1::DefaultInstance().Label3_Click();
+    DiaryEditor::DefaultInstance().onPrintClicked();
     EXPECT_FALSE(QFile::exists(pdf));
 }
 

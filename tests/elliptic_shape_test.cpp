@@ -4,7 +4,7 @@
 
 #include "fixture.h"
 #include "welcome/elliptic_shape.h"
-#include "welcome/frm_about.h"
+#include "welcome/welcome_window.h"
 
 namespace varendil::testing {
 namespace {
@@ -16,7 +16,7 @@ class EllipticShapeTest : public ProgramTest {};
 TEST_F(EllipticShapeTest, WelcomeWindowIsClippedToItsEllipseFromTheFirstLoadStep)
 {
     startProgram();
-    frmAbout& about = frmAbout::DefaultInstance();
+    WelcomeWindow& about = WelcomeWindow::DefaultInstance();
     ASSERT_EQ(d.windowShape->regions.size(), 1u);
     EXPECT_EQ(d.windowShape->regions[0].first, about.window());
     // Bounded by left 33, top 6, right 759, bottom 376.
@@ -46,7 +46,7 @@ TEST_F(EllipticShapeTest, WelcomeWindowIsClippedToItsEllipseFromTheFirstLoadStep
 TEST_F(EllipticShapeTest, CreditsRowGivesItsOwnBounds)
 {
     startProgram();
-    frmAbout& about = frmAbout::DefaultInstance();
+    WelcomeWindow& about = WelcomeWindow::DefaultInstance();
     EllipticShape credits{1, 4, kBlue};
     credits.Load(about);
     ASSERT_EQ(d.windowShape->regions.size(), 2u);
@@ -60,7 +60,7 @@ TEST_F(EllipticShapeTest, CreditsRowGivesItsOwnBounds)
 TEST_F(EllipticShapeTest, PaintFillsTheWholeWindowWithTheShapesColour)
 {
     startProgram();
-    frmAbout& about = frmAbout::DefaultInstance();
+    WelcomeWindow& about = WelcomeWindow::DefaultInstance();
     QImage canvas(759, 376, QImage::Format_RGB32);
     canvas.fill(Qt::white);
     for (int repaint = 0; repaint < 3; ++repaint) {
@@ -76,8 +76,8 @@ TEST_F(EllipticShapeTest, PaintFillsTheWholeWindowWithTheShapesColour)
 TEST_F(EllipticShapeTest, WelcomeWindowPaintsTheScrollBarColourUnderItsPainting)
 {
     startProgram();
-    frmAbout& about = frmAbout::DefaultInstance();
-    about.c().Image1->setVisible(false);
+    WelcomeWindow& about = WelcomeWindow::DefaultInstance();
+    about.c().picture->setVisible(false);
     const QImage shot = about.window()->grab().toImage();
     // Between the controls, at the ellipse's left edge.
     EXPECT_EQ(shot.pixelColor(40, 190), toQColor(kSysScrollBar));

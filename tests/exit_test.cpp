@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "consultation/form5.h"
-#include "editor/frm_edito1.h"
+#include "consultation/consultation_window.h"
+#include "editor/diary_editor.h"
 #include "fixture.h"
-#include "main_window/form1.h"
+#include "main_window/main_window.h"
 #include "main_window/picture_windows.h"
-#include "welcome/form8.h"
-#include "welcome/frm_about.h"
+#include "welcome/credits_window.h"
+#include "welcome/welcome_window.h"
 
 namespace varendil::testing {
 namespace {
@@ -40,7 +40,7 @@ protected:
         switch (event->type()) {
             case QEvent::Show:
                 events.push_back("show " + name.toStdString());
-                if (name == QLatin1String("Form8")) {
+                if (name == QLatin1String("creditsWindow")) {
                     noteLoaded();
                 }
                 break;
@@ -69,9 +69,9 @@ private:
 
 class ExitTest : public ProgramTest {
 protected:
-    Form1& main() { return Form1::DefaultInstance(); }
+    MainWindow& main() { return MainWindow::DefaultInstance(); }
 
-    Form1* openView()
+    MainWindow* openView()
     {
         const QString path = QDir(programFolder()).filePath(QStringLiteral("Fehu.Vrd"));
         QFile file(path);
@@ -79,14 +79,14 @@ protected:
         file.write("Dia 01/02/2026    Hora: 10:00:00\r\n");
         file.close();
         d.dialogs->files.push_back(path);
-        click(main().window(), centreOf(main().c().Label27));
-        const std::vector<Form1*> views = Form1::openViews();
+        click(main().window(), centreOf(main().c().openCommand));
+        const std::vector<MainWindow*> views = MainWindow::openViews();
         return views.empty() ? nullptr : views.back();
     }
 
     void exitProgram()
     {
-        click(main().window(), centreOf(main().c().Label37));
+        click(main().window(), centreOf(main().c().exitCommand));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
@@ -110,12 +110,21 @@ TEST_F(ExitTest, HidesEveryWindowShowsTheCreditsThenUnloadsTheRestInOrder)
     exitProgram();
     // Never-opened windows load hidden and unload again, with nothing to see.
     const std::vector<std::string> expected = {
-        "hide Form5",     "hide Form1",        "show Form8",   "unload frmTip",
-        "unload frmTop",  "unload Form6",      "unload Form7", "unload frmEdito1",
-        "unload frmFind", "unload frmReplace", "unload Form1", "unload Form5",
+        "hide consultationWindow",
+        "hide mainWindow",
+        "show creditsWindow",
+        "unload spanishStoriesWindow",
+        "unload portugueseStoriesWindow",
+        "unload hagalazWindow",
+        "unload soweloWindow",
+        "unload diaryEditor",
+        "unload findWindow",
+        "unload replaceWindow",
+        "unload mainWindow",
+        "unload consultationWindow",
     };
     EXPECT_EQ(log.events, expected);
-    EXPECT_EQ(loadedForms(), std::vector<QString>{QStringLiteral("Form8")});
+    EXPECT_EQ(loadedForms(), std::vector<QString>{QStringLiteral("creditsWindow")});
     EXPECT_EQ(d.program->quitCalls, 0);
 }
 
@@ -125,8 +134,9 @@ TEST_F(ExitTest, TheCreditsAreUpBeforeAnyWindowIsUnloaded)
     WindowLog log;
     exitProgram();
     // Picture windows and the editor were loaded hidden by the hides.
-    for (const char* name : {"frmTip", "frmTop", "Form1", "Form5", "Form6", "Form7", "frmEdito1", "frmFind",
-                             "frmReplace", "Form8"}) {
+    for (const char* name :
+         {"spanishStoriesWindow", "portugueseStoriesWindow", "mainWindow", "consultationWindow",
+          "hagalazWindow", "soweloWindow", "diaryEditor", "findWindow", "replaceWindow", "creditsWindow"}) {
         EXPECT_NE(
             std::find(log.loadedAtCredits.begin(), log.loadedAtCredits.end(), QString::fromLatin1(name)),
             log.loadedAtCredits.end())
@@ -137,7 +147,7 @@ TEST_F(ExitTest, TheCreditsAreUpBeforeAnyWindowIsUnloaded)
 TEST_F(ExitTest, WithARuneViewOpenTheViewIsHiddenAndUnloadedToo)
 {
     enterProgram();
-    Form1* view = openView();
+    MainWindow* view = openView();
     ASSERT_NE(view, nullptr);
     ASSERT_TRUE(view->isShownWithoutLoading());
     // A stone drawn with the view open shows the main window again.
@@ -146,14 +156,25 @@ TEST_F(ExitTest, WithARuneViewOpenTheViewIsHiddenAndUnloadedToo)
     log.names[view->window()] = QStringLiteral("view");
     exitProgram();
     const std::vector<std::string> expected = {
-        "hide Form5",        "hide Form1",   "hide view",    "show Form8",       "unload frmTip",
-        "unload frmTop",     "unload Form6", "unload Form7", "unload frmEdito1", "unload frmFind",
-        "unload frmReplace", "unload Form1", "unload view",  "unload Form5",
+        "hide consultationWindow",
+        "hide mainWindow",
+        "hide view",
+        "show creditsWindow",
+        "unload spanishStoriesWindow",
+        "unload portugueseStoriesWindow",
+        "unload hagalazWindow",
+        "unload soweloWindow",
+        "unload diaryEditor",
+        "unload findWindow",
+        "unload replaceWindow",
+        "unload mainWindow",
+        "unload view",
+        "unload consultationWindow",
     };
     EXPECT_EQ(log.events, expected);
     EXPECT_FALSE(view->isLoaded());
-    EXPECT_TRUE(Form1::openViews().empty());
-    EXPECT_EQ(loadedForms(), std::vector<QString>{QStringLiteral("Form8")});
+    EXPECT_TRUE(MainWindow::openViews().empty());
+    EXPECT_EQ(loadedForms(), std::vector<QString>{QStringLiteral("creditsWindow")});
     // The program ends when the credits window goes.
     advance(50000);
     EXPECT_EQ(d.program->quitCalls, 1);
@@ -164,7 +185,7 @@ TEST_F(ExitTest, TheCreditsFiftySecondCloseEndsTheProgram)
     enterProgram();
     exitProgram();
     advance(49999);
-    EXPECT_TRUE(Form8::DefaultInstance().isShownWithoutLoading());
+    EXPECT_TRUE(CreditsWindow::DefaultInstance().isShownWithoutLoading());
     EXPECT_EQ(d.program->quitCalls, 0);
     advance(1);
     EXPECT_TRUE(loadedForms().empty());
@@ -175,8 +196,8 @@ TEST_F(ExitTest, SalirOnTheCreditsEndsTheProgramAtOnce)
 {
     enterProgram();
     exitProgram();
-    Form8& credits = Form8::DefaultInstance();
-    click(credits.window(), centreOf(credits.c().Label1));
+    CreditsWindow& credits = CreditsWindow::DefaultInstance();
+    click(credits.window(), centreOf(credits.c().exitLink));
     EXPECT_TRUE(loadedForms().empty());
     EXPECT_GE(d.program->quitCalls, 1);
     EXPECT_EQ(d.scheduler->activeCount(), 0);
@@ -195,9 +216,9 @@ class ExitUnsavedTest : public ExitTest, public ::testing::WithParamInterface<Un
 TEST_P(ExitUnsavedTest, UnsavedDiaryTextIsAskedAboutBeforeAnyStep)
 {
     enterProgram();
-    frmEdito1& editor = frmEdito1::DefaultInstance();
+    DiaryEditor& editor = DiaryEditor::DefaultInstance();
     editor.Show();
-    QTest::keyClicks(editor.c().txtEdit, QStringLiteral("mi sentir de hoy"));
+    QTest::keyClicks(editor.c().editBox, QStringLiteral("mi sentir de hoy"));
     ASSERT_TRUE(editor.hasUnsavedEdits());
     d.messageBox->shown.clear();
     d.messageBox->answers.push_back(GetParam().answer);
@@ -209,17 +230,17 @@ TEST_P(ExitUnsavedTest, UnsavedDiaryTextIsAskedAboutBeforeAnyStep)
         d.dialogs->files.push_back(existing);
         d.messageBox->answers.push_back(platform::vbCancel);
     }
-    main().Label37_Click();
+    main().onExitClicked();
     ASSERT_EQ(d.messageBox->shown.size(), GetParam().overwriteDeclined ? 2U : 1U);
     if (GetParam().exits) {
-        EXPECT_EQ(loadedForms(), std::vector<QString>{QStringLiteral("Form8")});
+        EXPECT_EQ(loadedForms(), std::vector<QString>{QStringLiteral("creditsWindow")});
     } else {
         // Nothing hidden, nothing unloaded, the text still there and still unsaved.
-        EXPECT_FALSE(Form8::DefaultInstance().isLoaded());
+        EXPECT_FALSE(CreditsWindow::DefaultInstance().isLoaded());
         EXPECT_TRUE(main().isShownWithoutLoading());
-        EXPECT_TRUE(Form5::DefaultInstance().isShownWithoutLoading());
+        EXPECT_TRUE(ConsultationWindow::DefaultInstance().isShownWithoutLoading());
         EXPECT_TRUE(editor.isShownWithoutLoading());
-        EXPECT_EQ(editor.c().txtEdit->Text(), QStringLiteral("mi sentir de hoy"));
+        EXPECT_EQ(editor.c().editBox->Text(), QStringLiteral("mi sentir de hoy"));
         EXPECT_TRUE(editor.hasUnsavedEdits());
     }
 }
@@ -235,16 +256,16 @@ TEST_F(ExitTest, WithNoUnsavedTextTheExitAsksNothing)
 {
     enterProgram();
     d.messageBox->shown.clear();
-    main().Label37_Click();
+    main().onExitClicked();
     EXPECT_TRUE(d.messageBox->shown.empty());
 }
 
 TEST_F(ExitTest, TheExitBeforeTheWelcomeWindowHasGoneUnloadsItToo)
 {
     startProgram();
-    main().Label37_Click();
-    EXPECT_FALSE(frmAbout::DefaultInstance().isLoaded());
-    EXPECT_EQ(loadedForms(), std::vector<QString>{QStringLiteral("Form8")});
+    main().onExitClicked();
+    EXPECT_FALSE(WelcomeWindow::DefaultInstance().isLoaded());
+    EXPECT_EQ(loadedForms(), std::vector<QString>{QStringLiteral("creditsWindow")});
 }
 
 // The desktop's close, as a window manager sends it.
@@ -257,8 +278,8 @@ TEST_F(ExitTest, ClosingTheMainWindowFromTheDesktopRunsTheExit)
 {
     enterProgram();
     closeFromDesktop(main());
-    EXPECT_EQ(loadedForms(), std::vector<QString>{QStringLiteral("Form8")});
-    EXPECT_TRUE(Form8::DefaultInstance().isShownWithoutLoading());
+    EXPECT_EQ(loadedForms(), std::vector<QString>{QStringLiteral("creditsWindow")});
+    EXPECT_TRUE(CreditsWindow::DefaultInstance().isShownWithoutLoading());
 }
 
 TEST_F(ExitTest, RegressionClosingMainThenConsultationLeftTheProgramRunningWithNoWindow)
@@ -266,35 +287,35 @@ TEST_F(ExitTest, RegressionClosingMainThenConsultationLeftTheProgramRunningWithN
     enterProgram();
     closeFromDesktop(main());
     advance(2000);  // the blink used to load the main window again, hidden
-    EXPECT_TRUE(Form8::DefaultInstance().isShownWithoutLoading());
+    EXPECT_TRUE(CreditsWindow::DefaultInstance().isShownWithoutLoading());
     EXPECT_FALSE(main().isLoaded());
-    EXPECT_FALSE(Form5::DefaultInstance().isLoaded());
+    EXPECT_FALSE(ConsultationWindow::DefaultInstance().isLoaded());
 }
 
 TEST_F(ExitTest, ClosingTheConsultationWindowFromTheDesktopRunsTheExit)
 {
     enterProgram();
-    closeFromDesktop(Form5::DefaultInstance());
-    EXPECT_EQ(loadedForms(), std::vector<QString>{QStringLiteral("Form8")});
+    closeFromDesktop(ConsultationWindow::DefaultInstance());
+    EXPECT_EQ(loadedForms(), std::vector<QString>{QStringLiteral("creditsWindow")});
 }
 
 TEST_F(ExitTest, ClosingARuneViewFromTheDesktopDoesWhatCerrarDoes)
 {
     enterProgram();
-    Form1* view = openView();
+    MainWindow* view = openView();
     ASSERT_NE(view, nullptr);
     ASSERT_FALSE(main().isShownWithoutLoading());
     closeFromDesktop(*view);
     EXPECT_FALSE(view->isLoaded());
     EXPECT_TRUE(main().isShownWithoutLoading());
-    EXPECT_TRUE(Form5::DefaultInstance().c().Label1->isEnabled());
-    EXPECT_FALSE(Form8::DefaultInstance().isLoaded());
+    EXPECT_TRUE(ConsultationWindow::DefaultInstance().c().consultLink->isEnabled());
+    EXPECT_FALSE(CreditsWindow::DefaultInstance().isLoaded());
 }
 
 TEST_F(ExitTest, ClosingAPictureWindowFromTheDesktopOnlyHidesIt)
 {
     enterProgram();
-    Form6& picture = Form6::DefaultInstance();
+    HagalazWindow& picture = HagalazWindow::DefaultInstance();
     picture.Show();
     closeFromDesktop(picture);
     EXPECT_TRUE(picture.isLoaded());
@@ -305,10 +326,10 @@ TEST_F(ExitTest, ClosingAPictureWindowFromTheDesktopOnlyHidesIt)
 TEST_F(ExitTest, ClosingTheWelcomeWindowFromTheDesktopEntersTheProgram)
 {
     startProgram();
-    closeFromDesktop(frmAbout::DefaultInstance());
-    EXPECT_FALSE(frmAbout::DefaultInstance().isLoaded());
+    closeFromDesktop(WelcomeWindow::DefaultInstance());
+    EXPECT_FALSE(WelcomeWindow::DefaultInstance().isLoaded());
     EXPECT_TRUE(main().isShownWithoutLoading());
-    EXPECT_TRUE(Form5::DefaultInstance().isShownWithoutLoading());
+    EXPECT_TRUE(ConsultationWindow::DefaultInstance().isShownWithoutLoading());
 }
 
 }  // namespace

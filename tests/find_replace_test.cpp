@@ -2,10 +2,10 @@
 #include <QGuiApplication>
 #include <QTest>
 
-#include "app/module1.h"
-#include "editor/frm_edito1.h"
-#include "editor/frm_find.h"
-#include "editor/frm_replace.h"
+#include "app/app.h"
+#include "editor/diary_editor.h"
+#include "editor/find_window.h"
+#include "editor/replace_window.h"
 #include "fixture.h"
 
 namespace varendil::testing {
@@ -17,33 +17,33 @@ protected:
     {
         ProgramTest::SetUp();
         enterProgram();
-        Module1::Espanol = -1;
+        setLanguage(Language::Spanish);
         d.messageBox->shown.clear();
         editor().Show();
     }
-    frmEdito1& editor() { return frmEdito1::DefaultInstance(); }
-    platform::TextBox* text() { return editor().c().txtEdit; }
-    frmFind& find() { return frmFind::DefaultInstance(); }
-    frmReplace& replace() { return frmReplace::DefaultInstance(); }
+    DiaryEditor& editor() { return DiaryEditor::DefaultInstance(); }
+    platform::TextBox* text() { return editor().c().editBox; }
+    FindWindow& find() { return FindWindow::DefaultInstance(); }
+    ReplaceWindow& replace() { return ReplaceWindow::DefaultInstance(); }
 
     void findText(const QString& what)
     {
-        click(editor().window(), centreOf(editor().c().Label7));
-        find().c().txtFind->setText(what);
-        click(find().window(), centreOf(find().c().cmdFind));
+        click(editor().window(), centreOf(editor().c().findCommand));
+        find().c().findText->setText(what);
+        click(find().window(), centreOf(find().c().findCommand));
     }
     void replaceText(const QString& what, const QString& with)
     {
-        click(editor().window(), centreOf(editor().c().Label8));
-        replace().c().txtFind->setText(what);
-        replace().c().txtReplace->setText(with);
-        click(replace().window(), centreOf(replace().c().cmdReplace));
+        click(editor().window(), centreOf(editor().c().replaceCommand));
+        replace().c().findText->setText(what);
+        replace().c().replaceText->setText(with);
+        click(replace().window(), centreOf(replace().c().replaceCommand));
     }
 };
 
 TEST_F(FindReplaceTest, BuscarShowsTheFindWindowInItsPlaceWithTheLanguagesTexts)
 {
-    click(editor().window(), centreOf(editor().c().Label7));
+    click(editor().window(), centreOf(editor().c().findCommand));
     EXPECT_TRUE(find().Visible());
     EXPECT_FALSE(replace().Visible());
     EXPECT_TRUE(replace().isLoaded());
@@ -52,32 +52,32 @@ TEST_F(FindReplaceTest, BuscarShowsTheFindWindowInItsPlaceWithTheLanguagesTexts)
     EXPECT_EQ(find().Width(), 4380);
     EXPECT_EQ(find().Height(), 1095);
     EXPECT_EQ(find().Caption(), QStringLiteral("Buscando a alguien..."));
-    EXPECT_EQ(find().c().cmdCancel->Caption(), QStringLiteral("Cancelar"));
-    EXPECT_EQ(find().c().chkIgnoreCase->Value(), 1);
-    EXPECT_FALSE(find().c().chkIgnoreCase->Visible());
+    EXPECT_EQ(find().c().cancelCommand->Caption(), QStringLiteral("Cancelar"));
+    EXPECT_EQ(find().c().ignoreCaseBox->Value(), 1);
+    EXPECT_FALSE(find().c().ignoreCaseBox->Visible());
 
     // Activated again after the user moved it, it returns to its place.
     find().Move(0, 0);
-    click(editor().window(), centreOf(editor().c().Label8));
-    Module1::Espanol = 0;
-    click(editor().window(), centreOf(editor().c().Label7));
+    click(editor().window(), centreOf(editor().c().replaceCommand));
+    setLanguage(Language::Portuguese);
+    click(editor().window(), centreOf(editor().c().findCommand));
     EXPECT_EQ(find().Left(), 11100);
     EXPECT_EQ(find().Top(), 9500);
     EXPECT_EQ(find().Caption(), QStringLiteral("Buscando um Ser..."));
-    EXPECT_EQ(find().c().chkIgnoreCase->text(), QStringLiteral("Inhorar Maiusculas/Minusculas"));
+    EXPECT_EQ(find().c().ignoreCaseBox->text(), QStringLiteral("Inhorar Maiusculas/Minusculas"));
 }
 
 TEST_F(FindReplaceTest, ReemplazarShowsTheReplaceWindowWithTheLanguagesTexts)
 {
-    Module1::Espanol = 0;
-    click(editor().window(), centreOf(editor().c().Label8));
+    setLanguage(Language::Portuguese);
+    click(editor().window(), centreOf(editor().c().replaceCommand));
     EXPECT_TRUE(replace().Visible());
     EXPECT_FALSE(find().Visible());
     EXPECT_EQ(replace().Width(), 5985);
     EXPECT_EQ(replace().Height(), 1365);
     EXPECT_EQ(replace().Caption(), QStringLiteral("Reemplazar"));
-    EXPECT_EQ(replace().c().Label2->Caption(), QStringLiteral("Reemplazar com..."));
-    EXPECT_EQ(replace().c().chkIgnoreCase->text(), QStringLiteral("Ignorar Maiusculas/Minúsculas"));
+    EXPECT_EQ(replace().c().replaceWithLabel->Caption(), QStringLiteral("Reemplazar com..."));
+    EXPECT_EQ(replace().c().ignoreCaseBox->text(), QStringLiteral("Ignorar Maiusculas/Minúsculas"));
 }
 
 TEST_F(FindReplaceTest, FindSelectsTheMatchIgnoringCaseAndFindsTheSameOneAgain)
@@ -87,7 +87,7 @@ TEST_F(FindReplaceTest, FindSelectsTheMatchIgnoringCaseAndFindsTheSameOneAgain)
     EXPECT_FALSE(find().Visible());
     EXPECT_EQ(text()->SelStart(), 4);
     EXPECT_EQ(text()->SelLength(), 4);
-    EXPECT_EQ(find().c().txtFind->Text(), QStringLiteral("Runa"));
+    EXPECT_EQ(find().c().findText->Text(), QStringLiteral("Runa"));
     findText(QStringLiteral("Runa"));
     EXPECT_EQ(text()->SelStart(), 4);
     text()->setSelStart(5);
@@ -112,7 +112,7 @@ TEST_F(FindReplaceTest, MatchOnlyBeforeTheCaretIsAMissInCapitals)
 
 TEST_F(FindReplaceTest, PortugueseMissUsesLookFor)
 {
-    Module1::Espanol = 0;
+    setLanguage(Language::Portuguese);
     text()->setText(QStringLiteral("nada"));
     findText(QStringLiteral("canção"));
     ASSERT_EQ(d.messageBox->shown.size(), 1U);
@@ -155,7 +155,7 @@ TEST_F(FindReplaceTest, ReplaceMissShowsTwoBoxes)
 
 TEST_F(FindReplaceTest, EmptyReplaceSearchReplacesTheSelectionOrSaysNothingFollows)
 {
-    Module1::Espanol = 0;
+    setLanguage(Language::Portuguese);
     text()->setText(QStringLiteral("abc"));
     text()->setSelStart(1);
     text()->setSelLength(1);
@@ -168,13 +168,13 @@ TEST_F(FindReplaceTest, EmptyReplaceSearchReplacesTheSelectionOrSaysNothingFollo
 
 TEST_F(FindReplaceTest, CancelHidesAndSalirUnloadsBothWindows)
 {
-    click(editor().window(), centreOf(editor().c().Label7));
-    click(find().window(), centreOf(find().c().cmdCancel));
+    click(editor().window(), centreOf(editor().c().findCommand));
+    click(find().window(), centreOf(find().c().cancelCommand));
     EXPECT_FALSE(find().Visible());
-    click(editor().window(), centreOf(editor().c().Label8));
-    click(replace().window(), centreOf(replace().c().cmdCancel));
+    click(editor().window(), centreOf(editor().c().replaceCommand));
+    click(replace().window(), centreOf(replace().c().cancelCommand));
     EXPECT_FALSE(replace().Visible());
-    click(editor().window(), centreOf(editor().c().Label1));
+    click(editor().window(), centreOf(editor().c().exitCommand));
     EXPECT_FALSE(find().isLoaded());
     EXPECT_FALSE(replace().isLoaded());
 }
@@ -208,9 +208,9 @@ TEST_F(FindReplaceTest, AMatchAcrossALineEndIsSelectedWithItsCrLf)
 TEST_F(FindReplaceTest, EnterInASearchBoxNoLongerAddsALineBreak)
 {
     text()->setText(QStringLiteral("una runa"));
-    click(editor().window(), centreOf(editor().c().Label7));
-    click(editor().window(), centreOf(editor().c().Label8));
-    for (platform::TextBox* box : {find().c().txtFind, replace().c().txtFind, replace().c().txtReplace}) {
+    click(editor().window(), centreOf(editor().c().findCommand));
+    click(editor().window(), centreOf(editor().c().replaceCommand));
+    for (platform::TextBox* box : {find().c().findText, replace().c().findText, replace().c().replaceText}) {
         box->window()->show();
         box->setFocus();
         QTest::keyClicks(box, QStringLiteral("runa"));
@@ -221,7 +221,7 @@ TEST_F(FindReplaceTest, EnterInASearchBoxNoLongerAddsALineBreak)
         EXPECT_EQ(box->document()->blockCount(), 1);
     }
     text()->setSelStart(0);
-    click(find().window(), centreOf(find().c().cmdFind));
+    click(find().window(), centreOf(find().c().findCommand));
     EXPECT_TRUE(d.messageBox->shown.empty());
     EXPECT_EQ(text()->SelStart(), 4);
     EXPECT_EQ(text()->SelLength(), 4);
@@ -229,8 +229,8 @@ TEST_F(FindReplaceTest, EnterInASearchBoxNoLongerAddsALineBreak)
 
 TEST_F(FindReplaceTest, APasteIntoASearchBoxKeepsItsFirstLine)
 {
-    click(editor().window(), centreOf(editor().c().Label7));
-    platform::TextBox* box = find().c().txtFind;
+    click(editor().window(), centreOf(editor().c().findCommand));
+    platform::TextBox* box = find().c().findText;
     box->setFocus();
     QGuiApplication::clipboard()->setText(QStringLiteral("runa\r\nsegunda"));
     QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);

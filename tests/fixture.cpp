@@ -5,9 +5,9 @@
 #include <QFile>
 #include <QTest>
 
-#include "app/module1.h"
-#include "consultation/form5.h"
-#include "welcome/frm_about.h"
+#include "app/app.h"
+#include "consultation/consultation_window.h"
+#include "welcome/welcome_window.h"
 
 namespace varendil::testing {
 
@@ -22,7 +22,7 @@ void ProgramTest::SetUp()
     }
     d = platform::doubles::installDoubles(programDir.path(), installedDir.path());
     QDir::setCurrent(programDir.path());
-    Module1::Espanol = 0;
+    setLanguage(Language::Portuguese);
 }
 
 void ProgramTest::TearDown()
@@ -30,19 +30,19 @@ void ProgramTest::TearDown()
     platform::forms().shutdown();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QDir::setCurrent(startDirectory);
-    Module1::Espanol = 0;
+    setLanguage(Language::Portuguese);
 }
 
 void ProgramTest::startProgram()
 {
-    Module1::Main();
+    App::start();
 }
 
 void ProgramTest::enterProgram()
 {
     startProgram();
-    frmAbout& about = frmAbout::DefaultInstance();
-    click(about.window(), centreOf(about.c().Label1));
+    WelcomeWindow& about = WelcomeWindow::DefaultInstance();
+    click(about.window(), centreOf(about.c().enterLink));
 }
 
 void ProgramTest::scriptStoneGrid()
@@ -56,20 +56,20 @@ void ProgramTest::scriptStoneGrid()
 void ProgramTest::layOutStoneGrid()
 {
     scriptStoneGrid();
-    Form5& consultation = Form5::DefaultInstance();
-    click(consultation.window(), centreOf(consultation.c().Label1));
+    ConsultationWindow& consultation = ConsultationWindow::DefaultInstance();
+    click(consultation.window(), centreOf(consultation.c().consultLink));
 }
 
 void ProgramTest::clickStone(int stone)
 {
-    Form5& consultation = Form5::DefaultInstance();
-    click(consultation.window(), centreOf(consultation.c().Image1[std::size_t(stone)]));
+    ConsultationWindow& consultation = ConsultationWindow::DefaultInstance();
+    click(consultation.window(), centreOf(consultation.c().stones[std::size_t(stone)]));
 }
 
 void ProgramTest::drawAlone(int stone)
 {
-    Form5& consultation = Form5::DefaultInstance();
-    platform::Image* s = consultation.c().Image1[std::size_t(stone)];
+    ConsultationWindow& consultation = ConsultationWindow::DefaultInstance();
+    platform::Image* s = consultation.c().stones[std::size_t(stone)];
     s->Move(9000, 100);
     click(consultation.window(), centreOf(s));
 }

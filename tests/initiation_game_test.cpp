@@ -1,8 +1,8 @@
 #include <QTest>
 
-#include "app/module1.h"
+#include "app/app.h"
 #include "content/cycle_texts.h"
-#include "editor/frm_edito1.h"
+#include "editor/diary_editor.h"
 #include "fixture.h"
 #include "stories/stories_window.h"
 
@@ -11,36 +11,36 @@ namespace {
 
 using namespace platform;
 
-// One stories window, shown in its own language; the parameter says whether it is frmTip.
+// One stories window, shown in its own language; the parameter says whether it is SpanishStoriesWindow.
 class GameTest : public ProgramTest, public ::testing::WithParamInterface<bool> {
 protected:
     void SetUp() override
     {
         ProgramTest::SetUp();
-        Module1::Espanol = spanish() ? -1 : 0;
+        setLanguage(spanish() ? Language::Spanish : Language::Portuguese);
         window().Show();
     }
     bool spanish() const { return GetParam(); }
     StoriesWindow& window()
     {
         if (spanish()) {
-            return frmTip::DefaultInstance();
+            return SpanishStoriesWindow::DefaultInstance();
         }
-        return frmTop::DefaultInstance();
+        return PortugueseStoriesWindow::DefaultInstance();
     }
     StoriesControls& k() { return window().c(); }
     void clickOn(QWidget* control) { click(window().window(), centreOf(control)); }
     void toTable()
     {
-        clickOn(k().Label2);
-        clickOn(k().Label4);
+        clickOn(k().gameLink);
+        clickOn(k().startLink);
     }
     void shuffleFill(double value)
     {
         d.random->values.assign(28, value);
-        clickOn(k().Label6);
+        clickOn(k().shuffleLink);
     }
-    QString editorText() { return frmEdito1::DefaultInstance().c().txtEdit->Text(); }
+    QString editorText() { return DiaryEditor::DefaultInstance().c().editBox->Text(); }
 };
 
 TEST_P(GameTest, RunsFromStoriesThroughIntroTableShuffleAndPickBackToStories)
@@ -49,66 +49,67 @@ TEST_P(GameTest, RunsFromStoriesThroughIntroTableShuffleAndPickBackToStories)
     const QString gameCaption =
         spanish() ? QStringLiteral("Juego de Iniciación") : QStringLiteral("Jogo de Iniciação");
 
-    clickOn(c.Label2);  // Intro
+    clickOn(c.gameLink);  // Intro
     EXPECT_EQ(window().Caption(), gameCaption);
-    EXPECT_TRUE(c.Label5->Visible());
-    EXPECT_TRUE(c.Label7->Visible());
-    EXPECT_TRUE(c.Label4->Visible());
-    for (QWidget* hidden : std::initializer_list<QWidget*>{c.Picture1, c.Label3, c.Label2, c.Image3}) {
+    EXPECT_TRUE(c.introText->Visible());
+    EXPECT_TRUE(c.runeList->Visible());
+    EXPECT_TRUE(c.startLink->Visible());
+    for (QWidget* hidden :
+         std::initializer_list<QWidget*>{c.storyPanel, c.nextStoryLink, c.gameLink, c.gamePicture}) {
         EXPECT_FALSE(hidden->isVisible());
     }
-    EXPECT_EQ(c.Label2->ForeColor(), kBlue);
+    EXPECT_EQ(c.gameLink->ForeColor(), kBlue);
 
-    clickOn(c.Label4);  // Table
-    EXPECT_FALSE(c.Label5->Visible());
-    EXPECT_FALSE(c.Label7->Visible());
-    EXPECT_TRUE(c.Label10->Visible());
-    EXPECT_TRUE(c.Image3->Visible());
-    EXPECT_FALSE(c.Label4->Visible());
-    EXPECT_TRUE(c.Label6->Visible());
-    for (Image* back : c.Image1) {
+    clickOn(c.startLink);  // Table
+    EXPECT_FALSE(c.introText->Visible());
+    EXPECT_FALSE(c.runeList->Visible());
+    EXPECT_TRUE(c.cycleHint->Visible());
+    EXPECT_TRUE(c.gamePicture->Visible());
+    EXPECT_FALSE(c.startLink->Visible());
+    EXPECT_TRUE(c.shuffleLink->Visible());
+    for (Image* back : c.stoneBacks) {
         EXPECT_TRUE(back->Visible());
         EXPECT_FALSE(back->Enabled());
     }
     // A back in the table cannot be picked yet.
-    clickOn(c.Image1[4]);
-    EXPECT_FALSE(c.Picture1->Visible());
-    EXPECT_FALSE(frmEdito1::DefaultInstance().isLoaded());
+    clickOn(c.stoneBacks[4]);
+    EXPECT_FALSE(c.storyPanel->Visible());
+    EXPECT_FALSE(DiaryEditor::DefaultInstance().isLoaded());
 
     shuffleFill(0.5);  // Shuffled
-    EXPECT_FALSE(c.Image3->Visible());
-    EXPECT_EQ(c.Label6->Caption(), spanish() ? QStringLiteral("Click en una Runa o Mezclar nuevamente")
-                                             : QStringLiteral("Click em uma Runa"));
-    for (Image* back : c.Image1) {
+    EXPECT_FALSE(c.gamePicture->Visible());
+    EXPECT_EQ(c.shuffleLink->Caption(), spanish() ? QStringLiteral("Click en una Runa o Mezclar nuevamente")
+                                                  : QStringLiteral("Click em uma Runa"));
+    for (Image* back : c.stoneBacks) {
         EXPECT_TRUE(back->Enabled());
     }
 
-    c.Image1[9]->Move(9000, 500);
-    clickOn(c.Image1[9]);  // Picked
-    for (QWidget* shown :
-         std::initializer_list<QWidget*>{c.Picture1, c.Label1, c.Label3, c.Text1, c.Image2[9]}) {
+    c.stoneBacks[9]->Move(9000, 500);
+    clickOn(c.stoneBacks[9]);  // Picked
+    for (QWidget* shown : std::initializer_list<QWidget*>{c.storyPanel, c.panelTitle, c.nextStoryLink,
+                                                          c.stoneText, c.stoneFaces[9]}) {
         EXPECT_TRUE(shown->isVisible());
     }
-    EXPECT_FALSE(c.Label6->Visible());
-    EXPECT_FALSE(c.Label10->Visible());
-    EXPECT_FALSE(c.Text2->isVisible());
-    EXPECT_EQ(c.Text1->Text(),
+    EXPECT_FALSE(c.shuffleLink->Visible());
+    EXPECT_FALSE(c.cycleHint->Visible());
+    EXPECT_FALSE(c.storyText->isVisible());
+    EXPECT_EQ(c.stoneText->Text(),
               content::cycleTexts(spanish() ? Language::Spanish : Language::Portuguese).stones[9]);
-    EXPECT_TRUE(frmEdito1::DefaultInstance().isShownWithoutLoading());
+    EXPECT_TRUE(DiaryEditor::DefaultInstance().isShownWithoutLoading());
 
-    clickOn(c.Label3);  // Stories after a game
-    EXPECT_TRUE(c.Text2->isVisible());
-    EXPECT_FALSE(c.Text1->isVisible());
-    EXPECT_FALSE(c.Image2[9]->isVisible());
-    EXPECT_FALSE(c.Image1[9]->Visible());
-    EXPECT_FALSE(c.Label2->Visible());
+    clickOn(c.nextStoryLink);  // Stories after a game
+    EXPECT_TRUE(c.storyText->isVisible());
+    EXPECT_FALSE(c.stoneText->isVisible());
+    EXPECT_FALSE(c.stoneFaces[9]->isVisible());
+    EXPECT_FALSE(c.stoneBacks[9]->Visible());
+    EXPECT_FALSE(c.gameLink->Visible());
     EXPECT_EQ(window().Caption(), gameCaption);
 }
 
 TEST_P(GameTest, TheIntroductionListsTheCycleAndTheRestStandsBeneath)
 {
-    clickOn(k().Label2);
-    const QString intro = k().Label5->Caption();
+    clickOn(k().gameLink);
+    const QString intro = k().introText->Caption();
     const QStringList lines = intro.split(QLatin1Char('\n'));
     ASSERT_EQ(lines.size(), 12);
     EXPECT_EQ(lines[0],
@@ -120,7 +121,7 @@ TEST_P(GameTest, TheIntroductionListsTheCycleAndTheRestStandsBeneath)
     EXPECT_EQ(lines[11], spanish() ? QStringLiteral("16 Berkana Crecimiento, Renacimiento")
                                    : QStringLiteral("16 Berkana, Crescimento, Renascimento"));
     EXPECT_EQ(
-        k().Label7->Caption(),
+        k().runeList->Caption(),
         spanish()
             ? QStringLiteral("17 Ehwaz Movimiento, Progreso\n19 Hagalaz Fuerzas Naturales Destructoras, "
                              "Poder Elemental\n20 Raido Comunicación, Unión, Reunión \n21 Thurisaz "
@@ -133,12 +134,12 @@ TEST_P(GameTest, TheIntroductionListsTheCycleAndTheRestStandsBeneath)
 
 TEST_P(GameTest, InTheOtherLanguageTheIntroductionOnlyShowsItsLabels)
 {
-    Module1::Espanol = spanish() ? 0 : -1;
-    clickOn(k().Label2);
-    EXPECT_TRUE(k().Label5->Visible());
-    EXPECT_TRUE(k().Picture1->Visible());
-    EXPECT_FALSE(k().Label4->Visible());
-    EXPECT_EQ(k().Label5->Caption(), QString());
+    setLanguage(spanish() ? Language::Portuguese : Language::Spanish);
+    clickOn(k().gameLink);
+    EXPECT_TRUE(k().introText->Visible());
+    EXPECT_TRUE(k().storyPanel->Visible());
+    EXPECT_FALSE(k().startLink->Visible());
+    EXPECT_EQ(k().introText->Caption(), QString());
 }
 
 TEST_P(GameTest, TheTableLaysTheBacksOnTheirRingWithTheHintInFront)
@@ -174,14 +175,14 @@ TEST_P(GameTest, TheTableLaysTheBacksOnTheirRingWithTheHintInFront)
                                          {3000, 5040}}};
     for (std::size_t i = 0; i < 14; ++i) {
         const QPoint expected = spanish() ? tip[i] : top[i];
-        EXPECT_EQ(QPoint(k().Image1[i]->Left(), k().Image1[i]->Top()), expected) << "back " << i;
+        EXPECT_EQ(QPoint(k().stoneBacks[i]->Left(), k().stoneBacks[i]->Top()), expected) << "back " << i;
     }
-    EXPECT_EQ(k().Label10->Caption(),
+    EXPECT_EQ(k().cycleHint->Caption(),
               content::cycleTexts(spanish() ? Language::Spanish : Language::Portuguese).hint);
     // The hint lies in front of the ring, the backs in front of the ring too.
     const QPoint overlap = spanish() ? twipsPoint(1000, 6700) : twipsPoint(1000, 6500);
-    EXPECT_EQ(window().window()->childAt(overlap), k().Label10);
-    EXPECT_EQ(window().window()->childAt(centreOf(k().Image1[0])), k().Image1[0]);
+    EXPECT_EQ(window().window()->childAt(overlap), k().cycleHint);
+    EXPECT_EQ(window().window()->childAt(centreOf(k().stoneBacks[0])), k().stoneBacks[0]);
 }
 
 struct ShuffleCase {
@@ -191,7 +192,7 @@ struct ShuffleCase {
 
 TEST_P(GameTest, TheShuffleDrawsTwoNumbersPerBackInOrderAndKeepsToItsBand)
 {
-    // Left = Int(r1 x 2825) + 1810, Top = Int(r2 x 2280) + 800; frmTop counts
+    // Left = Int(r1 x 2825) + 1810, Top = Int(r2 x 2280) + 800; PortugueseStoriesWindow counts
     // that top in units of 0.936877 twip.
     const std::array<ShuffleCase, 3> cases = {{
         {0.0, 0.0, 1810, 800, 750},
@@ -207,11 +208,11 @@ TEST_P(GameTest, TheShuffleDrawsTwoNumbersPerBackInOrderAndKeepsToItsBand)
     }
     d.random->values = values;
     const int before = d.random->rndCalls;
-    clickOn(k().Label6);
+    clickOn(k().shuffleLink);
     EXPECT_EQ(d.random->rndCalls - before, 28);
     for (int back = 0; back < 14; ++back) {
         const ShuffleCase& s = cases[std::size_t(back % 3)];
-        const Image* image = k().Image1[std::size_t(back)];
+        const Image* image = k().stoneBacks[std::size_t(back)];
         EXPECT_EQ(image->Left(), s.left) << "back " << back;
         EXPECT_EQ(image->Top(), spanish() ? s.topTip : s.topTop) << "back " << back;
         EXPECT_EQ(image->Width(), 750);
@@ -224,27 +225,27 @@ TEST_P(GameTest, ShufflingAgainMovesEveryBackAgain)
     toTable();
     shuffleFill(0.0);
     shuffleFill(0.5);
-    for (Image* back : k().Image1) {
+    for (Image* back : k().stoneBacks) {
         EXPECT_EQ(back->Left(), 3222);
     }
-    EXPECT_TRUE(k().Label6->Visible());
+    EXPECT_TRUE(k().shuffleLink->Visible());
 }
 
 TEST_P(GameTest, WhereBacksOverlapTheFrontOneIsPicked)
 {
     toTable();
     shuffleFill(0.25);
-    clickOn(k().Image1[0]);
-    EXPECT_TRUE(k().Image2[13]->isVisible());
+    clickOn(k().stoneBacks[0]);
+    EXPECT_TRUE(k().stoneFaces[13]->isVisible());
     for (int face = 0; face < 13; ++face) {
-        EXPECT_FALSE(k().Image2[std::size_t(face)]->isVisible()) << "face " << face;
+        EXPECT_FALSE(k().stoneFaces[std::size_t(face)]->isVisible()) << "face " << face;
     }
 }
 
 TEST_P(GameTest, EachWindowStacksItsBacksInItsOwnOrder)
 {
-    // Front one first: frmTip 13, 0, 12, 7, 6, 5, 4, 3, 2, 1, 8, 9, 11, 10;
-    // frmTop 13, 12, 11, ... 0.
+    // Front one first: SpanishStoriesWindow 13, 0, 12, 7, 6, 5, 4, 3, 2, 1, 8, 9, 11, 10;
+    // PortugueseStoriesWindow 13, 12, 11, ... 0.
     const std::vector<std::pair<int, int>> tip = {{0, 12}, {7, 6}, {1, 8}, {8, 9}, {11, 10}, {13, 0}};
     const std::vector<std::pair<int, int>> top = {{12, 11}, {1, 0}, {13, 12}, {9, 8}};
     for (const auto& [front, behind] : spanish() ? tip : top) {
@@ -252,11 +253,11 @@ TEST_P(GameTest, EachWindowStacksItsBacksInItsOwnOrder)
         window().Show();
         toTable();
         shuffleFill(0.9);
-        k().Image1[std::size_t(front)]->Move(9000, 400);
-        k().Image1[std::size_t(behind)]->Move(9000, 400);
-        clickOn(k().Image1[std::size_t(behind)]);
-        EXPECT_TRUE(k().Image2[std::size_t(front)]->isVisible()) << front << " over " << behind;
-        EXPECT_FALSE(k().Image2[std::size_t(behind)]->isVisible()) << front << " over " << behind;
+        k().stoneBacks[std::size_t(front)]->Move(9000, 400);
+        k().stoneBacks[std::size_t(behind)]->Move(9000, 400);
+        clickOn(k().stoneBacks[std::size_t(behind)]);
+        EXPECT_TRUE(k().stoneFaces[std::size_t(front)]->isVisible()) << front << " over " << behind;
+        EXPECT_FALSE(k().stoneFaces[std::size_t(behind)]->isVisible()) << front << " over " << behind;
     }
 }
 
@@ -264,9 +265,9 @@ TEST_P(GameTest, ThePickWritesTheCyclesDiaryPageInTheProgramsLanguage)
 {
     toTable();
     shuffleFill(0.5);
-    k().Image1[3]->Move(9000, 500);
-    clickOn(k().Image1[3]);
-    const QString stone = k().Text1->Text();
+    k().stoneBacks[3]->Move(9000, 500);
+    clickOn(k().stoneBacks[3]);
+    const QString stone = k().stoneText->Text();
     EXPECT_EQ(stone, content::cycleTexts(spanish() ? Language::Spanish : Language::Portuguese).stones[3]);
     const QString expected =
         spanish()
@@ -293,38 +294,38 @@ TEST_P(GameTest, OneGamePerLoad)
 {
     toTable();
     shuffleFill(0.5);
-    clickOn(k().Image1[13]);
-    clickOn(k().Label3);
-    EXPECT_FALSE(k().Label2->Visible());
+    clickOn(k().stoneBacks[13]);
+    clickOn(k().nextStoryLink);
+    EXPECT_FALSE(k().gameLink->Visible());
     window().Unload();
     window().Show();
-    EXPECT_TRUE(k().Label2->Visible());
+    EXPECT_TRUE(k().gameLink->Visible());
     EXPECT_EQ(window().Caption(),
               spanish() ? QStringLiteral("Relatos...") : QStringLiteral("Tip of the Day"));
 }
 
 TEST_P(GameTest, CancelAtTheUnsavedQuestionLeavesThePickUndone)
 {
-    frmEdito1& editor = frmEdito1::DefaultInstance();
+    DiaryEditor& editor = DiaryEditor::DefaultInstance();
     editor.Show();
-    editor.c().txtEdit->setFocus();
-    QTest::keyClicks(editor.c().txtEdit, QStringLiteral("my own words"));
+    editor.c().editBox->setFocus();
+    QTest::keyClicks(editor.c().editBox, QStringLiteral("my own words"));
     ASSERT_TRUE(editor.hasUnsavedEdits());
     window().Show();
     toTable();
     shuffleFill(0.5);
     d.messageBox->answers = {vbCancel};
-    k().Image1[2]->Move(9000, 500);
-    clickOn(k().Image1[2]);
+    k().stoneBacks[2]->Move(9000, 500);
+    clickOn(k().stoneBacks[2]);
     EXPECT_EQ(d.messageBox->shown.size(), 1U);
-    EXPECT_FALSE(k().Picture1->Visible());
-    EXPECT_FALSE(k().Image2[2]->isVisible());
-    EXPECT_TRUE(k().Label10->Visible());
+    EXPECT_FALSE(k().storyPanel->Visible());
+    EXPECT_FALSE(k().stoneFaces[2]->isVisible());
+    EXPECT_TRUE(k().cycleHint->Visible());
     EXPECT_EQ(editorText(), QStringLiteral("my own words"));
 
     d.messageBox->answers = {vbCancel};
     window().Show();
-    clickOn(k().Label8);
+    clickOn(k().leaveLink);
     EXPECT_TRUE(window().isLoaded());
     EXPECT_TRUE(editor.isLoaded());
     EXPECT_EQ(editorText(), QStringLiteral("my own words"));
@@ -336,21 +337,22 @@ TEST_P(GameTest, DesktopCloseAfterAPickNoLongerDropsTheDiaryPage)
 {
     toTable();
     shuffleFill(0.5);
-    k().Image1[5]->Move(9000, 500);
-    clickOn(k().Image1[5]);
+    k().stoneBacks[5]->Move(9000, 500);
+    clickOn(k().stoneBacks[5]);
     const QString page = editorText();
     ASSERT_FALSE(page.isEmpty());
     d.messageBox->shown.clear();
     window().window()->close();
     EXPECT_FALSE(window().isLoaded());
     EXPECT_TRUE(d.messageBox->shown.empty());
-    ASSERT_TRUE(frmEdito1::DefaultInstance().isLoaded());
-    EXPECT_TRUE(frmEdito1::DefaultInstance().isShownWithoutLoading());
+    ASSERT_TRUE(DiaryEditor::DefaultInstance().isLoaded());
+    EXPECT_TRUE(DiaryEditor::DefaultInstance().isShownWithoutLoading());
     EXPECT_EQ(editorText(), page);
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, GameTest, ::testing::Values(true, false),
-                         [](const auto& param) { return param.param ? "frmTip" : "frmTop"; });
+INSTANTIATE_TEST_SUITE_P(Windows, GameTest, ::testing::Values(true, false), [](const auto& param) {
+    return param.param ? "spanishStoriesWindow" : "portugueseStoriesWindow";
+});
 
 }  // namespace
 }  // namespace varendil::testing

@@ -1,12 +1,12 @@
 #include <QDir>
 #include <QFile>
 
-#include "app/module1.h"
-#include "consultation/form5.h"
+#include "app/app.h"
+#include "consultation/consultation_window.h"
 #include "fixture.h"
-#include "main_window/form1.h"
+#include "main_window/main_window.h"
 #include "main_window/picture_windows.h"
-#include "welcome/frm_about.h"
+#include "welcome/welcome_window.h"
 
 namespace varendil::testing {
 namespace {
@@ -41,35 +41,35 @@ const QString kDrawLineWelcomePt = QStringLiteral(
 
 class HintAndBlinkTest : public ProgramTest {
 protected:
-    Form1Controls& main() { return Form1::DefaultInstance().c(); }
-    Form5Controls& consultation() { return Form5::DefaultInstance().c(); }
+    MainWindowControls& main() { return MainWindow::DefaultInstance().c(); }
+    ConsultationControls& consultation() { return ConsultationWindow::DefaultInstance().c(); }
 };
 
 TEST_F(HintAndBlinkTest, TheHintFiresOnceAfterFiveSecondsInTheLanguageOfThatMoment)
 {
     startProgram();
     advance(4999);
-    EXPECT_TRUE(main().Picture2->Visible());
+    EXPECT_TRUE(main().banner->Visible());
     advance(1);
-    EXPECT_FALSE(main().Picture2->Visible());
-    EXPECT_EQ(main().Label34->Caption(), kHintEs);
-    EXPECT_EQ(main().Label33->Caption(), kDrawLineHintEs);
-    EXPECT_FALSE(consultation().Timer1->Enabled());
-    EXPECT_EQ(main().Label33->Top(), 6380) << "the hint moves nothing";
+    EXPECT_FALSE(main().banner->Visible());
+    EXPECT_EQ(main().hintPanel->Caption(), kHintEs);
+    EXPECT_EQ(main().drawHint->Caption(), kDrawLineHintEs);
+    EXPECT_FALSE(consultation().hintTimer->Enabled());
+    EXPECT_EQ(main().drawHint->Top(), 6380) << "the hint moves nothing";
 }
 
 TEST_F(HintAndBlinkTest, PortugueseChosenOnTheWelcomeWindowBeforeTheHintGivesPortugueseTexts)
 {
     startProgram();
-    frmAbout& about = frmAbout::DefaultInstance();
+    WelcomeWindow& about = WelcomeWindow::DefaultInstance();
     advance(2000);
-    click(about.window(), centreOf(about.c().Label6));
+    click(about.window(), centreOf(about.c().portugueseLink));
     advance(3000);
-    EXPECT_EQ(main().Label34->Caption(), kHintPt);
-    EXPECT_EQ(main().Label33->Caption(), kDrawLineHintPt);
-    click(about.window(), centreOf(about.c().Label1));
-    EXPECT_EQ(main().Label34->Caption(), kHintPt);
-    EXPECT_TRUE(main().Picture2->Visible()) << "entering shows the banner again over the line";
+    EXPECT_EQ(main().hintPanel->Caption(), kHintPt);
+    EXPECT_EQ(main().drawHint->Caption(), kDrawLineHintPt);
+    click(about.window(), centreOf(about.c().enterLink));
+    EXPECT_EQ(main().hintPanel->Caption(), kHintPt);
+    EXPECT_TRUE(main().banner->Visible()) << "entering shows the banner again over the line";
 }
 
 // Anything that shows a rune text before the five seconds are up keeps the hint from ever firing.
@@ -84,27 +84,27 @@ TEST_P(HintPreventedTest, TheHintNeverFires)
 {
     enterProgram();
     GetParam().run(*this);
-    Form1Controls& k = main();
-    const QString line = k.Label33->Caption();
-    const bool banner = k.Picture2->Visible();
+    MainWindowControls& k = main();
+    const QString line = k.drawHint->Caption();
+    const bool banner = k.banner->Visible();
     advance(10000);
-    EXPECT_EQ(k.Label33->Caption(), line);
-    EXPECT_EQ(k.Picture2->Visible(), banner);
-    EXPECT_FALSE(consultation().Timer1->Enabled());
+    EXPECT_EQ(k.drawHint->Caption(), line);
+    EXPECT_EQ(k.banner->Visible(), banner);
+    EXPECT_FALSE(consultation().hintTimer->Enabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Actions, HintPreventedTest,
     ::testing::Values(EarlyAction{"HotSpotClick",
                                   [](ProgramTest&) {
-                                      Form1& f = Form1::DefaultInstance();
+                                      MainWindow& f = MainWindow::DefaultInstance();
                                       click(f.window(), centreOf(f.c().hotSpot[0]));
                                   }},
                       EarlyAction{"Draw",
                                   [](ProgramTest&) {
-                                      Form5& f = Form5::DefaultInstance();
-                                      click(f.window(), centreOf(f.c().Label1));
-                                      Image* stone = f.c().Image1[7];
+                                      ConsultationWindow& f = ConsultationWindow::DefaultInstance();
+                                      click(f.window(), centreOf(f.c().consultLink));
+                                      Image* stone = f.c().stones[7];
                                       stone->Move(9000, 100);
                                       click(f.window(), centreOf(stone));
                                   }},
@@ -117,8 +117,8 @@ INSTANTIATE_TEST_SUITE_P(
                                       file.write("Dia 12/12/2026    Hora: 18:21:29\r\n");
                                       file.close();
                                       test.doubles().dialogs->files.push_back(stamp);
-                                      Form1& f = Form1::DefaultInstance();
-                                      click(f.window(), centreOf(f.c().Label27));
+                                      MainWindow& f = MainWindow::DefaultInstance();
+                                      click(f.window(), centreOf(f.c().openCommand));
                                   }}),
     [](const auto& param) { return std::string(param.param.name); });
 
@@ -126,41 +126,43 @@ TEST_F(HintAndBlinkTest, LabelsBlinkBlueForThreeHundredAndNormalForFiveHundredMi
 {
     startProgram();
     advance(300);
-    EXPECT_EQ(consultation().Label1->ForeColor(), kBlack);
-    EXPECT_EQ(main().Label31->ForeColor(), kRed) << "the main window's more link blinks red, not black";
+    EXPECT_EQ(consultation().consultLink->ForeColor(), kBlack);
+    EXPECT_EQ(main().moreCommand->ForeColor(), kRed) << "the main window's more link blinks red, not black";
     advance(200);  // 500 ms: blue phase
-    for (Label* l : {consultation().Label1, consultation().Label2, main().Label31, main().Label32}) {
+    for (Label* l :
+         {consultation().consultLink, consultation().shuffleLink, main().moreCommand, main().lessCommand}) {
         EXPECT_EQ(l->ForeColor(), kBlue);
     }
     advance(299);
-    EXPECT_EQ(consultation().Label2->ForeColor(), kBlue);
+    EXPECT_EQ(consultation().shuffleLink->ForeColor(), kBlue);
     advance(1);  // 800 ms
-    EXPECT_EQ(consultation().Label2->ForeColor(), kBlack);
-    EXPECT_EQ(main().Label32->ForeColor(), kRed);
+    EXPECT_EQ(consultation().shuffleLink->ForeColor(), kBlack);
+    EXPECT_EQ(main().lessCommand->ForeColor(), kRed);
     advance(499);
-    EXPECT_EQ(consultation().Label2->ForeColor(), kBlack);
+    EXPECT_EQ(consultation().shuffleLink->ForeColor(), kBlack);
     advance(1);  // 1300 ms
-    EXPECT_EQ(consultation().Label2->ForeColor(), kBlue);
+    EXPECT_EQ(consultation().shuffleLink->ForeColor(), kBlue);
 }
 
 TEST_F(HintAndBlinkTest, TouchingTheConsultLinkStopsTheBlinkUntilTheFirstDraw)
 {
     enterProgram();
     advance(500);  // blue phase
-    Form5& form = Form5::DefaultInstance();
-    moveTo(form.window(), centreOf(consultation().Label1));
-    EXPECT_FALSE(consultation().Timer2->Enabled());
-    EXPECT_FALSE(consultation().Timer3->Enabled());
+    ConsultationWindow& form = ConsultationWindow::DefaultInstance();
+    moveTo(form.window(), centreOf(consultation().consultLink));
+    EXPECT_FALSE(consultation().blinkBlueTimer->Enabled());
+    EXPECT_FALSE(consultation().blinkBackTimer->Enabled());
     advance(5000);
-    EXPECT_EQ(main().Label31->ForeColor(), kBlue) << "each label keeps the colour of the phase it stopped in";
-    click(form.window(), centreOf(consultation().Label1));
-    Image* stone = consultation().Image1[7];
+    EXPECT_EQ(main().moreCommand->ForeColor(), kBlue)
+        << "each label keeps the colour of the phase it stopped in";
+    click(form.window(), centreOf(consultation().consultLink));
+    Image* stone = consultation().stones[7];
     stone->Move(9000, 100);
     click(form.window(), centreOf(stone));
     advance(800);
-    EXPECT_EQ(main().Label31->ForeColor(), kRed);
+    EXPECT_EQ(main().moreCommand->ForeColor(), kRed);
     advance(500);
-    EXPECT_EQ(main().Label31->ForeColor(), kBlue);
+    EXPECT_EQ(main().moreCommand->ForeColor(), kBlue);
 }
 
 class LanguageLinkTest : public ProgramTest {
@@ -170,88 +172,89 @@ protected:
         ProgramTest::SetUp();
         enterProgram();
     }
-    Form1Controls& main() { return Form1::DefaultInstance().c(); }
-    Form5Controls& consultation() { return Form5::DefaultInstance().c(); }
-    QWidget* consultationWindow() { return Form5::DefaultInstance().window(); }
-    void spanishLink() { click(consultationWindow(), centreOf(consultation().Label4)); }
-    void portugueseLink() { click(consultationWindow(), centreOf(consultation().Label5)); }
+    MainWindowControls& main() { return MainWindow::DefaultInstance().c(); }
+    ConsultationControls& consultation() { return ConsultationWindow::DefaultInstance().c(); }
+    QWidget* consultationWindow() { return ConsultationWindow::DefaultInstance().window(); }
+    void spanishLink() { click(consultationWindow(), centreOf(consultation().spanishLink)); }
+    void portugueseLink() { click(consultationWindow(), centreOf(consultation().portugueseLink)); }
 };
 
 TEST_F(LanguageLinkTest, EachLinkWritesTheWholeCaptionSet)
 {
-    EXPECT_EQ(consultation().Label4->Caption(), QStringLiteral("Español"));
-    EXPECT_EQ(consultation().Label5->Caption(), QStringLiteral("Portugués"));
+    EXPECT_EQ(consultation().spanishLink->Caption(), QStringLiteral("Español"));
+    EXPECT_EQ(consultation().portugueseLink->Caption(), QStringLiteral("Portugués"));
     portugueseLink();
-    EXPECT_EQ(Module1::Espanol, 0);
-    EXPECT_EQ(consultation().Label4->Caption(), QStringLiteral("Espanhol"));
-    EXPECT_EQ(consultation().Label5->Caption(), QStringLiteral("Português"));
-    EXPECT_EQ(consultation().Label1->Caption(),
+    EXPECT_EQ(currentLanguage(), Language::Portuguese);
+    EXPECT_EQ(consultation().spanishLink->Caption(), QStringLiteral("Espanhol"));
+    EXPECT_EQ(consultation().portugueseLink->Caption(), QStringLiteral("Português"));
+    EXPECT_EQ(consultation().consultLink->Caption(),
               QStringLiteral("Faz Click aqui para consultar....\nRúnar rádh rett radh...\n(Runas sussurren o "
                              "segredo correto)"));
-    EXPECT_EQ(consultation().Label2->Caption(),
+    EXPECT_EQ(consultation().shuffleLink->Caption(),
               QStringLiteral("Click aqui para misturar novamente....\nRúnar rádh rett radh..."));
-    EXPECT_EQ(consultation().Label3->Caption(),
+    EXPECT_EQ(consultation().instruction->Caption(),
               QStringLiteral(" Click na grila de cima, ela oculta todas as Runas.."));
-    EXPECT_EQ(main().Label34->Caption(), kHintPt);
-    EXPECT_EQ(main().Label33->Caption(), kDrawLineLinkPt);
-    EXPECT_EQ(main().Picture2->ToolTipText(),
+    EXPECT_EQ(main().hintPanel->Caption(), kHintPt);
+    EXPECT_EQ(main().drawHint->Caption(), kDrawLineLinkPt);
+    EXPECT_EQ(main().banner->ToolTipText(),
               QStringLiteral("Em teu Ser interior, encontra todas as respostas"));
-    EXPECT_EQ(main().Label31->Caption(), QStringLiteral("Saiba mais ..."));
-    EXPECT_EQ(main().Label37->Caption(), QStringLiteral("Sair do Varendil"));
+    EXPECT_EQ(main().moreCommand->Caption(), QStringLiteral("Saiba mais ..."));
+    EXPECT_EQ(main().exitCommand->Caption(), QStringLiteral("Sair do Varendil"));
     EXPECT_EQ(main().hotSpot[18]->ToolTipText(), QStringLiteral(" EHWAZ Movimento "));
-    EXPECT_EQ(main().Label33->Top(), 6840);
-    EXPECT_TRUE(main().Label33->Visible());
-    EXPECT_EQ(main().Label34->Top(), 5700);
+    EXPECT_EQ(main().drawHint->Top(), 6840);
+    EXPECT_TRUE(main().drawHint->Visible());
+    EXPECT_EQ(main().hintPanel->Top(), 5700);
 
     spanishLink();
     spanishLink();
-    EXPECT_EQ(Module1::Espanol, -1);
-    EXPECT_EQ(consultation().Label4->Caption(), QStringLiteral("Español"));
-    EXPECT_EQ(consultation().Label5->Caption(), QStringLiteral("Portugues"));
-    EXPECT_EQ(main().Label33->Caption(), kDrawLineLinkEs);
-    EXPECT_EQ(main().Picture2->ToolTipText(),
+    EXPECT_EQ(currentLanguage(), Language::Spanish);
+    EXPECT_EQ(consultation().spanishLink->Caption(), QStringLiteral("Español"));
+    EXPECT_EQ(consultation().portugueseLink->Caption(), QStringLiteral("Portugues"));
+    EXPECT_EQ(main().drawHint->Caption(), kDrawLineLinkEs);
+    EXPECT_EQ(main().banner->ToolTipText(),
               QStringLiteral("Llama a tu Ser interior,y encontraras todas las respuestas"));
-    EXPECT_EQ(main().Label31->Caption(), QStringLiteral("Sepa mas ..."));
-    EXPECT_EQ(main().Label37->Caption(), QStringLiteral("Salir de Varendil"));
+    EXPECT_EQ(main().moreCommand->Caption(), QStringLiteral("Sepa mas ..."));
+    EXPECT_EQ(main().exitCommand->Caption(), QStringLiteral("Salir de Varendil"));
     EXPECT_EQ(main().hotSpot[5]->ToolTipText(), QStringLiteral(" KANO Apertura"));
 }
 
 TEST_F(LanguageLinkTest, ASwitchDropsTheReadingOnDisplay)
 {
-    click(consultationWindow(), centreOf(consultation().Label1));
+    click(consultationWindow(), centreOf(consultation().consultLink));
     drawAlone(8);  // Hagalaz, in its picture window
-    ASSERT_TRUE(Form6::DefaultInstance().isShownWithoutLoading());
-    click(Form1::DefaultInstance().window(), centreOf(main().Label31));
+    ASSERT_TRUE(HagalazWindow::DefaultInstance().isShownWithoutLoading());
+    click(MainWindow::DefaultInstance().window(), centreOf(main().moreCommand));
     portugueseLink();
-    EXPECT_FALSE(Form6::DefaultInstance().isLoaded());
-    for (Label* hidden : {main().Label26, main().Label25, main().Label29, main().Label31, main().Label32}) {
+    EXPECT_FALSE(HagalazWindow::DefaultInstance().isLoaded());
+    for (Label* hidden : {main().readingPanel, main().advicePanel, main().saveCommand, main().moreCommand,
+                          main().lessCommand}) {
         EXPECT_FALSE(hidden->Visible());
     }
-    EXPECT_TRUE(main().Picture1->Visible());
-    EXPECT_TRUE(main().Label34->Visible());
-    EXPECT_TRUE(main().Label28->Visible());
-    EXPECT_TRUE(consultation().Image2->Visible()) << "the consultation window's own state is untouched";
-    EXPECT_TRUE(consultation().Label2->Visible());
+    EXPECT_TRUE(main().chart->Visible());
+    EXPECT_TRUE(main().hintPanel->Visible());
+    EXPECT_TRUE(main().diaryCommand->Visible());
+    EXPECT_TRUE(consultation().cover->Visible()) << "the consultation window's own state is untouched";
+    EXPECT_TRUE(consultation().shuffleLink->Visible());
 }
 
 TEST_F(LanguageLinkTest, StonesLaidOutStayClickableAndTheNextDrawReadsInTheNewLanguage)
 {
-    click(consultationWindow(), centreOf(consultation().Label1));
+    click(consultationWindow(), centreOf(consultation().consultLink));
     portugueseLink();
     int clickable = 0;
-    for (Image* s : consultation().Image1) {
+    for (Image* s : consultation().stones) {
         clickable += s->Visible() && s->Enabled();
     }
     EXPECT_EQ(clickable, 42);
     drawAlone(0);
-    EXPECT_TRUE(main().Label26->Caption().startsWith(QStringLiteral("Fehu: O gado a riqueza...")));
+    EXPECT_TRUE(main().readingPanel->Caption().startsWith(QStringLiteral("Fehu: O gado a riqueza...")));
 }
 
 TEST_F(LanguageLinkTest, AHiddenMainWindowStaysHidden)
 {
-    Form1::DefaultInstance().Hide();
+    MainWindow::DefaultInstance().Hide();
     spanishLink();
-    EXPECT_FALSE(Form1::DefaultInstance().isShownWithoutLoading());
+    EXPECT_FALSE(MainWindow::DefaultInstance().isShownWithoutLoading());
 }
 
 // The welcome window's choice: (control, after "Español", after "Português").
@@ -267,49 +270,49 @@ class WelcomeChoiceTest : public ProgramTest {};
 TEST_F(WelcomeChoiceTest, EachChoiceWritesItsColumn)
 {
     startProgram();
-    frmAbout& about = frmAbout::DefaultInstance();
-    auto m = [] { return &Form1::DefaultInstance().c(); };
-    auto f5 = [] { return &Form5::DefaultInstance().c(); };
+    WelcomeWindow& about = WelcomeWindow::DefaultInstance();
+    auto m = [] { return &MainWindow::DefaultInstance().c(); };
+    auto consultationControls = [] { return &ConsultationWindow::DefaultInstance().c(); };
     const std::vector<WelcomeRow> rows = {
-        {"welcome Label5", [&] { return about.c().Label5->Caption(); }, QStringLiteral("Español"),
+        {"welcome spanishLink", [&] { return about.c().spanishLink->Caption(); }, QStringLiteral("Español"),
          QStringLiteral("Espanhol")},
-        {"welcome Label6", [&] { return about.c().Label6->Caption(); }, QStringLiteral("Portugués"),
-         QStringLiteral("Português")},
-        {"welcome Label1", [&] { return about.c().Label1->Caption(); }, QStringLiteral("Entrar..."),
+        {"welcome portugueseLink", [&] { return about.c().portugueseLink->Caption(); },
+         QStringLiteral("Portugués"), QStringLiteral("Português")},
+        {"welcome enterLink", [&] { return about.c().enterLink->Caption(); }, QStringLiteral("Entrar..."),
          QStringLiteral("Entra...")},
-        {"welcome Label3", [&] { return about.c().Label3->Caption(); }, QStringLiteral("Varendil con Runas "),
+        {"welcome title", [&] { return about.c().title->Caption(); }, QStringLiteral("Varendil con Runas "),
          QStringLiteral("Varendil com Runas")},
-        {"exit", [&] { return m()->Label37->Caption(); }, kExitEs, kExitPt},
-        {"hint", [&] { return m()->Label34->Caption(); }, kHintEs, kHintPt},
-        {"Form5 Label5", [&] { return f5()->Label5->Caption(); }, QStringLiteral("Portugués"),
-         QStringLiteral("Português")},
-        {"banner tooltip", [&] { return m()->Picture2->ToolTipText(); },
+        {"exit", [&] { return m()->exitCommand->Caption(); }, kExitEs, kExitPt},
+        {"hint", [&] { return m()->hintPanel->Caption(); }, kHintEs, kHintPt},
+        {"consultation portugueseLink", [&] { return consultationControls()->portugueseLink->Caption(); },
+         QStringLiteral("Portugués"), QStringLiteral("Português")},
+        {"banner tooltip", [&] { return m()->banner->ToolTipText(); },
          QStringLiteral("Llama a tu Ser interior, y encontraras todas las respuestas"),
          QStringLiteral("Em teu Ser interior, encontra todas as respostas")},
-        {"draw line", [&] { return m()->Label33->Caption(); }, kDrawLineHintEs, kDrawLineWelcomePt},
-        {"more", [&] { return m()->Label31->Caption(); }, QStringLiteral("Sepa mas ..."),
+        {"draw line", [&] { return m()->drawHint->Caption(); }, kDrawLineHintEs, kDrawLineWelcomePt},
+        {"more", [&] { return m()->moreCommand->Caption(); }, QStringLiteral("Sepa mas ..."),
          QStringLiteral("Saiba mais ...")},
-        {"tooltip Label4", [&] { return m()->hotSpot[3]->ToolTipText(); }, QStringLiteral(" ANSUZ Señales"),
+        {"tooltip Ansuz", [&] { return m()->hotSpot[3]->ToolTipText(); }, QStringLiteral(" ANSUZ Señales"),
          QStringLiteral(" ANSUZ sinais")},
     };
     for (const bool spanish : {false, true}) {
-        click(about.window(), centreOf(spanish ? about.c().Label5 : about.c().Label6));
-        EXPECT_EQ(Module1::Espanol, spanish ? -1 : 0);
+        click(about.window(), centreOf(spanish ? about.c().spanishLink : about.c().portugueseLink));
+        EXPECT_EQ(currentLanguage(), spanish ? Language::Spanish : Language::Portuguese);
         for (const WelcomeRow& row : rows) {
             EXPECT_EQ(row.read(), spanish ? row.spanish : row.portuguese)
                 << row.what << (spanish ? " es" : " pt");
         }
     }
     // The Spanish choice leaves the chart line the Portuguese one wrote.
-    EXPECT_EQ(m()->Label25->Caption(), QStringLiteral("Click no Alfabeto Runico"));
-    EXPECT_FALSE(m()->Label25->Visible());
+    EXPECT_EQ(m()->advicePanel->Caption(), QStringLiteral("Click no Alfabeto Runico"));
+    EXPECT_FALSE(m()->advicePanel->Visible());
 }
 
 TEST_F(WelcomeChoiceTest, EntrarWritesTheTooltipsAndTheFortyFiveSecondEntryDoesNot)
 {
     startProgram();
     advance(45000);
-    for (Label* spot : Form1::DefaultInstance().c().hotSpot) {
+    for (Label* spot : MainWindow::DefaultInstance().c().hotSpot) {
         EXPECT_TRUE(spot->ToolTipText().isEmpty());
     }
 }
@@ -317,13 +320,13 @@ TEST_F(WelcomeChoiceTest, EntrarWritesTheTooltipsAndTheFortyFiveSecondEntryDoesN
 TEST_F(WelcomeChoiceTest, PortugueseEntrarWritesThePortugueseExitAndTooltips)
 {
     startProgram();
-    frmAbout& about = frmAbout::DefaultInstance();
-    click(about.window(), centreOf(about.c().Label6));
-    click(about.window(), centreOf(about.c().Label1));
-    Form1Controls& k = Form1::DefaultInstance().c();
-    EXPECT_EQ(k.Label37->Caption(), kExitPt);
+    WelcomeWindow& about = WelcomeWindow::DefaultInstance();
+    click(about.window(), centreOf(about.c().portugueseLink));
+    click(about.window(), centreOf(about.c().enterLink));
+    MainWindowControls& k = MainWindow::DefaultInstance().c();
+    EXPECT_EQ(k.exitCommand->Caption(), kExitPt);
     EXPECT_EQ(k.hotSpot[0]->ToolTipText(), QStringLiteral(" FEHU Riquezas"));
-    EXPECT_EQ(Form5::DefaultInstance().c().Label4->Caption(), QStringLiteral("Espanhol"));
+    EXPECT_EQ(ConsultationWindow::DefaultInstance().c().spanishLink->Caption(), QStringLiteral("Espanhol"));
 }
 
 }  // namespace

@@ -2,15 +2,15 @@
 #include <QFile>
 #include <iostream>
 
-#include "app/module1.h"
-#include "consultation/form5.h"
+#include "app/app.h"
+#include "consultation/consultation_window.h"
 #include "content/outcomes.h"
 #include "fixture.h"
 #include "layout_check.h"
-#include "main_window/form1.h"
+#include "main_window/main_window.h"
 #include "stories/stories_window.h"
-#include "welcome/form8.h"
-#include "welcome/frm_about.h"
+#include "welcome/credits_window.h"
+#include "welcome/welcome_window.h"
 
 // Walks every state in which the program shows text in a fixed place, through
 // the real windows, and lays out each text as it is painted. All faults of a
@@ -22,102 +22,103 @@ using namespace platform;
 
 #define VARENDIL_NAME(controls, member) names.insert(controls.member, QStringLiteral(#member))
 
-void nameMainWindow(const Form1Controls& c, QHash<const QWidget*, QString>& names)
+void nameMainWindow(const MainWindowControls& c, QHash<const QWidget*, QString>& names)
 {
-    VARENDIL_NAME(c, Picture1);
-    VARENDIL_NAME(c, Picture2);
-    VARENDIL_NAME(c, Label25);
-    VARENDIL_NAME(c, Label26);
-    VARENDIL_NAME(c, Label27);
-    VARENDIL_NAME(c, Label28);
-    VARENDIL_NAME(c, Label29);
-    VARENDIL_NAME(c, Label30);
-    VARENDIL_NAME(c, Label31);
-    VARENDIL_NAME(c, Label32);
-    VARENDIL_NAME(c, Label33);
-    VARENDIL_NAME(c, Label34);
-    VARENDIL_NAME(c, Label35);
-    VARENDIL_NAME(c, Label36);
-    VARENDIL_NAME(c, Label37);
+    VARENDIL_NAME(c, chart);
+    VARENDIL_NAME(c, banner);
+    VARENDIL_NAME(c, advicePanel);
+    VARENDIL_NAME(c, readingPanel);
+    VARENDIL_NAME(c, openCommand);
+    VARENDIL_NAME(c, diaryCommand);
+    VARENDIL_NAME(c, saveCommand);
+    VARENDIL_NAME(c, closeCommand);
+    VARENDIL_NAME(c, moreCommand);
+    VARENDIL_NAME(c, lessCommand);
+    VARENDIL_NAME(c, drawHint);
+    VARENDIL_NAME(c, hintPanel);
+    VARENDIL_NAME(c, dateLine);
+    VARENDIL_NAME(c, storiesCommand);
+    VARENDIL_NAME(c, exitCommand);
     for (int k = 0; k < 24; ++k) {
-        names.insert(c.hotSpot[std::size_t(k)], QStringLiteral("Label%1").arg(k + 1));
+        names.insert(c.hotSpot[std::size_t(k)], QStringLiteral("hotSpot(%1)").arg(k));
     }
     for (int k = 0; k < 42; ++k) {
-        names.insert(c.Image1[std::size_t(k)], QStringLiteral("Image1(%1)").arg(k));
+        names.insert(c.photographs[std::size_t(k)], QStringLiteral("photographs(%1)").arg(k));
     }
 }
 
 void nameStoriesWindow(const StoriesControls& c, QHash<const QWidget*, QString>& names)
 {
-    VARENDIL_NAME(c, Picture1);
-    VARENDIL_NAME(c, Label1);
-    VARENDIL_NAME(c, Label2);
-    VARENDIL_NAME(c, Label3);
-    VARENDIL_NAME(c, Label4);
-    VARENDIL_NAME(c, Label5);
-    VARENDIL_NAME(c, Label6);
-    VARENDIL_NAME(c, Label7);
-    VARENDIL_NAME(c, Label8);
-    VARENDIL_NAME(c, Label10);
-    VARENDIL_NAME(c, Text1);
-    VARENDIL_NAME(c, Text2);
-    VARENDIL_NAME(c, Image3);
+    VARENDIL_NAME(c, storyPanel);
+    VARENDIL_NAME(c, panelTitle);
+    VARENDIL_NAME(c, gameLink);
+    VARENDIL_NAME(c, nextStoryLink);
+    VARENDIL_NAME(c, startLink);
+    VARENDIL_NAME(c, introText);
+    VARENDIL_NAME(c, shuffleLink);
+    VARENDIL_NAME(c, runeList);
+    VARENDIL_NAME(c, leaveLink);
+    VARENDIL_NAME(c, cycleHint);
+    VARENDIL_NAME(c, stoneText);
+    VARENDIL_NAME(c, storyText);
+    VARENDIL_NAME(c, gamePicture);
     for (int k = 0; k < 14; ++k) {
-        names.insert(c.Image1[std::size_t(k)], QStringLiteral("Image1(%1)").arg(k));
-        names.insert(c.Image2[std::size_t(k)], QStringLiteral("Image2(%1)").arg(k));
+        names.insert(c.stoneBacks[std::size_t(k)], QStringLiteral("stoneBacks(%1)").arg(k));
+        names.insert(c.stoneFaces[std::size_t(k)], QStringLiteral("stoneFaces(%1)").arg(k));
     }
 }
 
 QHash<const QWidget*, QString> controlNames()
 {
     QHash<const QWidget*, QString> names;
-    if (Form1::DefaultInstance().isLoaded()) {
-        nameMainWindow(Form1::DefaultInstance().c(), names);
+    if (MainWindow::DefaultInstance().isLoaded()) {
+        nameMainWindow(MainWindow::DefaultInstance().c(), names);
     }
-    for (const Form1* view : Form1::openViews()) {
-        nameMainWindow(const_cast<Form1*>(view)->c(), names);
+    for (const MainWindow* view : MainWindow::openViews()) {
+        nameMainWindow(const_cast<MainWindow*>(view)->c(), names);
     }
-    for (StoriesWindow* stories : {static_cast<StoriesWindow*>(&frmTip::DefaultInstance()),
-                                   static_cast<StoriesWindow*>(&frmTop::DefaultInstance())}) {
+    for (StoriesWindow* stories :
+         {static_cast<StoriesWindow*>(&SpanishStoriesWindow::DefaultInstance()),
+          static_cast<StoriesWindow*>(&PortugueseStoriesWindow::DefaultInstance())}) {
         if (stories->isLoaded()) {
             nameStoriesWindow(stories->c(), names);
         }
     }
-    if (frmAbout::DefaultInstance().isLoaded()) {
-        const FrmAboutControls& c = frmAbout::DefaultInstance().c();
-        VARENDIL_NAME(c, Image1);
-        VARENDIL_NAME(c, Label1);
-        VARENDIL_NAME(c, Label2);
-        VARENDIL_NAME(c, Label3);
-        VARENDIL_NAME(c, Label4);
-        VARENDIL_NAME(c, Label5);
-        VARENDIL_NAME(c, Label6);
-        VARENDIL_NAME(c, Label7);
-        VARENDIL_NAME(c, Label8);
+    if (WelcomeWindow::DefaultInstance().isLoaded()) {
+        const WelcomeControls& c = WelcomeWindow::DefaultInstance().c();
+        VARENDIL_NAME(c, picture);
+        VARENDIL_NAME(c, enterLink);
+        VARENDIL_NAME(c, authorLines);
+        VARENDIL_NAME(c, title);
+        VARENDIL_NAME(c, subtitle);
+        VARENDIL_NAME(c, spanishLink);
+        VARENDIL_NAME(c, portugueseLink);
+        VARENDIL_NAME(c, webAddress);
+        VARENDIL_NAME(c, artCredit);
     }
-    if (Form5::DefaultInstance().isLoaded()) {
-        const Form5Controls& c = Form5::DefaultInstance().c();
-        VARENDIL_NAME(c, Image2);
-        VARENDIL_NAME(c, Label1);
-        VARENDIL_NAME(c, Label2);
-        VARENDIL_NAME(c, Label3);
-        VARENDIL_NAME(c, Label4);
-        VARENDIL_NAME(c, Label5);
+    if (ConsultationWindow::DefaultInstance().isLoaded()) {
+        const ConsultationControls& c = ConsultationWindow::DefaultInstance().c();
+        VARENDIL_NAME(c, cover);
+        VARENDIL_NAME(c, consultLink);
+        VARENDIL_NAME(c, shuffleLink);
+        VARENDIL_NAME(c, instruction);
+        VARENDIL_NAME(c, spanishLink);
+        VARENDIL_NAME(c, portugueseLink);
         for (int k = 0; k < 42; ++k) {
-            names.insert(c.Image1[std::size_t(k)], QStringLiteral("Image1(%1)").arg(k));
+            names.insert(c.stones[std::size_t(k)], QStringLiteral("stones(%1)").arg(k));
         }
     }
-    if (Form8::DefaultInstance().isLoaded()) {
-        const Form8Controls& c = Form8::DefaultInstance().c();
-        VARENDIL_NAME(c, Image1);
-        VARENDIL_NAME(c, Image2);
-        VARENDIL_NAME(c, Shape1);
-        VARENDIL_NAME(c, Line1);
-        VARENDIL_NAME(c, Label1);
-        VARENDIL_NAME(c, Label2);
-        VARENDIL_NAME(c, Label3);
-        VARENDIL_NAME(c, Label4);
-        VARENDIL_NAME(c, Label5);
+    if (CreditsWindow::DefaultInstance().isLoaded()) {
+        const CreditsControls& c = CreditsWindow::DefaultInstance().c();
+        VARENDIL_NAME(c, rightPicture);
+        VARENDIL_NAME(c, leftPicture);
+        VARENDIL_NAME(c, frame);
+        VARENDIL_NAME(c, divider);
+        VARENDIL_NAME(c, exitLink);
+        VARENDIL_NAME(c, bibliography);
+        VARENDIL_NAME(c, heading);
+        VARENDIL_NAME(c, dedication);
+        VARENDIL_NAME(c, poem);
     }
     return names;
 }
@@ -134,11 +135,11 @@ protected:
     static LayoutAllowance allowance()
     {
         LayoutAllowance allowance;
-        std::vector<Form1*> windows = Form1::openViews();
-        windows.push_back(&Form1::DefaultInstance());
-        for (Form1* window : windows) {
-            if (window->isLoaded() && window->c().Label26->Height() < kLongPanelHeight) {
-                allowance.showTopOnly.push_back(window->c().Label26);
+        std::vector<MainWindow*> windows = MainWindow::openViews();
+        windows.push_back(&MainWindow::DefaultInstance());
+        for (MainWindow* window : windows) {
+            if (window->isLoaded() && window->c().readingPanel->Height() < kLongPanelHeight) {
+                allowance.showTopOnly.push_back(window->c().readingPanel);
             }
         }
         return allowance;
@@ -163,17 +164,17 @@ protected:
         }
     }
 
-    Form1& main() { return Form1::DefaultInstance(); }
+    MainWindow& main() { return MainWindow::DefaultInstance(); }
     QWidget* mainWindow() { return main().window(); }
 
     void walkWelcome()
     {
         startProgram();
         check(QStringLiteral("welcome"));
-        frmAbout& about = frmAbout::DefaultInstance();
-        click(about.window(), centreOf(spanish() ? about.c().Label5 : about.c().Label6));
+        WelcomeWindow& about = WelcomeWindow::DefaultInstance();
+        click(about.window(), centreOf(spanish() ? about.c().spanishLink : about.c().portugueseLink));
         check(QStringLiteral("welcome, language chosen"));
-        click(about.window(), centreOf(about.c().Label1));
+        click(about.window(), centreOf(about.c().enterLink));
         check(QStringLiteral("main window"));
     }
 
@@ -191,15 +192,15 @@ protected:
 
     void walkReadings()
     {
-        Form5& consultation = Form5::DefaultInstance();
+        ConsultationWindow& consultation = ConsultationWindow::DefaultInstance();
         for (int index = 0; index < kOutcomeCount; ++index) {
             const QString name = stampName(index);
-            click(consultation.window(), centreOf(consultation.c().Label1));
+            click(consultation.window(), centreOf(consultation.c().consultLink));
             drawAlone(photographSlot(index));
             check(QStringLiteral("reading ") + name + QStringLiteral(" as drawn"));
-            click(mainWindow(), centreOf(main().c().Label31));
+            click(mainWindow(), centreOf(main().c().moreCommand));
             check(QStringLiteral("reading ") + name + QStringLiteral(" long"));
-            click(mainWindow(), centreOf(main().c().Label32));
+            click(mainWindow(), centreOf(main().c().lessCommand));
             check(QStringLiteral("reading ") + name + QStringLiteral(" short"));
         }
     }
@@ -214,43 +215,44 @@ protected:
             file.write("Dia 01/02/2026    Hora: 10:00:00\r\n");
             file.close();
             d.dialogs->files.push_back(path);
-            click(mainWindow(), centreOf(main().c().Label27));
-            ASSERT_FALSE(Form1::openViews().empty()) << name.toStdString();
-            Form1* view = Form1::openViews().back();
+            click(mainWindow(), centreOf(main().c().openCommand));
+            ASSERT_FALSE(MainWindow::openViews().empty()) << name.toStdString();
+            MainWindow* view = MainWindow::openViews().back();
             check(QStringLiteral("view ") + name);
-            click(view->window(), centreOf(view->c().Label30));
+            click(view->window(), centreOf(view->c().closeCommand));
         }
     }
 
     void walkStories()
     {
-        click(mainWindow(), centreOf(main().c().Label36));
-        StoriesWindow& stories = spanish() ? static_cast<StoriesWindow&>(frmTip::DefaultInstance())
-                                           : static_cast<StoriesWindow&>(frmTop::DefaultInstance());
-        for (qsizetype story = 0; story < std::max<qsizetype>(1, stories.TipCollection().size()); ++story) {
-            check(QStringLiteral("stories, story %1").arg(stories.CurrentTipIndex()));
-            click(stories.window(), centreOf(stories.c().Label3));
+        click(mainWindow(), centreOf(main().c().storiesCommand));
+        StoriesWindow& stories =
+            spanish() ? static_cast<StoriesWindow&>(SpanishStoriesWindow::DefaultInstance())
+                      : static_cast<StoriesWindow&>(PortugueseStoriesWindow::DefaultInstance());
+        for (qsizetype story = 0; story < std::max<qsizetype>(1, stories.storiesFile().size()); ++story) {
+            check(QStringLiteral("stories, story %1").arg(stories.currentStory()));
+            click(stories.window(), centreOf(stories.c().nextStoryLink));
         }
         StoriesControls& c = stories.c();
-        click(stories.window(), centreOf(c.Label2));
+        click(stories.window(), centreOf(c.gameLink));
         check(QStringLiteral("game intro"));
-        click(stories.window(), centreOf(c.Label4));
+        click(stories.window(), centreOf(c.startLink));
         check(QStringLiteral("game hint"));
-        click(stories.window(), centreOf(c.Label6));
+        click(stories.window(), centreOf(c.shuffleLink));
         check(QStringLiteral("game shuffled"));
         for (int stone = 0; stone < 14; ++stone) {
             // Each pick is looked at as if it were the game's only one.
-            for (Image* face : c.Image2) {
+            for (Image* face : c.stoneFaces) {
                 face->setVisible(false);
             }
-            stories.Image1_Click(stone);
+            stories.onStoneBackClicked(stone);
             check(QStringLiteral("game cycle text %1").arg(stone + 1));
         }
     }
 
     void walkCredits()
     {
-        click(mainWindow(), centreOf(main().c().Label37));
+        click(mainWindow(), centreOf(main().c().exitCommand));
         check(QStringLiteral("credits"));
     }
 

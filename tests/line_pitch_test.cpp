@@ -4,7 +4,7 @@
 #include "content/outcomes.h"
 #include "content/readings.h"
 #include "fixture.h"
-#include "welcome/frm_about.h"
+#include "welcome/welcome_window.h"
 
 namespace varendil::testing {
 namespace {
@@ -94,7 +94,7 @@ TEST_P(ShortReadingTest, NoReadingShowsALineCutThroughItsBody)
         const std::string name = stampName(index).toStdString();
         for (Language language : {Language::Spanish, Language::Portuguese}) {
             panel.setCaption(content::readingText(outcome.rune, outcome.orientation, language)
-                                 .label26.join(QLatin1Char('\n')));
+                                 .readingPanel.join(QLatin1Char('\n')));
             ASSERT_GE(panel.layoutLines().size(), 4) << name;
             EXPECT_EQ(firstSlicedLine(panel, GetParam().descendersMayGo), -1)
                 << name << (language == Language::Spanish ? " es" : " pt");
@@ -147,8 +147,9 @@ class WelcomeLinesTest : public ProgramTest {
 protected:
     void expectWholeLines(const char* language)
     {
-        const FrmAboutControls& k = frmAbout::DefaultInstance().c();
-        for (const Label* label : {k.Label1, k.Label3, k.Label4, k.Label5, k.Label6, k.Label7, k.Label8}) {
+        const WelcomeControls& k = WelcomeWindow::DefaultInstance().c();
+        for (const Label* label :
+             {k.enterLink, k.title, k.subtitle, k.spanishLink, k.portugueseLink, k.webAddress, k.artCredit}) {
             EXPECT_EQ(firstSlicedLine(*label, false), -1)
                 << language << ": " << label->Caption().toStdString();
         }
@@ -158,11 +159,11 @@ protected:
 TEST_F(WelcomeLinesTest, EveryCaptionSitsWhollyInsideItsLabelInBothLanguages)
 {
     startProgram();
-    frmAbout& about = frmAbout::DefaultInstance();
+    WelcomeWindow& about = WelcomeWindow::DefaultInstance();
     expectWholeLines("first");
-    click(about.window(), centreOf(about.c().Label6));
+    click(about.window(), centreOf(about.c().portugueseLink));
     expectWholeLines("pt");
-    click(about.window(), centreOf(about.c().Label5));
+    click(about.window(), centreOf(about.c().spanishLink));
     expectWholeLines("es");
 }
 
@@ -171,14 +172,14 @@ TEST_F(WelcomeLinesTest, EveryCaptionSitsWhollyInsideItsLabelInBothLanguages)
 TEST_F(WelcomeLinesTest, TheSpanishSubtitleEndsAboveTheSoftwareLine)
 {
     startProgram();
-    frmAbout& about = frmAbout::DefaultInstance();
-    click(about.window(), centreOf(about.c().Label5));
-    const Label& subtitle = *about.c().Label4;
+    WelcomeWindow& about = WelcomeWindow::DefaultInstance();
+    click(about.window(), centreOf(about.c().spanishLink));
+    const Label& subtitle = *about.c().subtitle;
     const int last = int(subtitle.layoutLines().size()) - 1;
     ASSERT_EQ(subtitle.layoutLines().at(last), QStringLiteral("Obra del Equipo Varendil"));
     const int lastBottom =
         subtitle.y() + subtitle.lineBaseline(last) + QFontMetrics(subtitle.font()).descent();
-    EXPECT_LE(lastBottom, about.c().Label2->y());
+    EXPECT_LE(lastBottom, about.c().authorLines->y());
 }
 
 }  // namespace

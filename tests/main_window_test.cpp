@@ -1,7 +1,7 @@
-#include "app/module1.h"
-#include "consultation/form5.h"
+#include "main_window/main_window.h"
+#include "app/app.h"
+#include "consultation/consultation_window.h"
 #include "fixture.h"
-#include "main_window/form1.h"
 
 namespace varendil::testing {
 namespace {
@@ -15,11 +15,12 @@ protected:
         ProgramTest::SetUp();
         enterProgram();
     }
-    Form1& main() { return Form1::DefaultInstance(); }
+    MainWindow& main() { return MainWindow::DefaultInstance(); }
     QWidget* window() { return main().window(); }
     void showAllCommands()
     {
-        for (Label* l : {main().c().Label29, main().c().Label30, main().c().Label31, main().c().Label35}) {
+        for (Label* l :
+             {main().c().saveCommand, main().c().closeCommand, main().c().moreCommand, main().c().dateLine}) {
             l->setVisible(true);
         }
     }
@@ -27,7 +28,7 @@ protected:
 
 struct LinkCase {
     const char* name;
-    Label* Form1Controls::*label;
+    Label* MainWindowControls::*label;
     // Colour and underline after press and release, then after the click.
     OleColor down;
     bool downUnderline;
@@ -41,11 +42,11 @@ TEST_P(LinkLabelTest, HoverPressReleaseAndClickColours)
 {
     const LinkCase& c = GetParam();
     Label* label = main().c().*(c.label);
-    if (c.label == &Form1Controls::Label30) {
-        main().c().Label27->setVisible(false);  // they share one place
+    if (c.label == &MainWindowControls::closeCommand) {
+        main().c().openCommand->setVisible(false);  // they share one place
     }
-    if (c.label == &Form1Controls::Label31) {
-        main().c().Label32->setVisible(false);
+    if (c.label == &MainWindowControls::moreCommand) {
+        main().c().lessCommand->setVisible(false);
     }
     label->setVisible(true);
     const QPoint at = centreOf(label);
@@ -59,7 +60,7 @@ TEST_P(LinkLabelTest, HoverPressReleaseAndClickColours)
     release(window(), twipsPoint(9500, 4000));
     EXPECT_EQ(label->ForeColor(), c.down);
     EXPECT_EQ(label->FontUnderline(), c.downUnderline);
-    if (c.label == &Form1Controls::Label30 || c.label == &Form1Controls::Label37) {
+    if (c.label == &MainWindowControls::closeCommand || c.label == &MainWindowControls::exitCommand) {
         return;  // its click closes the window it stands on; the view's and the exit's tests click it
     }
     click(window(), at);
@@ -71,103 +72,104 @@ TEST_P(LinkLabelTest, HoverPressReleaseAndClickColours)
 // click then turns it blue (the exit label excepted).
 INSTANTIATE_TEST_SUITE_P(
     Commands, LinkLabelTest,
-    ::testing::Values(LinkCase{"Abrir", &Form1Controls::Label27, kRed, true, kBlue, false},
-                      LinkCase{"Diario", &Form1Controls::Label28, kBlue, true, kBlue, false},
-                      LinkCase{"Guardar", &Form1Controls::Label29, kBlack, true, kBlue, false},
-                      LinkCase{"Cerrar", &Form1Controls::Label30, kBlue, true, kBlue, false},
-                      LinkCase{"Relatos", &Form1Controls::Label36, kBlue, true, kBlue, false},
-                      LinkCase{"Salir", &Form1Controls::Label37, kRed, true, kRed, true}),
+    ::testing::Values(LinkCase{"Abrir", &MainWindowControls::openCommand, kRed, true, kBlue, false},
+                      LinkCase{"Diario", &MainWindowControls::diaryCommand, kBlue, true, kBlue, false},
+                      LinkCase{"Guardar", &MainWindowControls::saveCommand, kBlack, true, kBlue, false},
+                      LinkCase{"Cerrar", &MainWindowControls::closeCommand, kBlue, true, kBlue, false},
+                      LinkCase{"Relatos", &MainWindowControls::storiesCommand, kBlue, true, kBlue, false},
+                      LinkCase{"Salir", &MainWindowControls::exitCommand, kRed, true, kRed, true}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(MainWindowTest, MovingOntoTheBareWindowOrEitherPanelResetsAllNineLabels)
 {
     showAllCommands();
-    Form1Controls& k = main().c();
-    const std::vector<Label*> nine = {k.Label27, k.Label28, k.Label29, k.Label30, k.Label31,
-                                      k.Label32, k.Label35, k.Label36, k.Label37};
+    MainWindowControls& k = main().c();
+    const std::vector<Label*> nine = {k.openCommand,  k.diaryCommand,   k.saveCommand,
+                                      k.closeCommand, k.moreCommand,    k.lessCommand,
+                                      k.dateLine,     k.storiesCommand, k.exitCommand};
     // The banner covers most of the main panel; its right end is free.
     for (const QPoint target : {twipsPoint(9500, 4000), twipsPoint(8600, 7000)}) {
         for (Label* l : nine) {
             l->setForeColor(kRed);
             l->setFontUnderline(true);
         }
-        k.Label26->setForeColor(kRed);
+        k.readingPanel->setForeColor(kRed);
         moveTo(window(), target);
         for (Label* l : nine) {
             EXPECT_EQ(l->ForeColor(), kBlack);
             EXPECT_FALSE(l->FontUnderline());
         }
     }
-    EXPECT_EQ(k.Label26->ForeColor(), kBlack);
+    EXPECT_EQ(k.readingPanel->ForeColor(), kBlack);
 }
 
 TEST_F(MainWindowTest, MovingOverTheChartBannerOrHintResetsNothing)
 {
-    Form1Controls& k = main().c();
-    k.Label37->setForeColor(kRed);
-    for (QWidget* over : std::vector<QWidget*>{k.hotSpot[3], k.Picture1, k.Picture2, k.Label34}) {
+    MainWindowControls& k = main().c();
+    k.exitCommand->setForeColor(kRed);
+    for (QWidget* over : std::vector<QWidget*>{k.hotSpot[3], k.chart, k.banner, k.hintPanel}) {
         moveTo(window(), centreOf(over));
-        EXPECT_EQ(k.Label37->ForeColor(), kRed);
+        EXPECT_EQ(k.exitCommand->ForeColor(), kRed);
     }
 }
 
 TEST_F(MainWindowTest, CommandLabelsInFrontOfTheOpenPanelStayClickable)
 {
-    main().falsear();
-    Form1Controls& k = main().c();
-    k.Label37->setForeColor(kRed);
-    moveTo(window(), centreOf(k.Label37));
-    EXPECT_EQ(k.Label37->ForeColor(), kRed);
+    main().clearPanelsForChart();
+    MainWindowControls& k = main().c();
+    k.exitCommand->setForeColor(kRed);
+    moveTo(window(), centreOf(k.exitCommand));
+    EXPECT_EQ(k.exitCommand->ForeColor(), kRed);
     moveTo(window(), twipsPoint(4000, 8000));
-    EXPECT_EQ(k.Label37->ForeColor(), kBlack) << "the second panel lies beneath and resets the commands";
+    EXPECT_EQ(k.exitCommand->ForeColor(), kBlack) << "the second panel lies beneath and resets the commands";
 }
 
 TEST_F(MainWindowTest, MoreAndLessToggleThePanelsAndMoveEveryPhotographHome)
 {
-    Form1Controls& k = main().c();
-    k.Label31->setVisible(true);
-    k.Image1[5]->Move(100, 100);
-    k.Image1[40]->Move(200, 300);
-    click(window(), centreOf(k.Label31));
-    EXPECT_EQ(k.Label26->Height(), 5815);
-    EXPECT_TRUE(k.Label25->Visible());
-    EXPECT_FALSE(k.Label31->Visible());
-    EXPECT_TRUE(k.Label32->Visible());
-    EXPECT_EQ(k.Label32->Caption(), QStringLiteral("Menos..."));
-    EXPECT_EQ(k.Image1[5]->Left(), 2410);
-    EXPECT_EQ(k.Image1[40]->Top(), 0);
+    MainWindowControls& k = main().c();
+    k.moreCommand->setVisible(true);
+    k.photographs[5]->Move(100, 100);
+    k.photographs[40]->Move(200, 300);
+    click(window(), centreOf(k.moreCommand));
+    EXPECT_EQ(k.readingPanel->Height(), 5815);
+    EXPECT_TRUE(k.advicePanel->Visible());
+    EXPECT_FALSE(k.moreCommand->Visible());
+    EXPECT_TRUE(k.lessCommand->Visible());
+    EXPECT_EQ(k.lessCommand->Caption(), QStringLiteral("Menos..."));
+    EXPECT_EQ(k.photographs[5]->Left(), 2410);
+    EXPECT_EQ(k.photographs[40]->Top(), 0);
 
-    click(window(), centreOf(k.Label32));
-    EXPECT_EQ(k.Label26->Height(), 1150);
-    EXPECT_FALSE(k.Label25->Visible());
-    EXPECT_EQ(k.Label31->Caption(), QStringLiteral("Sepa mas...")) << "the welcome window chose Spanish";
-    Module1::Espanol = 0;
-    click(window(), centreOf(k.Label31));
-    click(window(), centreOf(k.Label32));
-    EXPECT_EQ(k.Label31->Caption(), QStringLiteral("Sepa mais..."));
+    click(window(), centreOf(k.lessCommand));
+    EXPECT_EQ(k.readingPanel->Height(), 1150);
+    EXPECT_FALSE(k.advicePanel->Visible());
+    EXPECT_EQ(k.moreCommand->Caption(), QStringLiteral("Sepa mas...")) << "the welcome window chose Spanish";
+    setLanguage(Language::Portuguese);
+    click(window(), centreOf(k.moreCommand));
+    click(window(), centreOf(k.lessCommand));
+    EXPECT_EQ(k.moreCommand->Caption(), QStringLiteral("Sepa mais..."));
 }
 
 TEST_F(MainWindowTest, FalsearOpensTheEmptyChartPanelAndStopsTheHint)
 {
-    Form1Controls& k = main().c();
-    main().falsear();
-    EXPECT_FALSE(Form5::DefaultInstance().c().Timer1->Enabled());
-    EXPECT_FALSE(k.Label26->Visible());
-    EXPECT_FALSE(k.Label30->Visible());
-    EXPECT_FALSE(k.Label34->Visible());
-    EXPECT_FALSE(k.Label33->Visible());
-    EXPECT_FALSE(k.Picture2->Visible());
-    EXPECT_TRUE(k.Label25->Visible());
-    EXPECT_EQ(k.Label25->Top(), 5100);
-    EXPECT_EQ(k.Label25->Height(), 5300);
-    EXPECT_EQ(k.Label25->Caption(), QString());
+    MainWindowControls& k = main().c();
+    main().clearPanelsForChart();
+    EXPECT_FALSE(ConsultationWindow::DefaultInstance().c().hintTimer->Enabled());
+    EXPECT_FALSE(k.readingPanel->Visible());
+    EXPECT_FALSE(k.closeCommand->Visible());
+    EXPECT_FALSE(k.hintPanel->Visible());
+    EXPECT_FALSE(k.drawHint->Visible());
+    EXPECT_FALSE(k.banner->Visible());
+    EXPECT_TRUE(k.advicePanel->Visible());
+    EXPECT_EQ(k.advicePanel->Top(), 5100);
+    EXPECT_EQ(k.advicePanel->Height(), 5300);
+    EXPECT_EQ(k.advicePanel->Caption(), QString());
 }
 
-TEST_F(MainWindowTest, HotSpotsLieOverTheChartAndLabel17BeginsOutsideIt)
+TEST_F(MainWindowTest, HotSpotsLieOverTheChartAndTiwazsBeginsOutsideIt)
 {
-    Form1Controls& k = main().c();
+    MainWindowControls& k = main().c();
     for (Label* spot : k.hotSpot) {
-        EXPECT_EQ(spot->parentWidget(), k.Picture1);
+        EXPECT_EQ(spot->parentWidget(), k.chart);
     }
     EXPECT_EQ(k.hotSpot[16]->Left(), -120);
     EXPECT_LT(k.hotSpot[16]->geometry().left(), 0);

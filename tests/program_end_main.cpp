@@ -8,7 +8,7 @@
 //   varendil_program_end close ORDER      the welcome window closed from the
 //                                         desktop, then every window closed from
 //                                         the desktop in ORDER (names joined by
-//                                         commas: Form1, Form5, view, diary, stories)
+//                                         commas: main, consultation, view, diary, stories)
 
 #include <QApplication>
 #include <QDir>
@@ -23,14 +23,14 @@
 #include <vector>
 
 #include "app/program.h"
-#include "consultation/form5.h"
-#include "editor/frm_edito1.h"
-#include "main_window/form1.h"
+#include "consultation/consultation_window.h"
+#include "editor/diary_editor.h"
+#include "main_window/main_window.h"
 #include "platform/form.h"
 #include "stories/stories_window.h"
 #include "testkit/doubles.h"
-#include "welcome/form8.h"
-#include "welcome/frm_about.h"
+#include "welcome/credits_window.h"
+#include "welcome/welcome_window.h"
 
 using namespace varendil;
 using namespace varendil::platform;
@@ -74,15 +74,15 @@ std::vector<std::pair<QString, Form*>> visibleWindows()
             shown.emplace_back(name, &form);
         }
     };
-    add(QStringLiteral("frmAbout"), frmAbout::DefaultInstance());
-    add(QStringLiteral("Form1"), Form1::DefaultInstance());
-    add(QStringLiteral("Form5"), Form5::DefaultInstance());
-    for (Form1* view : Form1::openViews()) {
+    add(QStringLiteral("welcome"), WelcomeWindow::DefaultInstance());
+    add(QStringLiteral("main"), MainWindow::DefaultInstance());
+    add(QStringLiteral("consultation"), ConsultationWindow::DefaultInstance());
+    for (MainWindow* view : MainWindow::openViews()) {
         add(QStringLiteral("view"), *view);
     }
-    add(QStringLiteral("diary"), frmEdito1::DefaultInstance());
-    add(QStringLiteral("stories"), frmTip::DefaultInstance());
-    add(QStringLiteral("Form8"), Form8::DefaultInstance());
+    add(QStringLiteral("diary"), DiaryEditor::DefaultInstance());
+    add(QStringLiteral("stories"), SpanishStoriesWindow::DefaultInstance());
+    add(QStringLiteral("credits"), CreditsWindow::DefaultInstance());
     return shown;
 }
 
@@ -116,7 +116,7 @@ private:
 
 void expectOnlyCredits()
 {
-    if (!Form8::DefaultInstance().isShownWithoutLoading() || forms().loadedCount() != 1) {
+    if (!CreditsWindow::DefaultInstance().isShownWithoutLoading() || forms().loadedCount() != 1) {
         fail(kWrongState, "after the exit the credits window is not the only one loaded");
     }
 }
@@ -187,13 +187,13 @@ int main(int argc, char* argv[])
     watchdog.start(60000);
 
     if (scenario == QLatin1String("salir") || scenario == QLatin1String("timeout")) {
-        driver.add(200, [] { clickOn(frmAbout::DefaultInstance().c().Label1); });
+        driver.add(200, [] { clickOn(WelcomeWindow::DefaultInstance().c().enterLink); });
         // Real time lets the blink run between the steps; virtual time is passed by hand.
         driver.add(1200, [pass] { pass(1200); });
-        driver.add(0, [] { clickOn(Form1::DefaultInstance().c().Label37); });
+        driver.add(0, [] { clickOn(MainWindow::DefaultInstance().c().exitCommand); });
         driver.add(300, expectOnlyCredits);
         if (scenario == QLatin1String("salir")) {
-            driver.add(300, [] { clickOn(Form8::DefaultInstance().c().Label1); });
+            driver.add(300, [] { clickOn(CreditsWindow::DefaultInstance().c().exitLink); });
             driver.add(2000, [] { fail(kWrongState, "\"Salir\" did not end the program"); });
         } else {
             driver.add(0, [pass] { pass(49999); });
@@ -211,16 +211,16 @@ int main(int argc, char* argv[])
             stamp.close();
             run.dialogs->files.push_back(folder.filePath(QStringLiteral("Fehu.Vrd")));
         }
-        driver.add(200, [] { closeFromDesktop(frmAbout::DefaultInstance()); });
+        driver.add(200, [] { closeFromDesktop(WelcomeWindow::DefaultInstance()); });
         // The stories window first: the editor, once shown, covers the main window's commands.
         if (order.contains(QLatin1String("stories"))) {
-            driver.add(600, [] { clickOn(Form1::DefaultInstance().c().Label36); });
+            driver.add(600, [] { clickOn(MainWindow::DefaultInstance().c().storiesCommand); });
         }
         if (order.contains(QLatin1String("diary"))) {
-            driver.add(600, [] { clickOn(Form1::DefaultInstance().c().Label28); });
+            driver.add(600, [] { clickOn(MainWindow::DefaultInstance().c().diaryCommand); });
         }
         if (order.contains(QLatin1String("view"))) {
-            driver.add(600, [] { clickOn(Form1::DefaultInstance().c().Label27); });
+            driver.add(600, [] { clickOn(MainWindow::DefaultInstance().c().openCommand); });
         }
         // Each round closes the first window of the order that is in sight, the
         // credits window last; the blink runs in real time in between.
@@ -231,7 +231,7 @@ int main(int argc, char* argv[])
                     fail(kNoWindow, "the program runs on with no visible window");
                     return;
                 }
-                for (const QString& name : order + QStringList{QStringLiteral("Form8")}) {
+                for (const QString& name : order + QStringList{QStringLiteral("credits")}) {
                     for (const auto& [shownName, form] : shown) {
                         if (shownName == name) {
                             std::printf("closing %s\n", qPrintable(shownName));

@@ -18,8 +18,8 @@ struct Shape {
     Language language;
     const char* outcome;
     const char* heading;
-    const char* label26;
-    const char* label25;
+    const char* readingPanel;
+    const char* advicePanel;
 };
 
 const Shape kShapes[] = {
@@ -268,21 +268,21 @@ TEST(ReadingTexts, EveryEntryKeepsItsShapeHeadingsPhrasesAndLengths)
     for (const Shape& shape : kShapes) {
         const auto [rune, orientation] = outcomeOf(QString::fromUtf8(shape.outcome));
         const content::ReadingText& text = readingText(rune, orientation, shape.language);
-        checkPanel(shape, text.label26, parse(QString::fromUtf8(shape.label26)), "Label26");
-        checkPanel(shape, text.label25, parse(QString::fromUtf8(shape.label25)), "Label25");
+        checkPanel(shape, text.readingPanel, parse(QString::fromUtf8(shape.readingPanel)), "readingPanel");
+        checkPanel(shape, text.advicePanel, parse(QString::fromUtf8(shape.advicePanel)), "advicePanel");
     }
 }
 
 TEST(ReadingTexts, PortugueseMessagesOpenWithTheirCapitalisedLabel)
 {
     EXPECT_TRUE(readingText(Rune::Gebo, Orientation::Upright, Language::Portuguese)
-                    .label26[4]
+                    .readingPanel[4]
                     .startsWith(QStringLiteral(" MENSAGEM: ")));
     EXPECT_TRUE(readingText(Rune::Ansuz, Orientation::Inverted, Language::Portuguese)
-                    .label26[5]
+                    .readingPanel[5]
                     .startsWith(QStringLiteral("MENSAGEM: ")));
     EXPECT_TRUE(readingText(Rune::Othila, Orientation::Inverted, Language::Portuguese)
-                    .label26[2]
+                    .readingPanel[2]
                     .startsWith(QStringLiteral("MENSAGEM: ")));
 }
 
@@ -297,7 +297,7 @@ TEST(ReadingTexts, NoProseIsRepeatedBetweenEntries)
             const auto [rune, orientation] = outcomeOf(QString::fromUtf8(shape.outcome));
             const content::ReadingText& text = readingText(rune, orientation, language);
             const QString heading = QString::fromUtf8(shape.heading);
-            for (const QString& part : text.label26 + text.label25) {
+            for (const QString& part : text.readingPanel + text.advicePanel) {
                 QString prose = part.startsWith(heading) ? part.mid(heading.size()) : part;
                 for (const QString& sentence : prose.split(QRegularExpression(QStringLiteral("[.!?:;]")))) {
                     const QString s = sentence.trimmed();

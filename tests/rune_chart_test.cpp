@@ -4,11 +4,11 @@
 #include <initializer_list>
 #include <utility>
 
-#include "app/module1.h"
-#include "consultation/form5.h"
+#include "app/app.h"
+#include "consultation/consultation_window.h"
 #include "content/chart_texts.h"
 #include "fixture.h"
-#include "main_window/form1.h"
+#include "main_window/main_window.h"
 
 namespace varendil {
 namespace {
@@ -23,11 +23,11 @@ using testing::twipsPoint;
 
 class RuneChartTest : public testing::ProgramTest {
 protected:
-    Form1Controls& c() { return Form1::DefaultInstance().c(); }
-    QWidget* window() { return Form1::DefaultInstance().window(); }
+    MainWindowControls& c() { return MainWindow::DefaultInstance().c(); }
+    QWidget* window() { return MainWindow::DefaultInstance().window(); }
     platform::Label* spot(Rune rune) { return c().hotSpot[std::size_t(rune)]; }
     QPoint at(Rune rune) { return centreOf(spot(rune)); }
-    QStringList panelParts() { return c().Label25->Caption().split(QLatin1Char('\n')); }
+    QStringList panelParts() { return c().advicePanel->Caption().split(QLatin1Char('\n')); }
 
     // The panel while the button is held over the hot spot, then after the release there.
     std::pair<QStringList, QStringList> heldThenReleased(Rune rune)
@@ -49,22 +49,22 @@ TEST_F(RuneChartTest, ClickWritesTheMeaningWholeIntoTheChartTextPanel)
         EXPECT_EQ(parts.size(), 4);
         EXPECT_EQ(parts.first(), QStringLiteral("Thurisaz: Las espinas"));
     }
-    const Form1Controls& k = c();
-    EXPECT_TRUE(k.Label25->Visible());
-    EXPECT_EQ(k.Label25->Top(), 5100);
-    EXPECT_EQ(k.Label25->Height(), 5300);
-    for (const QWidget* hidden :
-         std::initializer_list<const QWidget*>{k.Label26, k.Label30, k.Label33, k.Label34, k.Picture2}) {
+    const MainWindowControls& k = c();
+    EXPECT_TRUE(k.advicePanel->Visible());
+    EXPECT_EQ(k.advicePanel->Top(), 5100);
+    EXPECT_EQ(k.advicePanel->Height(), 5300);
+    for (const QWidget* hidden : std::initializer_list<const QWidget*>{k.readingPanel, k.closeCommand,
+                                                                       k.drawHint, k.hintPanel, k.banner}) {
         EXPECT_TRUE(hidden->isHidden());
     }
-    EXPECT_FALSE(Form5::DefaultInstance().c().Timer1->Enabled());
+    EXPECT_FALSE(ConsultationWindow::DefaultInstance().c().hintTimer->Enabled());
 }
 
 TEST_F(RuneChartTest, ThurisazPressWhileTheHintIsOnViewShowsItsRelatedWords)
 {
     enterProgram();
-    ASSERT_FALSE(c().Label25->Visible());
-    ASSERT_TRUE(c().Label34->Visible());
+    ASSERT_FALSE(c().advicePanel->Visible());
+    ASSERT_TRUE(c().hintPanel->Visible());
 
     press(window(), at(Rune::Thurisaz));
     const QStringList parts = panelParts();
@@ -72,8 +72,8 @@ TEST_F(RuneChartTest, ThurisazPressWhileTheHintIsOnViewShowsItsRelatedWords)
     ASSERT_EQ(parts.size(), 9);
     EXPECT_EQ(parts.first(), QStringLiteral("Nombres y palabras relacionadas"));
     EXPECT_EQ(parts[7], QStringLiteral("Equivalente fonético:"));
-    EXPECT_TRUE(c().Label25->Visible());
-    EXPECT_FALSE(c().Label34->Visible());
+    EXPECT_TRUE(c().advicePanel->Visible());
+    EXPECT_FALSE(c().hintPanel->Visible());
     release(window(), at(Rune::Thurisaz));
 }
 
@@ -90,7 +90,7 @@ TEST_F(RuneChartTest, SpanishPressOnTiwazHoldsItsSevenPartListUntilTheReleaseBri
 TEST_F(RuneChartTest, PortuguesePressOnIsaShowsThePressCopyThenTheClickText)
 {
     enterProgram();
-    Module1::Espanol = 0;
+    setLanguage(Language::Portuguese);
     const auto [held, released] = heldThenReleased(Rune::Isa);
     ASSERT_EQ(held.size(), 3);
     ASSERT_EQ(released.size(), 3);
@@ -130,15 +130,15 @@ TEST_F(RuneChartTest, OnlyThePartOfTiwazsHotSpotInsideTheChartReacts)
     enterProgram();
     const platform::Label* tiwaz = spot(Rune::Tiwaz);
     ASSERT_EQ(tiwaz->Left(), -120);
-    const int chartLeft = c().Picture1->Left();
-    const int y = c().Picture1->Top() + tiwaz->Top() + tiwaz->Height() / 2;
+    const int chartLeft = c().chart->Left();
+    const int y = c().chart->Top() + tiwaz->Top() + tiwaz->Height() / 2;
 
     const QPoint outside = twipsPoint(chartLeft - 60, y);
     press(window(), outside, Qt::RightButton);
     release(window(), outside, Qt::RightButton);
     click(window(), outside);
-    EXPECT_FALSE(c().Label25->Visible());
-    EXPECT_TRUE(c().Label34->Visible());
+    EXPECT_FALSE(c().advicePanel->Visible());
+    EXPECT_TRUE(c().hintPanel->Visible());
 
     click(window(), twipsPoint(chartLeft + 60, y));
     EXPECT_EQ(panelParts(), chartText(Rune::Tiwaz, Language::Spanish, ChartEvent::Click));
@@ -149,7 +149,7 @@ TEST_F(RuneChartTest, TooltipsAppearOnlyOnceALanguageOperationWritesThem)
     // Entering by the welcome window's timer runs no language operation.
     startProgram();
     advance(45000);
-    ASSERT_TRUE(Form1::DefaultInstance().Visible());
+    ASSERT_TRUE(MainWindow::DefaultInstance().Visible());
     const auto restOn = [](platform::Label* hotSpot) {
         QToolTip::hideText();
         const QPoint centre = hotSpot->rect().center();
@@ -162,11 +162,11 @@ TEST_F(RuneChartTest, TooltipsAppearOnlyOnceALanguageOperationWritesThem)
     }
     EXPECT_TRUE(restOn(spot(Rune::Ehwaz)).isEmpty());
 
-    Form1::DefaultInstance().setRuneTooltips(Language::Spanish);
+    MainWindow::DefaultInstance().setRuneTooltips(Language::Spanish);
     EXPECT_EQ(restOn(spot(Rune::Ehwaz)), QStringLiteral(" EHWAZ Movimiento "));
     EXPECT_EQ(spot(Rune::Kenaz)->ToolTipText(), QStringLiteral(" KANO Apertura"));
     // The texts stay whatever the language switch becomes until they are written again.
-    Module1::Espanol = 0;
+    setLanguage(Language::Portuguese);
     click(window(), at(Rune::Fehu));
     const auto expectColumn = [this](Language language) {
         for (std::size_t n = 0; n < c().hotSpot.size(); ++n) {
@@ -174,7 +174,7 @@ TEST_F(RuneChartTest, TooltipsAppearOnlyOnceALanguageOperationWritesThem)
         }
     };
     expectColumn(Language::Spanish);
-    Form1::DefaultInstance().setRuneTooltips(Language::Portuguese);
+    MainWindow::DefaultInstance().setRuneTooltips(Language::Portuguese);
     expectColumn(Language::Portuguese);
     QToolTip::hideText();
 }

@@ -8,11 +8,11 @@
 #include <memory>
 #include <ostream>
 
-#include "app/module1.h"
-#include "consultation/form5.h"
+#include "app/app.h"
+#include "consultation/consultation_window.h"
 #include "content/outcomes.h"
 #include "fixture.h"
-#include "main_window/form1.h"
+#include "main_window/main_window.h"
 #include "main_window/picture_windows.h"
 #include "main_window/rune_stamp.h"
 
@@ -23,7 +23,7 @@ using platform::kBlue;
 
 class StampTest : public ProgramTest {
 protected:
-    Form1& main() { return Form1::DefaultInstance(); }
+    MainWindow& main() { return MainWindow::DefaultInstance(); }
 
     void drawStone(int stone)
     {
@@ -31,7 +31,7 @@ protected:
         ASSERT_TRUE(d.random->values.empty());
         clickStone(stone);
     }
-    void clickGuardar() { click(main().window(), centreOf(main().c().Label29)); }
+    void clickSave() { click(main().window(), centreOf(main().c().saveCommand)); }
 
     QByteArray stamp(const QString& folder, const QString& name)
     {
@@ -57,8 +57,8 @@ TEST(StampNames, EachSlotTakesItsOutcomesNameAndPictureWindow)
 {
     for (int k = 0; k < kOutcomeSlotCount; ++k) {
         EXPECT_EQ(stampName(outcomeOfSlot(k)), QString::fromLatin1(kSlotStampNames[k])) << "slot " << k;
-        const PictureWindow window = k == 8    ? PictureWindow::Form6
-                                     : k == 15 ? PictureWindow::Form7
+        const PictureWindow window = k == 8    ? PictureWindow::Hagalaz
+                                     : k == 15 ? PictureWindow::Sowelo
                                                : PictureWindow::None;
         EXPECT_EQ(outcome(outcomeOfSlot(k)).window, window) << "slot " << k;
     }
@@ -75,7 +75,7 @@ TEST_P(StampOfStone, GuardarWritesTheOutcomesFileAndConfirms)
 {
     enterProgram();
     drawStone(GetParam().stone);
-    clickGuardar();
+    clickSave();
 
     const QString name = QString::fromLatin1(GetParam().file);
     EXPECT_EQ(filesIn(programFolder()), QStringList{name});
@@ -84,9 +84,9 @@ TEST_P(StampOfStone, GuardarWritesTheOutcomesFileAndConfirms)
     EXPECT_EQ(d.messageBox->shown[0].text, QStringLiteral("Su Runa a sido guardada.."));
     EXPECT_EQ(d.messageBox->shown[0].title, QStringLiteral("Pulse Abrir para ver.."));
     EXPECT_EQ(d.messageBox->shown[0].style, 4);
-    EXPECT_EQ(main().c().CMDialog1.FileName, name);
-    EXPECT_EQ(main().c().Label29->ForeColor(), kBlue);
-    EXPECT_FALSE(main().c().Label29->FontUnderline());
+    EXPECT_EQ(main().c().fileDialog.FileName, name);
+    EXPECT_EQ(main().c().saveCommand->ForeColor(), kBlue);
+    EXPECT_FALSE(main().c().saveCommand->FontUnderline());
 }
 
 // Two stones give Ehwaz inverted and two Ansuz inverted; each pair shares one file.
@@ -99,10 +99,10 @@ INSTANTIATE_TEST_SUITE_P(Stones, StampOfStone,
 TEST_F(StampTest, PortugueseConfirmationAndUtf8WhateverTheDateLooksLike)
 {
     enterProgram();
-    Module1::Espanol = 0;
+    setLanguage(Language::Portuguese);
     d.clock->date = QStringLiteral("sábado, 12 de dezembro de 2026");
     drawStone(7);
-    clickGuardar();
+    clickSave();
 
     EXPECT_EQ(stamp(programFolder(), QStringLiteral("Wunjo.Vrd")),
               QStringLiteral("Dia sábado, 12 de dezembro de 2026    Hora: 18:21:29\r\n").toUtf8());
@@ -116,9 +116,9 @@ TEST_F(StampTest, SavingTwiceKeepsTheSecondTimeAndNoChangesNothing)
     enterProgram();
     drawStone(3);
     d.messageBox->answers = {platform::vbNo, platform::vbYes};
-    clickGuardar();
+    clickSave();
     d.clock->time = QStringLiteral("18:22:05");
-    clickGuardar();
+    clickSave();
 
     EXPECT_EQ(filesIn(programFolder()), QStringList{QStringLiteral("Ansuz.Vrd")});
     EXPECT_EQ(stamp(programFolder(), QStringLiteral("Ansuz.Vrd")),
@@ -134,14 +134,14 @@ TEST_P(StampHiddenPictureWindow, LeavesNothingToSave)
     enterProgram();
     drawStone(GetParam());
     if (GetParam() == 8) {
-        Form6::DefaultInstance().Hide();
+        HagalazWindow::DefaultInstance().Hide();
     } else {
-        Form7::DefaultInstance().Hide();
+        SoweloWindow::DefaultInstance().Hide();
     }
-    clickGuardar();
+    clickSave();
     EXPECT_TRUE(filesIn(programFolder()).isEmpty());
     EXPECT_TRUE(d.messageBox->shown.empty());
-    EXPECT_TRUE(main().c().CMDialog1.FileName.isEmpty());
+    EXPECT_TRUE(main().c().fileDialog.FileName.isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(HagalazAndSowelo, StampHiddenPictureWindow, ::testing::Values(8, 15));
@@ -149,11 +149,13 @@ INSTANTIATE_TEST_SUITE_P(HagalazAndSowelo, StampHiddenPictureWindow, ::testing::
 TEST_F(StampTest, WithNothingOnDisplayTheWalkLoadsNoPictureWindow)
 {
     enterProgram();
-    main().cdl_GuardarDatos();
+    main().saveStamp();
     EXPECT_TRUE(filesIn(programFolder()).isEmpty());
     EXPECT_TRUE(d.messageBox->shown.empty());
-    EXPECT_FALSE(platform::forms().hasDefaultInstance<Form6>() && Form6::DefaultInstance().isLoaded());
-    EXPECT_FALSE(platform::forms().hasDefaultInstance<Form7>() && Form7::DefaultInstance().isLoaded());
+    EXPECT_FALSE(platform::forms().hasDefaultInstance<HagalazWindow>() &&
+                 HagalazWindow::DefaultInstance().isLoaded());
+    EXPECT_FALSE(platform::forms().hasDefaultInstance<SoweloWindow>() &&
+                 SoweloWindow::DefaultInstance().isLoaded());
 }
 
 // Root writes through permission bits, so the folders that refuse the stamp are
@@ -174,12 +176,12 @@ TEST_P(StampUnwritableFolder, EndsSilently)
     } else {
         ASSERT_TRUE(QDir(elsewhere.path()).mkdir(QStringLiteral("Fehu.Vrd")));
     }
-    clickGuardar();
+    clickSave();
     EXPECT_TRUE(d.messageBox->shown.empty());
     EXPECT_TRUE(filesIn(elsewhere.path()).isEmpty());
     EXPECT_TRUE(filesIn(programFolder()).isEmpty());
     // The name the save meant to write stays proposed to the open dialog.
-    EXPECT_EQ(main().c().CMDialog1.FileName, QStringLiteral("Fehu.Vrd"));
+    EXPECT_EQ(main().c().fileDialog.FileName, QStringLiteral("Fehu.Vrd"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Refusals, StampUnwritableFolder,
@@ -285,15 +287,15 @@ TEST_P(StampOntoOddEntry, FailsSilentlyOrWritesTheNormalFileBehindTheName)
     ASSERT_TRUE(elsewhere.isValid());
     GetParam().arrange(programFolder(), elsewhere.path());
     d.files->fault = GetParam().fault;
-    clickGuardar();
+    clickSave();
 
     EXPECT_EQ(d.messageBox->shown.size(), GetParam().confirmed ? 1u : 0u);
     GetParam().verify(programFolder(), elsewhere.path());
-    EXPECT_EQ(main().c().CMDialog1.FileName, QStringLiteral("Fehu.Vrd"));
+    EXPECT_EQ(main().c().fileDialog.FileName, QStringLiteral("Fehu.Vrd"));
     // The program goes on: a second save, with the fault gone, is as any other.
     d.files->fault = WriteFault::None;
     QFile::remove(at(programFolder(), "Fehu.Vrd"));
-    clickGuardar();
+    clickSave();
     EXPECT_EQ(contents(at(programFolder(), "Fehu.Vrd")), kNewStamp);
 }
 

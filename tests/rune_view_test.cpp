@@ -10,15 +10,15 @@
 #include <ostream>
 #include <set>
 
-#include "app/module1.h"
-#include "consultation/form5.h"
+#include "app/app.h"
+#include "consultation/consultation_window.h"
 #include "content/outcomes.h"
 #include "content/readings.h"
 #include "content/text_data.h"
 #include "content/views.h"
-#include "editor/frm_edito1.h"
+#include "editor/diary_editor.h"
 #include "fixture.h"
-#include "main_window/form1.h"
+#include "main_window/main_window.h"
 #include "main_window/photographs.h"
 #include "main_window/picture_windows.h"
 #include "main_window/rune_stamp.h"
@@ -65,8 +65,8 @@ protected:
         ASSERT_TRUE(stamps.isValid());
     }
 
-    Form1& main() { return Form1::DefaultInstance(); }
-    Form5Controls& consultation() { return Form5::DefaultInstance().c(); }
+    MainWindow& main() { return MainWindow::DefaultInstance(); }
+    ConsultationControls& consultation() { return ConsultationWindow::DefaultInstance().c(); }
 
     QString writeStamp(const QString& name, const QByteArray& bytes = kStampLine,
                        const QString& folder = QString())
@@ -79,22 +79,22 @@ protected:
     }
 
     // "Abrir Runa" with the dialog answering path, or cancelled; the new view, if any.
-    Form1* open(const std::optional<QString>& path)
+    MainWindow* open(const std::optional<QString>& path)
     {
-        const std::size_t before = Form1::openViews().size();
+        const std::size_t before = MainWindow::openViews().size();
         d.dialogs->files.push_back(path);
-        click(main().window(), centreOf(main().c().Label27));
-        const std::vector<Form1*> views = Form1::openViews();
+        click(main().window(), centreOf(main().c().openCommand));
+        const std::vector<MainWindow*> views = MainWindow::openViews();
         return views.size() > before ? views.back() : nullptr;
     }
-    void close(Form1* view) { click(view->window(), centreOf(view->c().Label30)); }
+    void close(MainWindow* view) { click(view->window(), centreOf(view->c().closeCommand)); }
 
     // The one visible photograph, -1 for none, -2 for several.
-    static int visiblePhotograph(Form1& view)
+    static int visiblePhotograph(MainWindow& view)
     {
         int found = -1;
         for (int k = 0; k < 42; ++k) {
-            if (view.c().Image1[std::size_t(k)]->Visible()) {
+            if (view.c().photographs[std::size_t(k)]->Visible()) {
                 found = found == -1 ? k : -2;
             }
         }
@@ -102,8 +102,8 @@ protected:
     }
     bool consultLinksEnabled()
     {
-        return consultation().Label1->isEnabled() && consultation().Label2->isEnabled() &&
-               consultation().Label3->isEnabled();
+        return consultation().consultLink->isEnabled() && consultation().shuffleLink->isEnabled() &&
+               consultation().instruction->isEnabled();
     }
 
     QTemporaryDir stamps;
@@ -135,8 +135,8 @@ TEST(RuneViewTable, OneRowPerStampNameShowingThatSlotsPhotograph)
         ASSERT_GE(firstSlot, 0) << key.toStdString();
         EXPECT_EQ(photographSlot(outcomeIndex), firstSlot) << key.toStdString();
         EXPECT_EQ(outcomeOfStampName(key), outcomeIndex) << key.toStdString();
-        const PictureWindow window = firstSlot == 8    ? PictureWindow::Form6
-                                     : firstSlot == 15 ? PictureWindow::Form7
+        const PictureWindow window = firstSlot == 8    ? PictureWindow::Hagalaz
+                                     : firstSlot == 15 ? PictureWindow::Sowelo
                                                        : PictureWindow::None;
         EXPECT_EQ(outcome(outcomeIndex).window, window) << key.toStdString();
     }
@@ -156,28 +156,29 @@ TEST(RuneViewTable, OwnTextsHaveTheReadingsShapeAndNothingElseIsStored)
                 content::readingText(shown.rune, shown.orientation, language);
             const content::ViewOwnText& own = content::viewOwnText(key, language);
             const std::string where = key.toStdString() + (language == Language::Spanish ? " es" : " pt");
-            if (values.label26 == ViewText::Own) {
+            if (values.readingPanel == ViewText::Own) {
                 const bool thurisazSplit =
                     key == QLatin1String("ThurisazI.Vrd") && language == Language::Spanish;
-                EXPECT_EQ(own.label26.size(), reading.label26.size() + (thurisazSplit ? 1 : 0)) << where;
-                EXPECT_NE(own.label26, reading.label26) << where;
-                for (qsizetype i = 0; i < own.label26.size() && !thurisazSplit; ++i) {
-                    EXPECT_EQ(own.label26[i].isEmpty(), reading.label26[i].trimmed().isEmpty())
+                EXPECT_EQ(own.readingPanel.size(), reading.readingPanel.size() + (thurisazSplit ? 1 : 0))
+                    << where;
+                EXPECT_NE(own.readingPanel, reading.readingPanel) << where;
+                for (qsizetype i = 0; i < own.readingPanel.size() && !thurisazSplit; ++i) {
+                    EXPECT_EQ(own.readingPanel[i].isEmpty(), reading.readingPanel[i].trimmed().isEmpty())
                         << where << " part " << i;
                 }
             } else {
-                EXPECT_TRUE(own.label26.isEmpty()) << where;
+                EXPECT_TRUE(own.readingPanel.isEmpty()) << where;
             }
-            if (values.label25 == ViewText::Own) {
-                EXPECT_EQ(own.label25.size(), 1) << where;
-                EXPECT_NE(own.label25, reading.label25) << where;
+            if (values.advicePanel == ViewText::Own) {
+                EXPECT_EQ(own.advicePanel.size(), 1) << where;
+                EXPECT_NE(own.advicePanel, reading.advicePanel) << where;
             } else {
-                EXPECT_TRUE(own.label25.isEmpty()) << where;
+                EXPECT_TRUE(own.advicePanel.isEmpty()) << where;
             }
         }
     }
     const QStringList thurisaz =
-        content::viewOwnText(QStringLiteral("ThurisazI.Vrd"), Language::Spanish).label26;
+        content::viewOwnText(QStringLiteral("ThurisazI.Vrd"), Language::Spanish).readingPanel;
     ASSERT_EQ(thurisaz.size(), 4);
     EXPECT_EQ(thurisaz[0], QStringLiteral(" Thurisaz: Las espinas..."));
     EXPECT_TRUE(thurisaz[1].startsWith(QStringLiteral("En la posición invertida significa ")));
@@ -194,8 +195,8 @@ struct OpenCase {
     int photograph;  // -1: none of the view's own
     int photographHeight;
     PictureWindow window;
-    int label26Top, label26Height, label25Top, label25Height;
-    Src label26, label25;
+    int readingPanelTop, readingPanelHeight, advicePanelTop, advicePanelHeight;
+    Src readingPanel, advicePanel;
 };
 
 std::ostream& operator<<(std::ostream& out, const OpenCase& c)
@@ -209,27 +210,27 @@ TEST_P(ViewOpenStamp, ShowsTheOutcomeOfTheFilesName)
 {
     const OpenCase& c = GetParam();
     enterProgram();
-    Module1::Espanol = c.language == Language::Spanish ? -1 : 0;
-    Form1* view = open(writeStamp(QString::fromLatin1(c.file)));
+    setLanguage(c.language);
+    MainWindow* view = open(writeStamp(QString::fromLatin1(c.file)));
     ASSERT_NE(view, nullptr);
 
     EXPECT_EQ(visiblePhotograph(*view), c.photograph);
     if (c.photograph >= 0) {
-        EXPECT_EQ(view->c().Image1[std::size_t(c.photograph)]->Height(), c.photographHeight);
-        EXPECT_EQ(view->c().Image1[std::size_t(c.photograph)]->Top(), 0);
+        EXPECT_EQ(view->c().photographs[std::size_t(c.photograph)]->Height(), c.photographHeight);
+        EXPECT_EQ(view->c().photographs[std::size_t(c.photograph)]->Top(), 0);
     }
-    for (const PictureWindow w : {PictureWindow::Form6, PictureWindow::Form7}) {
+    for (const PictureWindow w : {PictureWindow::Hagalaz, PictureWindow::Sowelo}) {
         EXPECT_EQ(pictureWindowShown(w), w == c.window);
     }
-    if (c.window == PictureWindow::Form6) {
-        EXPECT_EQ(Form6::DefaultInstance().Left(), 0);
-        EXPECT_EQ(Form6::DefaultInstance().Top(), 0);
+    if (c.window == PictureWindow::Hagalaz) {
+        EXPECT_EQ(HagalazWindow::DefaultInstance().Left(), 0);
+        EXPECT_EQ(HagalazWindow::DefaultInstance().Top(), 0);
     }
-    const Form1Controls& k = view->c();
-    EXPECT_EQ(k.Label26->Top(), c.label26Top);
-    EXPECT_EQ(k.Label26->Height(), c.label26Height);
-    EXPECT_EQ(k.Label25->Top(), c.label25Top);
-    EXPECT_EQ(k.Label25->Height(), c.label25Height);
+    const MainWindowControls& k = view->c();
+    EXPECT_EQ(k.readingPanel->Top(), c.readingPanelTop);
+    EXPECT_EQ(k.readingPanel->Height(), c.readingPanelHeight);
+    EXPECT_EQ(k.advicePanel->Top(), c.advicePanelTop);
+    EXPECT_EQ(k.advicePanel->Height(), c.advicePanelHeight);
 
     const QString key = QString::fromLatin1(c.file);
     const std::optional<int> shown = outcomeOfStampName(key);
@@ -239,17 +240,17 @@ TEST_P(ViewOpenStamp, ShowsTheOutcomeOfTheFilesName)
         }
         if (src == Src::Own) {
             const content::ViewOwnText& own = content::viewOwnText(key, c.language);
-            return joined(upper ? own.label26 : own.label25);
+            return joined(upper ? own.readingPanel : own.advicePanel);
         }
         const Outcome& o = outcome(shown.value());
         const content::ReadingText& reading = content::readingText(o.rune, o.orientation, c.language);
-        return joined(upper ? reading.label26 : reading.label25);
+        return joined(upper ? reading.readingPanel : reading.advicePanel);
     };
-    EXPECT_EQ(k.Label26->Caption(), expected(c.label26, true));
-    EXPECT_EQ(k.Label25->Caption(), expected(c.label25, false));
-    EXPECT_TRUE(k.Label26->Visible());
-    EXPECT_TRUE(k.Label25->Visible());
-    EXPECT_EQ(k.Label35->Caption(), QStringLiteral("Dia 01/02/2026    Hora: 10:00:00"));
+    EXPECT_EQ(k.readingPanel->Caption(), expected(c.readingPanel, true));
+    EXPECT_EQ(k.advicePanel->Caption(), expected(c.advicePanel, false));
+    EXPECT_TRUE(k.readingPanel->Visible());
+    EXPECT_TRUE(k.advicePanel->Visible());
+    EXPECT_EQ(k.dateLine->Caption(), QStringLiteral("Dia 01/02/2026    Hora: 10:00:00"));
 }
 
 constexpr auto Es = Language::Spanish;
@@ -264,9 +265,9 @@ INSTANTIATE_TEST_SUITE_P(
         OpenCase{"Fehu.Vrd", Pt, 0, 3030, NoWindow, 3100, 5815, 7500, 4500, Src::Own, Src::Own},
         OpenCase{"EhwazI.Vrd", Es, 26, 3165, NoWindow, 3100, 5815, 6600, 4500, Src::Reading, Src::Own},
         OpenCase{"AnsuzI.Vrd", Pt, 24, 3255, NoWindow, 3600, 950, 8000, 4500, Src::Reading, Src::Reading},
-        OpenCase{"Hagalaz.Vrd", Es, -1, 0, PictureWindow::Form6, 400, 5815, 4000, 5700, Src::Reading,
+        OpenCase{"Hagalaz.Vrd", Es, -1, 0, PictureWindow::Hagalaz, 400, 5815, 4000, 5700, Src::Reading,
                  Src::Reading},
-        OpenCase{"Sowelo.Vrd", Pt, -1, 0, PictureWindow::Form7, 800, 5815, 4500, 5800, Src::Own, Src::Own},
+        OpenCase{"Sowelo.Vrd", Pt, -1, 0, PictureWindow::Sowelo, 800, 5815, 4500, 5800, Src::Own, Src::Own},
         // Dagaz keeps its box height in Spanish only.
         OpenCase{"Dagaz.Vrd", Es, 22, 3075, NoWindow, 3600, 5815, 7800, 4500, Src::Reading, Src::Reading},
         OpenCase{"Dagaz.Vrd", Pt, 22, 3030, NoWindow, 3300, 5815, 7400, 5800, Src::Reading, Src::Reading},
@@ -283,18 +284,18 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ViewTest, ThurisazInvertedShowsOnlyTheAdviceOfItsReading)
 {
     enterProgram();
-    Form1* view = open(writeStamp(QStringLiteral("ThurisazI.Vrd")));
+    MainWindow* view = open(writeStamp(QStringLiteral("ThurisazI.Vrd")));
     ASSERT_NE(view, nullptr);
     const content::ReadingText& reading =
         content::readingText(Rune::Thurisaz, Orientation::Inverted, Language::Spanish);
-    EXPECT_EQ(view->c().Label25->Caption(), reading.label25.first());
+    EXPECT_EQ(view->c().advicePanel->Caption(), reading.advicePanel.first());
 }
 
 TEST_F(ViewTest, TakesTheMainWindowsPlace)
 {
     enterProgram();
     const QString path = writeStamp(QStringLiteral("Wunjo.Vrd"));
-    Form1* view = open(path);
+    MainWindow* view = open(path);
     ASSERT_NE(view, nullptr);
 
     const platform::CommonDialogState& dialog = d.dialogs->opened.back();
@@ -302,30 +303,30 @@ TEST_F(ViewTest, TakesTheMainWindowsPlace)
     EXPECT_EQ(dialog.Filter, QStringLiteral("Archivos de Varendil(*.Vrd)|*.Vrd"));
     EXPECT_EQ(dialog.InitDir, programFolder());
     EXPECT_EQ(dialog.Flags, 0x285C0C);
-    EXPECT_EQ(main().NombreArchivo(), path);
+    EXPECT_EQ(main().fileName(), path);
     EXPECT_EQ(main().Caption(), QStringLiteral("Wunjo"));
 
     EXPECT_FALSE(main().Visible());
-    EXPECT_FALSE(main().c().Label27->Visible());
+    EXPECT_FALSE(main().c().openCommand->Visible());
     EXPECT_TRUE(view->Visible());
     EXPECT_EQ(view->Left(), 11000);
     EXPECT_EQ(view->Top(), 0);
-    EXPECT_FALSE(consultation().Label1->isEnabled());
-    EXPECT_FALSE(consultation().Label2->isEnabled());
-    EXPECT_FALSE(consultation().Label3->isEnabled());
+    EXPECT_FALSE(consultation().consultLink->isEnabled());
+    EXPECT_FALSE(consultation().shuffleLink->isEnabled());
+    EXPECT_FALSE(consultation().instruction->isEnabled());
 
-    const Form1Controls& k = view->c();
-    EXPECT_TRUE(k.Label30->Visible());
-    EXPECT_EQ(k.Label30->Caption(), QStringLiteral("Cerrar"));
-    EXPECT_EQ(k.Label30->ForeColor(), kBlack);
-    EXPECT_TRUE(k.Label35->Visible());
-    EXPECT_EQ(k.Label26->Left(), 0);
+    const MainWindowControls& k = view->c();
+    EXPECT_TRUE(k.closeCommand->Visible());
+    EXPECT_EQ(k.closeCommand->Caption(), QStringLiteral("Cerrar"));
+    EXPECT_EQ(k.closeCommand->ForeColor(), kBlack);
+    EXPECT_TRUE(k.dateLine->Visible());
+    EXPECT_EQ(k.readingPanel->Left(), 0);
     for (const QWidget* hidden : std::initializer_list<const QWidget*>{
-             k.Picture1, k.Picture2, k.Label27, k.Label28, k.Label29, k.Label31, k.Label32, k.Label33,
-             k.Label34, k.Label36, k.Label37}) {
+             k.chart, k.banner, k.openCommand, k.diaryCommand, k.saveCommand, k.moreCommand, k.lessCommand,
+             k.drawHint, k.hintPanel, k.storiesCommand, k.exitCommand}) {
         EXPECT_TRUE(hidden->isHidden()) << hidden->metaObject()->className();
     }
-    for (const platform::Image* photograph : k.Image1) {
+    for (const platform::Image* photograph : k.photographs) {
         EXPECT_EQ(photograph->Top(), 0);
     }
 }
@@ -333,10 +334,10 @@ TEST_F(ViewTest, TakesTheMainWindowsPlace)
 TEST_F(ViewTest, PortugueseCloseLabelAndFilter)
 {
     enterProgram();
-    Module1::Espanol = 0;
-    Form1* view = open(writeStamp(QStringLiteral("Isa.Vrd")));
+    setLanguage(Language::Portuguese);
+    MainWindow* view = open(writeStamp(QStringLiteral("Isa.Vrd")));
     ASSERT_NE(view, nullptr);
-    EXPECT_EQ(view->c().Label30->Caption(), QStringLiteral("Fechar"));
+    EXPECT_EQ(view->c().closeCommand->Caption(), QStringLiteral("Fechar"));
     EXPECT_EQ(d.dialogs->opened.back().Filter, QStringLiteral("Arquivos do Varendil(*.Vrd)|*.Vrd"));
 }
 
@@ -355,31 +356,31 @@ TEST_F(ViewTest, CerrarBringsTheMainWindowBackAndClosesTheDiary)
     enterProgram();
     layOutStoneGrid();
     clickStone(1);
-    ASSERT_TRUE(frmEdito1::DefaultInstance().isLoaded());
-    Form1* view = open(writeStamp(QStringLiteral("Hagalaz.Vrd")));
+    ASSERT_TRUE(DiaryEditor::DefaultInstance().isLoaded());
+    MainWindow* view = open(writeStamp(QStringLiteral("Hagalaz.Vrd")));
     ASSERT_NE(view, nullptr);
-    ASSERT_TRUE(pictureWindowShown(PictureWindow::Form6));
+    ASSERT_TRUE(pictureWindowShown(PictureWindow::Hagalaz));
 
     close(view);
     EXPECT_FALSE(view->isLoaded());
-    EXPECT_TRUE(Form1::openViews().empty());
+    EXPECT_TRUE(MainWindow::openViews().empty());
     EXPECT_TRUE(main().Visible());
-    for (const platform::Label* label :
-         {main().c().Label37, main().c().Label36, main().c().Label28, main().c().Label27}) {
+    for (const platform::Label* label : {main().c().exitCommand, main().c().storiesCommand,
+                                         main().c().diaryCommand, main().c().openCommand}) {
         EXPECT_TRUE(label->Visible());
     }
     EXPECT_TRUE(consultLinksEnabled());
-    EXPECT_FALSE(pictureWindowShown(PictureWindow::Form6));
-    EXPECT_FALSE(frmEdito1::DefaultInstance().isLoaded());
-    EXPECT_FALSE(Form5::DefaultInstance().c().Timer1->Enabled());
+    EXPECT_FALSE(pictureWindowShown(PictureWindow::Hagalaz));
+    EXPECT_FALSE(DiaryEditor::DefaultInstance().isLoaded());
+    EXPECT_FALSE(ConsultationWindow::DefaultInstance().c().hintTimer->Enabled());
 }
 
 TEST_F(ViewTest, CerrarLooksLikeALinkOnItsOwnViewOnly)
 {
     enterProgram();
-    Form1* view = open(writeStamp(QStringLiteral("Wunjo.Vrd")));
+    MainWindow* view = open(writeStamp(QStringLiteral("Wunjo.Vrd")));
     ASSERT_NE(view, nullptr);
-    platform::Label* close = view->c().Label30;
+    platform::Label* close = view->c().closeCommand;
     const QPoint at = centreOf(close);
     moveTo(view->window(), at);
     EXPECT_EQ(close->ForeColor(), platform::kRed);
@@ -406,18 +407,18 @@ TEST_F(ViewTest, TwoViewsOpenAndCloseInTurn)
     layOutStoneGrid();
     QTemporaryDir other;
     ASSERT_TRUE(other.isValid());
-    Form1* first = open(writeStamp(QStringLiteral("Fehu.Vrd")));
+    MainWindow* first = open(writeStamp(QStringLiteral("Fehu.Vrd")));
     ASSERT_NE(first, nullptr);
     clickStone(5);
     ASSERT_TRUE(main().Visible());
-    ASSERT_TRUE(main().c().Label27->Visible());
-    Form1* second =
+    ASSERT_TRUE(main().c().openCommand->Visible());
+    MainWindow* second =
         open(writeStamp(QStringLiteral("Fehu.Vrd"), "Dia 03/04/2026    Hora: 09:15:00\r\n", other.path()));
     ASSERT_NE(second, nullptr);
-    EXPECT_EQ(Form1::openViews(), (std::vector<Form1*>{first, second}));
-    EXPECT_EQ(second->c().Label26->Caption(), first->c().Label26->Caption());
-    EXPECT_EQ(first->c().Label35->Caption(), QStringLiteral("Dia 01/02/2026    Hora: 10:00:00"));
-    EXPECT_EQ(second->c().Label35->Caption(), QStringLiteral("Dia 03/04/2026    Hora: 09:15:00"));
+    EXPECT_EQ(MainWindow::openViews(), (std::vector<MainWindow*>{first, second}));
+    EXPECT_EQ(second->c().readingPanel->Caption(), first->c().readingPanel->Caption());
+    EXPECT_EQ(first->c().dateLine->Caption(), QStringLiteral("Dia 01/02/2026    Hora: 10:00:00"));
+    EXPECT_EQ(second->c().dateLine->Caption(), QStringLiteral("Dia 03/04/2026    Hora: 09:15:00"));
 
     close(first);
     EXPECT_FALSE(first->isLoaded());
@@ -425,10 +426,10 @@ TEST_F(ViewTest, TwoViewsOpenAndCloseInTurn)
     EXPECT_TRUE(second->Visible());
     EXPECT_TRUE(main().Visible());
     EXPECT_TRUE(consultLinksEnabled());
-    EXPECT_EQ(Form1::openViews(), std::vector<Form1*>{second});
+    EXPECT_EQ(MainWindow::openViews(), std::vector<MainWindow*>{second});
 
     close(second);
-    EXPECT_TRUE(Form1::openViews().empty());
+    EXPECT_TRUE(MainWindow::openViews().empty());
     EXPECT_TRUE(main().Visible());
 }
 
@@ -439,22 +440,22 @@ TEST_F(ViewTest, CancelAtTheFirstOpenOpensNothing)
     enterProgram();
     EXPECT_EQ(open(std::nullopt), nullptr);
     EXPECT_TRUE(main().Visible());
-    EXPECT_TRUE(main().c().Label27->Visible());
-    EXPECT_TRUE(main().NombreArchivo().isEmpty());
+    EXPECT_TRUE(main().c().openCommand->Visible());
+    EXPECT_TRUE(main().fileName().isEmpty());
     EXPECT_TRUE(consultLinksEnabled());
-    EXPECT_EQ(main().c().Label27->ForeColor(), platform::kBlue);
-    EXPECT_FALSE(main().c().Label27->FontUnderline());
-    EXPECT_FALSE(Form5::DefaultInstance().c().Timer1->Enabled());
+    EXPECT_EQ(main().c().openCommand->ForeColor(), platform::kBlue);
+    EXPECT_FALSE(main().c().openCommand->FontUnderline());
+    EXPECT_FALSE(ConsultationWindow::DefaultInstance().c().hintTimer->Enabled());
 }
 
 TEST_F(ViewTest, CancelAfterAnOpenReopensThatFile)
 {
     enterProgram();
     const QString path = writeStamp(QStringLiteral("Wunjo.Vrd"));
-    Form1* earlier = open(path);
+    MainWindow* earlier = open(path);
     ASSERT_NE(earlier, nullptr);
     close(earlier);
-    Form1* again = open(std::nullopt);
+    MainWindow* again = open(std::nullopt);
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(d.dialogs->opened.back().FileName, path);
     EXPECT_EQ(visiblePhotograph(*again), 7);
@@ -465,13 +466,13 @@ TEST_F(ViewTest, TheOpenDialogProposesTheLastSavedName)
     enterProgram();
     layOutStoneGrid();
     clickStone(0);
-    click(main().window(), centreOf(main().c().Label29));
+    click(main().window(), centreOf(main().c().saveCommand));
     ASSERT_TRUE(QFile::exists(QDir(programFolder()).filePath(QStringLiteral("Fehu.Vrd"))));
 
     // Nothing was ever chosen in the dialog, so a cancel has no title to go on.
     EXPECT_EQ(open(std::nullopt), nullptr);
     EXPECT_EQ(d.dialogs->opened.back().FileName, QStringLiteral("Fehu.Vrd"));
-    EXPECT_TRUE(main().c().Label27->Visible());
+    EXPECT_TRUE(main().c().openCommand->Visible());
 }
 
 // The dialog keeps the title of the file opened before while the save proposes
@@ -480,16 +481,16 @@ TEST_F(ViewTest, CancelAfterOpenAndSaveShowsTheSavedStamp)
 {
     enterProgram();
     layOutStoneGrid();
-    Form1* earlier = open(writeStamp(QStringLiteral("Wunjo.Vrd")));
+    MainWindow* earlier = open(writeStamp(QStringLiteral("Wunjo.Vrd")));
     ASSERT_NE(earlier, nullptr);
     close(earlier);
     clickStone(0);
-    click(main().window(), centreOf(main().c().Label29));
+    click(main().window(), centreOf(main().c().saveCommand));
 
-    Form1* view = open(std::nullopt);
+    MainWindow* view = open(std::nullopt);
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(visiblePhotograph(*view), 0);
-    EXPECT_EQ(view->c().Label35->Caption(), QStringLiteral("Dia 12/12/2026    Hora: 18:21:29"));
+    EXPECT_EQ(view->c().dateLine->Caption(), QStringLiteral("Dia 12/12/2026    Hora: 18:21:29"));
 }
 
 struct RefusedCase {
@@ -509,7 +510,7 @@ TEST_P(ViewRefusedFile, OpensNoViewAndChangesNothing)
     enterProgram();
     EXPECT_EQ(open(GetParam().choose(stamps.path())), nullptr);
     EXPECT_TRUE(main().Visible());
-    EXPECT_TRUE(main().c().Label27->Visible());
+    EXPECT_TRUE(main().c().openCommand->Visible());
     EXPECT_TRUE(consultLinksEnabled());
     EXPECT_TRUE(d.messageBox->shown.empty());
 }
@@ -610,15 +611,15 @@ TEST_P(ViewOddName, OpensAViewNamedAfterTheFile)
 {
     enterProgram();
     const QString name = GetParam().name;
-    Form1* view = open(writeStamp(name));
+    MainWindow* view = open(writeStamp(name));
     ASSERT_NE(view, nullptr);
-    EXPECT_EQ(view->c().Label35->Caption(), QStringLiteral("Dia 01/02/2026    Hora: 10:00:00"));
+    EXPECT_EQ(view->c().dateLine->Caption(), QStringLiteral("Dia 01/02/2026    Hora: 10:00:00"));
     EXPECT_EQ(main().Caption(), name.left(name.size() - 4));
     EXPECT_EQ(visiblePhotograph(*view), GetParam().photograph);
     EXPECT_TRUE(d.messageBox->shown.empty());
     EXPECT_FALSE(view->window()->grab().isNull());
     close(view);
-    EXPECT_TRUE(Form1::openViews().empty());
+    EXPECT_TRUE(MainWindow::openViews().empty());
     EXPECT_TRUE(main().Visible());
 }
 
@@ -641,10 +642,10 @@ TEST_F(ViewTest, ALinkToARealStampShowsTheOutcomeOfTheLinksName)
     const QString target = writeStamp(QStringLiteral("copia.txt"));
     const QString path = QDir(stamps.path()).filePath(QStringLiteral("Uruz.Vrd"));
     ASSERT_EQ(::symlink(QFile::encodeName(target).constData(), QFile::encodeName(path).constData()), 0);
-    Form1* view = open(path);
+    MainWindow* view = open(path);
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(visiblePhotograph(*view), 1);
-    EXPECT_EQ(view->c().Label35->Caption(), QStringLiteral("Dia 01/02/2026    Hora: 10:00:00"));
+    EXPECT_EQ(view->c().dateLine->Caption(), QStringLiteral("Dia 01/02/2026    Hora: 10:00:00"));
     close(view);
 }
 
@@ -671,10 +672,10 @@ TEST_F(ViewTest, BadStampContentsGiveASaneDateLineFromTheFirstFourKilobytes)
          QStringLiteral("Dia sábado    Hora: 10:00")},
     };
     for (const BadStamp& c : cases) {
-        Form1* view = open(writeStamp(QStringLiteral("Kenaz.Vrd"), c.bytes));
+        MainWindow* view = open(writeStamp(QStringLiteral("Kenaz.Vrd"), c.bytes));
         ASSERT_NE(view, nullptr) << c.what;
-        EXPECT_EQ(view->c().Label35->Caption(), c.line) << c.what;
-        EXPECT_TRUE(view->c().Label35->Visible()) << c.what;
+        EXPECT_EQ(view->c().dateLine->Caption(), c.line) << c.what;
+        EXPECT_TRUE(view->c().dateLine->Visible()) << c.what;
         close(view);
     }
     ASSERT_FALSE(files->heads.empty());

@@ -1,11 +1,11 @@
 #include <QLabel>
 
-#include "consultation/form5.h"
+#include "consultation/consultation_window.h"
 #include "fixture.h"
-#include "main_window/form1.h"
+#include "main_window/main_window.h"
 #include "platform/controls.h"
 #include "platform/screen_fit.h"
-#include "welcome/frm_about.h"
+#include "welcome/welcome_window.h"
 
 namespace varendil::testing {
 namespace {
@@ -52,13 +52,14 @@ TEST_P(SmallScreenTest, EveryCommandLabelLiesInsideTheFreePartOfTheScreen)
     d.screen->available = area();
     startProgram();
     expectCommandsInside("welcome");
-    click(frmAbout::DefaultInstance().window(), centreOf(frmAbout::DefaultInstance().c().Label1));
+    click(WelcomeWindow::DefaultInstance().window(),
+          centreOf(WelcomeWindow::DefaultInstance().c().enterLink));
     expectCommandsInside("main window");
-    Form5& consultation = Form5::DefaultInstance();
-    click(consultation.window(), centreOf(consultation.c().Label1));
+    ConsultationWindow& consultation = ConsultationWindow::DefaultInstance();
+    click(consultation.window(), centreOf(consultation.c().consultLink));
     drawAlone(0);
-    Form1& main = Form1::DefaultInstance();
-    click(main.window(), centreOf(main.c().Label31));
+    MainWindow& main = MainWindow::DefaultInstance();
+    click(main.window(), centreOf(main.c().moreCommand));
     expectCommandsInside("long reading");
 }
 

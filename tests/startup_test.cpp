@@ -1,9 +1,9 @@
-#include "app/module1.h"
-#include "consultation/form5.h"
+#include "app/app.h"
+#include "consultation/consultation_window.h"
 #include "content/captions.h"
 #include "fixture.h"
-#include "main_window/form1.h"
-#include "welcome/frm_about.h"
+#include "main_window/main_window.h"
+#include "welcome/welcome_window.h"
 
 namespace varendil::testing {
 namespace {
@@ -15,8 +15,8 @@ class StartupTest : public ProgramTest {};
 TEST_F(StartupTest, MainLeavesBothWindowsLoadedHiddenAndPlacedWithThePortugueseHint)
 {
     startProgram();
-    Form1& main = Form1::DefaultInstance();
-    Form5& consultation = Form5::DefaultInstance();
+    MainWindow& main = MainWindow::DefaultInstance();
+    ConsultationWindow& consultation = ConsultationWindow::DefaultInstance();
     ASSERT_TRUE(main.isLoaded());
     ASSERT_TRUE(consultation.isLoaded());
     EXPECT_FALSE(main.isShownWithoutLoading());
@@ -24,27 +24,27 @@ TEST_F(StartupTest, MainLeavesBothWindowsLoadedHiddenAndPlacedWithThePortugueseH
     EXPECT_EQ(main.Left(), 11000);
     EXPECT_EQ(main.Top(), 0);
     EXPECT_EQ(consultation.Left(), 0);
-    EXPECT_EQ(main.c().Label34->Top(), 5700);
-    EXPECT_TRUE(main.c().Label34->Visible());
-    EXPECT_EQ(main.c().Label34->Caption(), QStringLiteral("Cilck ou manter apertado o botão do Mouse "));
-    EXPECT_EQ(main.c().Label26->Left(), 0);
-    EXPECT_TRUE(main.c().Picture2->Visible());
+    EXPECT_EQ(main.c().hintPanel->Top(), 5700);
+    EXPECT_TRUE(main.c().hintPanel->Visible());
+    EXPECT_EQ(main.c().hintPanel->Caption(), QStringLiteral("Cilck ou manter apertado o botão do Mouse "));
+    EXPECT_EQ(main.c().readingPanel->Left(), 0);
+    EXPECT_TRUE(main.c().banner->Visible());
     // The main window loaded while the language was still Portuguese.
-    EXPECT_EQ(main.c().Label31->Caption(), QStringLiteral("Sepa mais..."));
-    EXPECT_TRUE(frmAbout::DefaultInstance().isShownWithoutLoading());
-    EXPECT_EQ(Module1::Espanol, -1);
+    EXPECT_EQ(main.c().moreCommand->Caption(), QStringLiteral("Sepa mais..."));
+    EXPECT_TRUE(WelcomeWindow::DefaultInstance().isShownWithoutLoading());
+    EXPECT_EQ(currentLanguage(), Language::Spanish);
 }
 
 TEST_F(StartupTest, WelcomeWindowIsCentredWithItsSpanishCaptions)
 {
     startProgram();
-    frmAbout& about = frmAbout::DefaultInstance();
+    WelcomeWindow& about = WelcomeWindow::DefaultInstance();
     EXPECT_EQ(about.Left(), d.screen->width / 2 - 11385 / 2);
     EXPECT_EQ(about.Top(), d.screen->height / 2 - 5640 / 2);
     EXPECT_EQ(about.Caption(), QStringLiteral("          Gracias..."));
-    EXPECT_EQ(about.c().Label1->Caption(), QStringLiteral("Entrar"));
-    EXPECT_EQ(about.c().Label6->Caption(), QStringLiteral("Português"));
-    EXPECT_TRUE(about.c().Label2->Caption().startsWith(
+    EXPECT_EQ(about.c().enterLink->Caption(), QStringLiteral("Entrar"));
+    EXPECT_EQ(about.c().portugueseLink->Caption(), QStringLiteral("Português"));
+    EXPECT_TRUE(about.c().authorLines->Caption().startsWith(
         QStringLiteral("Software: Varendil con Runas.exe, (32 bits)\n")));
 }
 
@@ -55,10 +55,10 @@ class WelcomeEntryTest : public ProgramTest, public ::testing::WithParamInterfac
 TEST_P(WelcomeEntryTest, EveryEntryRunsTheUnloadStepsOnce)
 {
     startProgram();
-    frmAbout& about = frmAbout::DefaultInstance();
+    WelcomeWindow& about = WelcomeWindow::DefaultInstance();
     switch (GetParam()) {
         case Entry::Entrar:
-            click(about.window(), centreOf(about.c().Label1));
+            click(about.window(), centreOf(about.c().enterLink));
             break;
         case Entry::FortyFiveSeconds:
             advance(44999);
@@ -70,13 +70,13 @@ TEST_P(WelcomeEntryTest, EveryEntryRunsTheUnloadStepsOnce)
             break;
     }
     EXPECT_FALSE(about.isLoaded());
-    Form1& main = Form1::DefaultInstance();
+    MainWindow& main = MainWindow::DefaultInstance();
     EXPECT_TRUE(main.isShownWithoutLoading());
-    EXPECT_TRUE(Form5::DefaultInstance().isShownWithoutLoading());
-    EXPECT_EQ(main.c().Label34->Caption(), QStringLiteral("Click o mantener pulsado  sobre alguna Runa"));
-    EXPECT_TRUE(main.c().Picture2->Visible());
-    EXPECT_TRUE(main.c().Picture1->Visible());
-    EXPECT_FALSE(main.c().Label29->Visible());
+    EXPECT_TRUE(ConsultationWindow::DefaultInstance().isShownWithoutLoading());
+    EXPECT_EQ(main.c().hintPanel->Caption(), QStringLiteral("Click o mantener pulsado  sobre alguna Runa"));
+    EXPECT_TRUE(main.c().banner->Visible());
+    EXPECT_TRUE(main.c().chart->Visible());
+    EXPECT_FALSE(main.c().saveCommand->Visible());
     EXPECT_EQ(d.program->quitCalls, 0);
     // Showing the main window activated it, and its request to unload the
     // welcome window again found nothing to do.
@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(Entries, WelcomeEntryTest,
 TEST_F(StartupTest, EntrarBlinksBlueAndBlackEveryHalfSecond)
 {
     startProgram();
-    Label* entrar = frmAbout::DefaultInstance().c().Label1;
+    Label* entrar = WelcomeWindow::DefaultInstance().c().enterLink;
     EXPECT_EQ(entrar->ForeColor(), kSysWindowText);
     advance(500);
     EXPECT_EQ(entrar->ForeColor(), kBlue);
@@ -113,31 +113,31 @@ TEST_F(StartupTest, EntrarBlinksBlueAndBlackEveryHalfSecond)
 TEST_F(StartupTest, PointerColoursOnTheWelcomeWindow)
 {
     startProgram();
-    frmAbout& about = frmAbout::DefaultInstance();
+    WelcomeWindow& about = WelcomeWindow::DefaultInstance();
     QWidget* w = about.window();
-    moveTo(w, centreOf(about.c().Label1));
-    EXPECT_EQ(about.c().Label1->ForeColor(), kRed);
-    EXPECT_TRUE(about.c().Label1->FontUnderline());
+    moveTo(w, centreOf(about.c().enterLink));
+    EXPECT_EQ(about.c().enterLink->ForeColor(), kRed);
+    EXPECT_TRUE(about.c().enterLink->FontUnderline());
     advance(500);
-    EXPECT_TRUE(about.c().Label1->FontUnderline()) << "the blink changes only the colour";
-    moveTo(w, centreOf(about.c().Label7));
-    EXPECT_EQ(about.c().Label7->ForeColor(), kBlue);
-    EXPECT_TRUE(about.c().Label7->FontUnderline());
+    EXPECT_TRUE(about.c().enterLink->FontUnderline()) << "the blink changes only the colour";
+    moveTo(w, centreOf(about.c().webAddress));
+    EXPECT_EQ(about.c().webAddress->ForeColor(), kBlue);
+    EXPECT_TRUE(about.c().webAddress->FontUnderline());
     moveTo(w, twipsPoint(9000, 600));
-    for (Label* l : {about.c().Label1, about.c().Label5, about.c().Label6}) {
+    for (Label* l : {about.c().enterLink, about.c().spanishLink, about.c().portugueseLink}) {
         EXPECT_EQ(l->ForeColor(), kBlue);
         EXPECT_FALSE(l->FontUnderline());
     }
-    EXPECT_TRUE(about.c().Label7->FontUnderline());
-    moveTo(w, centreOf(about.c().Label3));
-    EXPECT_EQ(about.c().Label1->ForeColor(), kBlue) << "the title has no pointer effect";
+    EXPECT_TRUE(about.c().webAddress->FontUnderline());
+    moveTo(w, centreOf(about.c().title));
+    EXPECT_EQ(about.c().enterLink->ForeColor(), kBlue) << "the title has no pointer effect";
 }
 
 TEST_F(StartupTest, WebLinkOpensTheAddressThroughTheShell)
 {
     startProgram();
-    frmAbout& about = frmAbout::DefaultInstance();
-    click(about.window(), centreOf(about.c().Label7));
+    WelcomeWindow& about = WelcomeWindow::DefaultInstance();
+    click(about.window(), centreOf(about.c().webAddress));
     ASSERT_EQ(d.shell->opened.size(), 1u);
     EXPECT_EQ(d.shell->opened[0], captions::kWebAddress);
     EXPECT_TRUE(about.isLoaded());
@@ -146,9 +146,9 @@ TEST_F(StartupTest, WebLinkOpensTheAddressThroughTheShell)
 TEST_F(StartupTest, ReturningToTheWelcomeWindowIsNoActivation)
 {
     startProgram();
-    Module1::Espanol = 0;
-    frmAbout::DefaultInstance().Show();
-    EXPECT_EQ(Module1::Espanol, 0);
+    setLanguage(Language::Portuguese);
+    WelcomeWindow::DefaultInstance().Show();
+    EXPECT_EQ(currentLanguage(), Language::Portuguese);
 }
 
 }  // namespace

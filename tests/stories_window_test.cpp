@@ -4,11 +4,11 @@
 #include <QFileInfo>
 #include <QTest>
 
-#include "app/module1.h"
-#include "consultation/form5.h"
-#include "editor/frm_edito1.h"
+#include "app/app.h"
+#include "consultation/consultation_window.h"
+#include "editor/diary_editor.h"
 #include "fixture.h"
-#include "main_window/form1.h"
+#include "main_window/main_window.h"
 #include "main_window/picture_windows.h"
 #include "stories/stories_window.h"
 
@@ -32,7 +32,7 @@ protected:
         writeFile(QStringLiteral("TIPOFDAY.TXT"), bytes);
         writeFile(QStringLiteral("TIPOPORT.TXT"), bytes);
     }
-    static QString story(StoriesWindow& w) { return w.c().Text2->Text(); }
+    static QString story(StoriesWindow& w) { return w.c().storyText->Text(); }
     static void clickLabel(StoriesWindow& w, Label* label)
     {
         w.Show();
@@ -46,9 +46,9 @@ protected:
     StoriesWindow& window()
     {
         if (GetParam()) {
-            return frmTip::DefaultInstance();
+            return SpanishStoriesWindow::DefaultInstance();
         }
-        return frmTop::DefaultInstance();
+        return PortugueseStoriesWindow::DefaultInstance();
     }
 };
 
@@ -56,7 +56,7 @@ TEST_P(EachStoriesWindow, ThreeStoriesComeRoundByTicks)
 {
     writeBoth(kThreeStories);
     StoriesWindow& w = window();
-    w.c().Timer1->setEnabled(true);
+    w.c().storyTimer->setEnabled(true);
     EXPECT_EQ(story(w), QStringLiteral("First tale"));
     for (const char* expected : {"Second tale", "Third tale", "First tale", "Second tale"}) {
         advance(39999);
@@ -70,7 +70,7 @@ TEST_P(EachStoriesWindow, ThreeStoriesComeRoundByTheNextStoryLink)
     writeBoth(kThreeStories);
     StoriesWindow& w = window();
     for (const char* expected : {"Second tale", "Third tale", "First tale"}) {
-        clickLabel(w, w.c().Label3);
+        clickLabel(w, w.c().nextStoryLink);
         EXPECT_EQ(story(w), QString::fromLatin1(expected));
     }
 }
@@ -79,7 +79,7 @@ TEST_P(EachStoriesWindow, AReloadGoesOnAfterTheStoryOnDisplay)
 {
     writeBoth(kThreeStories);
     StoriesWindow& w = window();
-    clickLabel(w, w.c().Label3);
+    clickLabel(w, w.c().nextStoryLink);
     ASSERT_EQ(story(w), QStringLiteral("Second tale"));
     w.Unload();
     EXPECT_EQ(story(w), QStringLiteral("Third tale"));
@@ -89,7 +89,7 @@ TEST_P(EachStoriesWindow, AFinalLineEndGivesNoEmptyStory)
 {
     writeBoth(kThreeStories);
     window().Load();
-    EXPECT_EQ(window().TipCollection().all(),
+    EXPECT_EQ(window().storiesFile().all(),
               (QStringList{QStringLiteral("First tale"), QStringLiteral("Second tale"),
                            QStringLiteral("Third tale")}));
 }
@@ -102,14 +102,14 @@ TEST_P(EachStoriesWindow, ManyReloadsKeepOneEntryPerLine)
         w.Load();
         w.Unload();
     }
-    EXPECT_EQ(w.TipCollection().size(), 3);
-    EXPECT_EQ(w.CurrentTipIndex(), 40 % 3);
+    EXPECT_EQ(w.storiesFile().size(), 3);
+    EXPECT_EQ(w.currentStory(), 40 % 3);
 }
 
 TEST_P(EachStoriesWindow, AStoryIsReadOnlyOnTheScreen)
 {
     writeBoth(kThreeStories);
-    EXPECT_TRUE(window().c().Text2->isReadOnly());
+    EXPECT_TRUE(window().c().storyText->isReadOnly());
 }
 
 // The desktop's close used to run "Salir": it unloaded the editor too and asked
@@ -117,11 +117,11 @@ TEST_P(EachStoriesWindow, AStoryIsReadOnlyOnTheScreen)
 TEST_P(EachStoriesWindow, DesktopCloseNoLongerTakesTheEditorAlong)
 {
     writeBoth(kThreeStories);
-    frmEdito1& editor = frmEdito1::DefaultInstance();
+    DiaryEditor& editor = DiaryEditor::DefaultInstance();
     editor.Show();
-    editor.c().txtEdit->setFocus();
-    QTest::keyClicks(editor.c().txtEdit, QStringLiteral("my words"));
-    Form1::DefaultInstance().c().Label36->setVisible(false);
+    editor.c().editBox->setFocus();
+    QTest::keyClicks(editor.c().editBox, QStringLiteral("my words"));
+    MainWindow::DefaultInstance().c().storiesCommand->setVisible(false);
     StoriesWindow& w = window();
     w.Show();
     d.messageBox->shown.clear();
@@ -130,30 +130,31 @@ TEST_P(EachStoriesWindow, DesktopCloseNoLongerTakesTheEditorAlong)
     EXPECT_TRUE(d.messageBox->shown.empty());
     ASSERT_TRUE(editor.isLoaded());
     EXPECT_TRUE(editor.isShownWithoutLoading());
-    EXPECT_EQ(editor.c().txtEdit->Text(), QStringLiteral("my words"));
+    EXPECT_EQ(editor.c().editBox->Text(), QStringLiteral("my words"));
     EXPECT_TRUE(editor.hasUnsavedEdits());
-    EXPECT_TRUE(Form1::DefaultInstance().c().Label36->Visible());
+    EXPECT_TRUE(MainWindow::DefaultInstance().c().storiesCommand->Visible());
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, EachStoriesWindow, ::testing::Values(true, false),
-                         [](const auto& param) { return param.param ? "frmTip" : "frmTop"; });
+INSTANTIATE_TEST_SUITE_P(Windows, EachStoriesWindow, ::testing::Values(true, false), [](const auto& param) {
+    return param.param ? "spanishStoriesWindow" : "portugueseStoriesWindow";
+});
 
 TEST_F(StoriesTest, AnEmptyFileLeavesTheDesignTextAndWritesNoMessage)
 {
     writeBoth(QByteArray());
-    EXPECT_EQ(story(frmTip::DefaultInstance()), QString());
-    EXPECT_EQ(story(frmTop::DefaultInstance()), QStringLiteral("Text2"));
+    EXPECT_EQ(story(SpanishStoriesWindow::DefaultInstance()), QString());
+    EXPECT_EQ(story(PortugueseStoriesWindow::DefaultInstance()), QStringLiteral("Text2"));
     advance(40000);
-    EXPECT_EQ(story(frmTop::DefaultInstance()), QStringLiteral("Text2"));
+    EXPECT_EQ(story(PortugueseStoriesWindow::DefaultInstance()), QStringLiteral("Text2"));
 }
 
 TEST_F(StoriesTest, AMissingFileGivesEachWindowItsOwnMessage)
 {
-    EXPECT_EQ(story(frmTip::DefaultInstance()),
+    EXPECT_EQ(story(SpanishStoriesWindow::DefaultInstance()),
               QStringLiteral(
                   "Sabe que TIPOFDAY.TXT la fila no fue encontrada? \r\n\r\nBusque un texto TIPOFDAY.TXT "
                   "llamado TIPOFDAY.TXT . Entonces coloquelo en el directorio de la aplicación. "));
-    EXPECT_EQ(story(frmTop::DefaultInstance()),
+    EXPECT_EQ(story(PortugueseStoriesWindow::DefaultInstance()),
               QStringLiteral(
                   "That the TIPOPORT.TXT file was not found? \r\n\r\nCreate a text file named TIPOPORT.TXT "
                   "using NotePad with 1 tip per line. Then place it in the same directory as the "
@@ -163,7 +164,7 @@ TEST_F(StoriesTest, AMissingFileGivesEachWindowItsOwnMessage)
 TEST_F(StoriesTest, AfterAMissingFileTheNextTickGoesOnWithTheEarlierReading)
 {
     writeBoth(kThreeStories);
-    frmTop& w = frmTop::DefaultInstance();
+    PortugueseStoriesWindow& w = PortugueseStoriesWindow::DefaultInstance();
     w.Load();
     w.Unload();
     ASSERT_TRUE(QFile::remove(programFolder() + QStringLiteral("/TIPOPORT.TXT")));
@@ -180,22 +181,22 @@ TEST_F(StoriesTest, TheInstalledCopyIsFoundWhenTheProgramFolderHasNone)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("Installed tale\r\n");
     file.close();
-    EXPECT_EQ(story(frmTop::DefaultInstance()), QStringLiteral("Installed tale"));
+    EXPECT_EQ(story(PortugueseStoriesWindow::DefaultInstance()), QStringLiteral("Installed tale"));
 }
 
 TEST_F(StoriesTest, TheShippedFilesTellTheSameStoriesInBothWindows)
 {
     const QString shipped = QStringLiteral(VARENDIL_SHIPPED_DIR);
     d = doubles::installDoubles(programFolder(), shipped);
-    frmTip::DefaultInstance().Load();
-    frmTop::DefaultInstance().Load();
-    const QStringList spanish = frmTip::DefaultInstance().TipCollection().all();
+    SpanishStoriesWindow::DefaultInstance().Load();
+    PortugueseStoriesWindow::DefaultInstance().Load();
+    const QStringList spanish = SpanishStoriesWindow::DefaultInstance().storiesFile().all();
     EXPECT_GE(spanish.size(), 30);
-    EXPECT_EQ(frmTop::DefaultInstance().TipCollection().size(), spanish.size());
+    EXPECT_EQ(PortugueseStoriesWindow::DefaultInstance().storiesFile().size(), spanish.size());
     for (const QString& story : spanish) {
         EXPECT_FALSE(story.isEmpty());
     }
-    EXPECT_EQ(story(frmTip::DefaultInstance()), spanish.first());
+    EXPECT_EQ(story(SpanishStoriesWindow::DefaultInstance()), spanish.first());
 }
 
 // Found when the window looks for it, gone when it reads it: the read fails on
@@ -208,21 +209,22 @@ TEST_F(StoriesTest, AFileThatCannotBeReadCountsAsMissing)
         read.push_back(path);
         QFile::remove(path);
     };
-    EXPECT_TRUE(story(frmTip::DefaultInstance()).startsWith(QStringLiteral("Sabe que TIPOFDAY.TXT")));
-    EXPECT_TRUE(frmTip::DefaultInstance().TipCollection().isEmpty());
+    EXPECT_TRUE(
+        story(SpanishStoriesWindow::DefaultInstance()).startsWith(QStringLiteral("Sabe que TIPOFDAY.TXT")));
+    EXPECT_TRUE(SpanishStoriesWindow::DefaultInstance().storiesFile().isEmpty());
     EXPECT_EQ(read, std::vector<QString>{programFolder() + QStringLiteral("/TIPOFDAY.TXT")});
 }
 
 TEST_F(StoriesTest, LoadTipsRefusesAnEmptyPathOrOneItCannotReadAndKeepsItsStories)
 {
     writeBoth(kThreeStories);
-    frmTop& w = frmTop::DefaultInstance();
+    PortugueseStoriesWindow& w = PortugueseStoriesWindow::DefaultInstance();
     w.Load();
-    EXPECT_FALSE(w.LoadTips(QString()));
-    EXPECT_FALSE(w.LoadTips(programFolder()));
-    EXPECT_FALSE(w.LoadTips(programFolder() + QStringLiteral("/NOSUCH.TXT")));
-    EXPECT_EQ(w.TipCollection().size(), 3);
-    EXPECT_EQ(w.CurrentTipIndex(), 1);
+    EXPECT_FALSE(w.loadStoriesFile(QString()));
+    EXPECT_FALSE(w.loadStoriesFile(programFolder()));
+    EXPECT_FALSE(w.loadStoriesFile(programFolder() + QStringLiteral("/NOSUCH.TXT")));
+    EXPECT_EQ(w.storiesFile().size(), 3);
+    EXPECT_EQ(w.currentStory(), 1);
     EXPECT_EQ(story(w), QStringLiteral("First tale"));
 }
 
@@ -230,31 +232,31 @@ TEST_F(StoriesTest, SettingAtZeroLoadsNoStoriesAndWritesNoMessage)
 {
     writeBoth(kThreeStories);
     d.settings->values[QStringLiteral("Opción/Mostrar todos los relatos")] = QStringLiteral("0");
-    EXPECT_EQ(story(frmTop::DefaultInstance()), QStringLiteral("Text2"));
-    EXPECT_TRUE(frmTop::DefaultInstance().TipCollection().isEmpty());
+    EXPECT_EQ(story(PortugueseStoriesWindow::DefaultInstance()), QStringLiteral("Text2"));
+    EXPECT_TRUE(PortugueseStoriesWindow::DefaultInstance().storiesFile().isEmpty());
     d.settings->values.clear();
-    EXPECT_EQ(story(frmTip::DefaultInstance()), QStringLiteral("First tale"));
+    EXPECT_EQ(story(SpanishStoriesWindow::DefaultInstance()), QStringLiteral("First tale"));
 }
 
 TEST_F(StoriesTest, ASettingThatIsNoNumberCountsAsOne)
 {
     writeBoth(kThreeStories);
     d.settings->values[QStringLiteral("Opción/Mostrar todos los relatos")] = QStringLiteral("todos");
-    EXPECT_EQ(story(frmTop::DefaultInstance()), QStringLiteral("First tale"));
+    EXPECT_EQ(story(PortugueseStoriesWindow::DefaultInstance()), QStringLiteral("First tale"));
 }
 
 TEST_F(StoriesTest, TheNextStoryLinkStopsTheTimerAndAPointerMoveStartsItAgain)
 {
     writeBoth(kThreeStories);
-    frmTop& w = frmTop::DefaultInstance();
-    clickLabel(w, w.c().Label3);
+    PortugueseStoriesWindow& w = PortugueseStoriesWindow::DefaultInstance();
+    clickLabel(w, w.c().nextStoryLink);
     ASSERT_EQ(story(w), QStringLiteral("Second tale"));
-    EXPECT_FALSE(w.c().Timer1->Enabled());
+    EXPECT_FALSE(w.c().storyTimer->Enabled());
     advance(120000);
     EXPECT_EQ(story(w), QStringLiteral("Second tale"));
 
     moveTo(w.window(), twipsPoint(10500, 11000));
-    EXPECT_TRUE(w.c().Timer1->Enabled());
+    EXPECT_TRUE(w.c().storyTimer->Enabled());
     advance(39999);
     EXPECT_EQ(story(w), QStringLiteral("Second tale"));
     // Moving on keeps the running countdown.
@@ -266,26 +268,27 @@ TEST_F(StoriesTest, TheNextStoryLinkStopsTheTimerAndAPointerMoveStartsItAgain)
 TEST_F(StoriesTest, TheSpanishTimerStartsStoppedTheConsultationBackgroundStartsBoth)
 {
     writeBoth(kThreeStories);
-    Form5& consultation = Form5::DefaultInstance();
+    ConsultationWindow& consultation = ConsultationWindow::DefaultInstance();
     consultation.Show();
-    EXPECT_FALSE(frmTip::DefaultInstance().c().Timer1->Enabled());
+    EXPECT_FALSE(SpanishStoriesWindow::DefaultInstance().c().storyTimer->Enabled());
     moveTo(consultation.window(), twipsPoint(300, 300));
-    EXPECT_TRUE(frmTip::DefaultInstance().c().Timer1->Enabled());
-    EXPECT_TRUE(frmTop::DefaultInstance().c().Timer1->Enabled());
+    EXPECT_TRUE(SpanishStoriesWindow::DefaultInstance().c().storyTimer->Enabled());
+    EXPECT_TRUE(PortugueseStoriesWindow::DefaultInstance().c().storyTimer->Enabled());
 }
 
 TEST_F(StoriesTest, PressingTheNextStoryLinkColoursItByWindow)
 {
     writeBoth(kThreeStories);
-    for (StoriesWindow* w : {static_cast<StoriesWindow*>(&frmTip::DefaultInstance()),
-                             static_cast<StoriesWindow*>(&frmTop::DefaultInstance())}) {
+    for (StoriesWindow* w : {static_cast<StoriesWindow*>(&SpanishStoriesWindow::DefaultInstance()),
+                             static_cast<StoriesWindow*>(&PortugueseStoriesWindow::DefaultInstance())}) {
         w->Show();
-        press(w->window(), centreOf(w->c().Label3));
-        EXPECT_EQ(w->c().Label3->ForeColor(), w == &frmTip::DefaultInstance() ? kBlue : kRed);
-        EXPECT_TRUE(w->c().Label3->FontUnderline());
-        release(w->window(), centreOf(w->c().Label3));
-        EXPECT_EQ(w->c().Label3->ForeColor(), kBlue);
-        EXPECT_FALSE(w->c().Label3->FontUnderline());
+        press(w->window(), centreOf(w->c().nextStoryLink));
+        EXPECT_EQ(w->c().nextStoryLink->ForeColor(),
+                  w == &SpanishStoriesWindow::DefaultInstance() ? kBlue : kRed);
+        EXPECT_TRUE(w->c().nextStoryLink->FontUnderline());
+        release(w->window(), centreOf(w->c().nextStoryLink));
+        EXPECT_EQ(w->c().nextStoryLink->ForeColor(), kBlue);
+        EXPECT_FALSE(w->c().nextStoryLink->FontUnderline());
     }
 }
 
@@ -293,17 +296,17 @@ TEST_F(StoriesTest, TheBlinkLoadsBothWindowsHiddenAndTheListDoesNotGrow)
 {
     writeBoth(kThreeStories);
     startProgram();
-    EXPECT_FALSE(frmTip::DefaultInstance().isLoaded());
+    EXPECT_FALSE(SpanishStoriesWindow::DefaultInstance().isLoaded());
     advance(300);
-    EXPECT_TRUE(frmTip::DefaultInstance().isLoaded());
-    EXPECT_TRUE(frmTop::DefaultInstance().isLoaded());
-    EXPECT_FALSE(frmTip::DefaultInstance().isShownWithoutLoading());
-    EXPECT_FALSE(frmTop::DefaultInstance().isShownWithoutLoading());
-    EXPECT_EQ(frmTop::DefaultInstance().c().Label6->ForeColor(), kBlack);
+    EXPECT_TRUE(SpanishStoriesWindow::DefaultInstance().isLoaded());
+    EXPECT_TRUE(PortugueseStoriesWindow::DefaultInstance().isLoaded());
+    EXPECT_FALSE(SpanishStoriesWindow::DefaultInstance().isShownWithoutLoading());
+    EXPECT_FALSE(PortugueseStoriesWindow::DefaultInstance().isShownWithoutLoading());
+    EXPECT_EQ(PortugueseStoriesWindow::DefaultInstance().c().shuffleLink->ForeColor(), kBlack);
     advance(200);
-    EXPECT_EQ(frmTop::DefaultInstance().c().Label6->ForeColor(), kBlue);
+    EXPECT_EQ(PortugueseStoriesWindow::DefaultInstance().c().shuffleLink->ForeColor(), kBlue);
     startProgram();
-    EXPECT_EQ(Form5::BlinkingLabels().size(), 10U);
+    EXPECT_EQ(ConsultationWindow::BlinkingLabels().size(), 10U);
 }
 
 TEST_F(StoriesTest, TheConsultLinkUnloadsBothWindowsAndTheNextBlinkLoadsThemAgain)
@@ -311,41 +314,41 @@ TEST_F(StoriesTest, TheConsultLinkUnloadsBothWindowsAndTheNextBlinkLoadsThemAgai
     writeBoth(kThreeStories);
     enterProgram();
     advance(300);
-    ASSERT_TRUE(frmTip::DefaultInstance().isLoaded());
-    Form5& consultation = Form5::DefaultInstance();
-    click(consultation.window(), centreOf(consultation.c().Label1));
-    EXPECT_FALSE(frmTip::DefaultInstance().isLoaded());
-    EXPECT_FALSE(frmTop::DefaultInstance().isLoaded());
+    ASSERT_TRUE(SpanishStoriesWindow::DefaultInstance().isLoaded());
+    ConsultationWindow& consultation = ConsultationWindow::DefaultInstance();
+    click(consultation.window(), centreOf(consultation.c().consultLink));
+    EXPECT_FALSE(SpanishStoriesWindow::DefaultInstance().isLoaded());
+    EXPECT_FALSE(PortugueseStoriesWindow::DefaultInstance().isLoaded());
 }
 
 TEST_F(StoriesTest, OpenRuneUnloadsBothWindowsFirst)
 {
     writeBoth(kThreeStories);
     enterProgram();
-    frmTip::DefaultInstance().Load();
-    frmTop::DefaultInstance().Load();
-    Form1::DefaultInstance().Label27_Click();
-    EXPECT_FALSE(frmTip::DefaultInstance().isLoaded());
-    EXPECT_FALSE(frmTop::DefaultInstance().isLoaded());
+    SpanishStoriesWindow::DefaultInstance().Load();
+    PortugueseStoriesWindow::DefaultInstance().Load();
+    MainWindow::DefaultInstance().onOpenClicked();
+    EXPECT_FALSE(SpanishStoriesWindow::DefaultInstance().isLoaded());
+    EXPECT_FALSE(PortugueseStoriesWindow::DefaultInstance().isLoaded());
 }
 
 TEST_F(StoriesTest, StoriesOfPowerOpensTheWindowOfTheLanguageAndHidesThePictureWindows)
 {
     writeBoth(kThreeStories);
     enterProgram();
-    Form1& main = Form1::DefaultInstance();
+    MainWindow& main = MainWindow::DefaultInstance();
     main.Show();
-    Form6::DefaultInstance().Show();
-    click(main.window(), centreOf(main.c().Label36));
-    EXPECT_TRUE(frmTip::DefaultInstance().isShownWithoutLoading());
-    EXPECT_FALSE(frmTop::DefaultInstance().isShownWithoutLoading());
-    EXPECT_FALSE(Form6::DefaultInstance().isShownWithoutLoading());
-    EXPECT_EQ(main.c().Label36->ForeColor(), kBlue);
-    EXPECT_FALSE(main.c().Label36->FontUnderline());
+    HagalazWindow::DefaultInstance().Show();
+    click(main.window(), centreOf(main.c().storiesCommand));
+    EXPECT_TRUE(SpanishStoriesWindow::DefaultInstance().isShownWithoutLoading());
+    EXPECT_FALSE(PortugueseStoriesWindow::DefaultInstance().isShownWithoutLoading());
+    EXPECT_FALSE(HagalazWindow::DefaultInstance().isShownWithoutLoading());
+    EXPECT_EQ(main.c().storiesCommand->ForeColor(), kBlue);
+    EXPECT_FALSE(main.c().storiesCommand->FontUnderline());
 
-    Module1::Espanol = 1;  // anything but -1 is Portuguese
-    click(main.window(), centreOf(main.c().Label36));
-    EXPECT_TRUE(frmTop::DefaultInstance().isShownWithoutLoading());
+    setLanguage(Language::Portuguese);
+    click(main.window(), centreOf(main.c().storiesCommand));
+    EXPECT_TRUE(PortugueseStoriesWindow::DefaultInstance().isShownWithoutLoading());
 }
 
 TEST_F(StoriesTest, AWindowLoadedByTheBlinkIsOnlyShownWithTheStoryItHolds)
@@ -353,29 +356,29 @@ TEST_F(StoriesTest, AWindowLoadedByTheBlinkIsOnlyShownWithTheStoryItHolds)
     writeBoth(kThreeStories);
     enterProgram();
     advance(300);
-    ASSERT_TRUE(frmTop::DefaultInstance().isLoaded());
+    ASSERT_TRUE(PortugueseStoriesWindow::DefaultInstance().isLoaded());
     advance(40000);
-    ASSERT_EQ(story(frmTop::DefaultInstance()), QStringLiteral("Second tale"));
-    Form1& main = Form1::DefaultInstance();
-    Module1::Espanol = 0;
-    click(main.window(), centreOf(main.c().Label36));
-    EXPECT_TRUE(frmTop::DefaultInstance().isShownWithoutLoading());
-    EXPECT_EQ(story(frmTop::DefaultInstance()), QStringLiteral("Second tale"));
+    ASSERT_EQ(story(PortugueseStoriesWindow::DefaultInstance()), QStringLiteral("Second tale"));
+    MainWindow& main = MainWindow::DefaultInstance();
+    setLanguage(Language::Portuguese);
+    click(main.window(), centreOf(main.c().storiesCommand));
+    EXPECT_TRUE(PortugueseStoriesWindow::DefaultInstance().isShownWithoutLoading());
+    EXPECT_EQ(story(PortugueseStoriesWindow::DefaultInstance()), QStringLiteral("Second tale"));
 }
 
 TEST_F(StoriesTest, LeaveShowsTheMainWindowClosesTheEditorAndUnloads)
 {
     writeBoth(kThreeStories);
-    frmTip& w = frmTip::DefaultInstance();
-    frmEdito1::DefaultInstance().Show();
-    Form1::DefaultInstance().c().Label36->setVisible(false);
-    clickLabel(w, w.c().Label8);
+    SpanishStoriesWindow& w = SpanishStoriesWindow::DefaultInstance();
+    DiaryEditor::DefaultInstance().Show();
+    MainWindow::DefaultInstance().c().storiesCommand->setVisible(false);
+    clickLabel(w, w.c().leaveLink);
     EXPECT_FALSE(w.isLoaded());
-    EXPECT_FALSE(frmEdito1::DefaultInstance().isLoaded());
-    Form1& main = Form1::DefaultInstance();
+    EXPECT_FALSE(DiaryEditor::DefaultInstance().isLoaded());
+    MainWindow& main = MainWindow::DefaultInstance();
     EXPECT_TRUE(main.isShownWithoutLoading());
-    EXPECT_TRUE(main.c().Label37->Visible());
-    EXPECT_TRUE(main.c().Label36->Visible());
+    EXPECT_TRUE(main.c().exitCommand->Visible());
+    EXPECT_TRUE(main.c().storiesCommand->Visible());
 }
 
 }  // namespace

@@ -1,12 +1,12 @@
 #include <QDir>
 #include <QFile>
 
-#include "app/module1.h"
+#include "app/app.h"
 #include "fixture.h"
-#include "main_window/form1.h"
+#include "main_window/main_window.h"
 #include "platform/services.h"
-#include "welcome/frm_about.h"
 #include "welcome/music.h"
+#include "welcome/welcome_window.h"
 
 namespace varendil::testing {
 namespace {
@@ -54,7 +54,7 @@ protected:
     void activateWelcomeAgain()
     {
         forms().activated(&forms().defaultInstance<Elsewhere>());
-        forms().activated(&frmAbout::DefaultInstance());
+        forms().activated(&WelcomeWindow::DefaultInstance());
     }
 };
 
@@ -66,8 +66,8 @@ TEST_F(WelcomeMusicTest, WelcomeWindowPlaysItsPieceFromTheInstalledFolderAndStop
     EXPECT_EQ(d.music->closeAllCalls, 0);
     EXPECT_TRUE(d.messageBox->shown.empty());
 
-    frmAbout& about = frmAbout::DefaultInstance();
-    click(about.window(), centreOf(about.c().Label1));
+    WelcomeWindow& about = WelcomeWindow::DefaultInstance();
+    click(about.window(), centreOf(about.c().enterLink));
     EXPECT_FALSE(about.isLoaded());
     EXPECT_EQ(d.music->closeAllCalls, 1);
     EXPECT_TRUE(d.music->current.isEmpty());
@@ -76,15 +76,15 @@ TEST_F(WelcomeMusicTest, WelcomeWindowPlaysItsPieceFromTheInstalledFolderAndStop
 TEST_F(WelcomeMusicTest, MusicStopsAfterTheHintIsWritten)
 {
     startProgram();
-    Form1& main = Form1::DefaultInstance();
+    MainWindow& main = MainWindow::DefaultInstance();
     QString hintAtClose;
     bool mainShownAtClose = false;
     d.music->onCloseAll = [&] {
-        hintAtClose = main.c().Label34->Caption();
+        hintAtClose = main.c().hintPanel->Caption();
         mainShownAtClose = main.isShownWithoutLoading();
     };
-    frmAbout& about = frmAbout::DefaultInstance();
-    click(about.window(), centreOf(about.c().Label1));
+    WelcomeWindow& about = WelcomeWindow::DefaultInstance();
+    click(about.window(), centreOf(about.c().enterLink));
     EXPECT_EQ(hintAtClose, QStringLiteral("Click o mantener pulsado  sobre alguna Runa"));
     EXPECT_TRUE(mainShownAtClose);
 }
@@ -93,7 +93,7 @@ TEST_F(WelcomeMusicTest, AutomaticEntryAlsoStopsTheMusic)
 {
     startProgram();
     advance(45000);
-    EXPECT_FALSE(frmAbout::DefaultInstance().isLoaded());
+    EXPECT_FALSE(WelcomeWindow::DefaultInstance().isLoaded());
     EXPECT_EQ(d.music->closeAllCalls, 1);
 }
 
@@ -134,8 +134,8 @@ TEST_F(WelcomeMusicTest, MissingPieceShowsTheTwoLanguageMessageOncePerActivation
     EXPECT_TRUE(d.music->played.empty());
 
     // The window works on without music, and its unload still closes it all.
-    frmAbout& about = frmAbout::DefaultInstance();
-    click(about.window(), centreOf(about.c().Label1));
+    WelcomeWindow& about = WelcomeWindow::DefaultInstance();
+    click(about.window(), centreOf(about.c().enterLink));
     EXPECT_FALSE(about.isLoaded());
     EXPECT_EQ(d.music->closeAllCalls, 1);
 }
@@ -155,7 +155,7 @@ TEST_F(WelcomeMusicTest, PiecePutInPlaceWhileRunningIsFoundAtTheNextActivation)
 
 struct ClosingCase {
     const char* name;
-    std::int16_t espanol;
+    Language language;
     QString message;
     QStringList buttons;
 };
@@ -165,7 +165,7 @@ class ClosingMusicTest : public WelcomeMusicTest, public ::testing::WithParamInt
 TEST_P(ClosingMusicTest, MissingClosingPieceSpeaksOnlyTheCurrentLanguage)
 {
     removeInstalledMusic();
-    Module1::Espanol = GetParam().espanol;
+    setLanguage(GetParam().language);
     StartMusic(MusicPiece::Closing);
     ASSERT_EQ(d.messageBox->shown.size(), 1u);
     EXPECT_EQ(d.messageBox->shown[0].text, GetParam().message);
@@ -177,9 +177,8 @@ TEST_P(ClosingMusicTest, MissingClosingPieceSpeaksOnlyTheCurrentLanguage)
 
 INSTANTIATE_TEST_SUITE_P(
     Languages, ClosingMusicTest,
-    ::testing::Values(ClosingCase{"Spanish", -1, kClosingMissingEs, kSpanishButtons},
-                      ClosingCase{"Portuguese", 0, kClosingMissingPt, kPortugueseButtons},
-                      ClosingCase{"PortugueseAnyOtherValue", 1, kClosingMissingPt, kPortugueseButtons}),
+    ::testing::Values(ClosingCase{"Spanish", Language::Spanish, kClosingMissingEs, kSpanishButtons},
+                      ClosingCase{"Portuguese", Language::Portuguese, kClosingMissingPt, kPortugueseButtons}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(WelcomeMusicTest, ClosingPieceReplacesTheWelcomePieceInTheOnePlayer)

@@ -4,7 +4,7 @@
 #include <QFontDatabase>
 #include <QThreadPool>
 
-#include "app/module1.h"
+#include "app/app.h"
 #include "content/pictures.h"
 #include "platform/form.h"
 
@@ -26,7 +26,7 @@ void startProgram(QApplication& app, platform::Services services)
     QThreadPool::globalInstance()->start([] { content::prepareWelcomePictures(); });
     QThreadPool::globalInstance()->start([] { QFontDatabase::families(); });
     platform::installServices(std::move(services));
-    Module1::Main();
+    App::start();
 }
 
 int runProgram(QApplication& app, platform::Services services)

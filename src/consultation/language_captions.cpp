@@ -1,8 +1,8 @@
 #include "consultation/language_captions.h"
 
-#include "consultation/form5.h"
+#include "consultation/consultation_window.h"
 #include "content/captions.h"
-#include "main_window/form1.h"
+#include "main_window/main_window.h"
 
 namespace varendil {
 
@@ -20,7 +20,7 @@ const LanguageCaptionSet& welcomeCaptionSet()
 {
     static const LanguageCaptionSet set = [] {
         LanguageCaptionSet welcome = consultationCaptionSet();
-        welcome.form5Label5 = kLinkPortugueseWelcome;
+        welcome.portugueseLink = kLinkPortugueseWelcome;
         welcome.drawLine = kDrawLineWelcome;
         welcome.bannerTooltip = kBannerTooltipWelcome;
         return welcome;
@@ -30,19 +30,19 @@ const LanguageCaptionSet& welcomeCaptionSet()
 
 void writeLanguageCaptionSet(const LanguageCaptionSet& set, Language language)
 {
-    Form5Controls& consultation = Form5::DefaultInstance().c();
-    Form1& main = Form1::DefaultInstance();
-    consultation.Label4->setCaption(set.form5Label4[language]);
-    consultation.Label5->setCaption(set.form5Label5[language]);
-    consultation.Label1->setCaption(set.consultLink[language]);
-    consultation.Label2->setCaption(set.shuffleLink[language]);
-    consultation.Label3->setCaption(set.instruction[language]);
-    main.c().Label34->setCaption(set.hint[language]);
-    main.c().Label33->setCaption(set.drawLine[language]);
-    main.c().Picture2->setToolTipText(set.bannerTooltip[language]);
-    main.c().Label31->setCaption(set.more[language]);
-    main.c().Label37->setCaption(set.exit[language]);
-    main.c().Picture1->setVisible(true);
+    ConsultationControls& consultation = ConsultationWindow::DefaultInstance().c();
+    MainWindow& main = MainWindow::DefaultInstance();
+    consultation.spanishLink->setCaption(set.spanishLink[language]);
+    consultation.portugueseLink->setCaption(set.portugueseLink[language]);
+    consultation.consultLink->setCaption(set.consultLink[language]);
+    consultation.shuffleLink->setCaption(set.shuffleLink[language]);
+    consultation.instruction->setCaption(set.instruction[language]);
+    main.c().hintPanel->setCaption(set.hint[language]);
+    main.c().drawHint->setCaption(set.drawLine[language]);
+    main.c().banner->setToolTipText(set.bannerTooltip[language]);
+    main.c().moreCommand->setCaption(set.more[language]);
+    main.c().exitCommand->setCaption(set.exit[language]);
+    main.c().chart->setVisible(true);
     main.setRuneTooltips(language);
 }
 

@@ -10,8 +10,8 @@ namespace varendil {
 // and main windows, in both languages. The welcome window's choice writes the
 // consultation links' set with three texts of its own.
 struct LanguageCaptionSet {
-    PerLanguage<QString> form5Label4;
-    PerLanguage<QString> form5Label5;
+    PerLanguage<QString> spanishLink;
+    PerLanguage<QString> portugueseLink;
     PerLanguage<QString> consultLink;
     PerLanguage<QString> shuffleLink;
     PerLanguage<QString> instruction;

@@ -6,7 +6,7 @@ namespace {
 
 constexpr PanelValue _ = std::nullopt;
 
-// Label26 Top, Label26 Height, Label25 Top, Label25 Height; Spanish then Portuguese.
+// The reading panel's top and height, the advice panel's top and height; Spanish then Portuguese.
 // clang-format off
 constexpr std::array<ReadingLayoutRow, kOutcomeCount> kRows = {{
     {{{_, _, 7700, _}, {_, _, 7500, _}}},  // Fehu

@@ -12,7 +12,7 @@ namespace varendil {
 using PanelValue = std::optional<int>;
 
 struct PanelValues {
-    PanelValue label26Top, label26Height, label25Top, label25Height;
+    PanelValue readingPanelTop, readingPanelHeight, advicePanelTop, advicePanelHeight;
 };
 
 // Where the draw puts the two reading panels for one outcome, in each language.

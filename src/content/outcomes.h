@@ -11,7 +11,7 @@ namespace varendil {
 // Where an outcome's picture shows: a photograph of the main window, or one of
 // the two picture windows (the Hagalaz and Sowelo pictures are larger than the
 // reading area allows).
-enum class PictureWindow { None, Form6, Form7 };
+enum class PictureWindow { None, Hagalaz, Sowelo };
 
 struct Outcome {
     Rune rune;
@@ -39,14 +39,14 @@ inline constexpr std::array<Outcome, kOutcomeCount> kOutcomes = [] {
         {Kenaz, U, N},
         {Gebo, U, N},
         {Wunjo, U, N},
-        {Hagalaz, U, PictureWindow::Form6},
+        {Hagalaz, U, PictureWindow::Hagalaz},
         {Nauthiz, U, N},
         {Isa, U, N},
         {Jera, U, N},
         {Eiwaz, U, N},
         {Perthro, U, N},
         {Algiz, U, N},
-        {Sowelo, U, PictureWindow::Form7},
+        {Sowelo, U, PictureWindow::Sowelo},
         {Tiwaz, U, N},
         {Berkana, U, N},
         {Ehwaz, U, N},

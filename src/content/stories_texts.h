@@ -5,53 +5,53 @@
 
 // The short texts of the two stories windows and their game, exactly as the
 // program has always shown them (missing accents, trailing blanks and all).
-// frmTip speaks Spanish and frmTop Portuguese, whatever language is chosen.
+// SpanishStoriesWindow speaks Spanish and PortugueseStoriesWindow Portuguese, whatever language is chosen.
 namespace varendil::stories_texts {
 
-inline const QString kTipCaption = QStringLiteral("Relatos...");
-inline const QString kTopCaption = QStringLiteral("Tip of the Day");
+inline const QString kSpanishStoriesCaption = QStringLiteral("Relatos...");
+inline const QString kPortugueseStoriesCaption = QStringLiteral("Tip of the Day");
 inline const QString kPanelTitle = QStringLiteral("Relatos de Odin...");
-inline const QString kTopText2Design = QStringLiteral("Text2");
+inline const QString kPortugueseStoryTextDesign = QStringLiteral("Text2");
 
-inline const QString kTipNext = QStringLiteral("Proximo Relato");
-inline const QString kTipNextTip = QStringLiteral("Click y continúe leyendo");
-inline const QString kTopNext = QStringLiteral("Outro Relato");
-inline const QString kTopNextTip = QStringLiteral("Clique e continua ");
+inline const QString kSpanishStoriesNext = QStringLiteral("Proximo Relato");
+inline const QString kSpanishStoriesNextTip = QStringLiteral("Click y continúe leyendo");
+inline const QString kPortugueseStoriesNext = QStringLiteral("Outro Relato");
+inline const QString kPortugueseStoriesNextTip = QStringLiteral("Clique e continua ");
 
-inline const QString kTipGame = QStringLiteral("Juego de Inicio");
-inline const QString kTipGameTip = QStringLiteral("Comienza la consulta del Ciclo de Iniciacón");
-inline const QString kTopGame = QStringLiteral("Jogo de Iniciação");
-inline const QString kTopGameTip = QStringLiteral("Ciclo de Iniciação");
+inline const QString kSpanishStoriesGame = QStringLiteral("Juego de Inicio");
+inline const QString kSpanishStoriesGameTip = QStringLiteral("Comienza la consulta del Ciclo de Iniciacón");
+inline const QString kPortugueseStoriesGame = QStringLiteral("Jogo de Iniciação");
+inline const QString kPortugueseStoriesGameTip = QStringLiteral("Ciclo de Iniciação");
 
-inline const QString kTipStart = QStringLiteral("Comenzar Juego");
-inline const QString kTipStartTip = QStringLiteral("Presentar las 14 Rúnas");
-inline const QString kTopStart = QStringLiteral("Começar Jogo");
-inline const QString kTopStartTip = QStringLiteral("Apresentar as 14 Runas");
+inline const QString kSpanishStoriesStart = QStringLiteral("Comenzar Juego");
+inline const QString kSpanishStoriesStartTip = QStringLiteral("Presentar las 14 Rúnas");
+inline const QString kPortugueseStoriesStart = QStringLiteral("Começar Jogo");
+inline const QString kPortugueseStoriesStartTip = QStringLiteral("Apresentar as 14 Runas");
 
-inline const QString kTipShuffle = QStringLiteral("Mezclar Runas");
-inline const QString kTipShuffleTip = QStringLiteral("Mezcle las Rúnas de Iniciación");
-inline const QString kTopShuffle = QStringLiteral("Mexer Runas");
-inline const QString kTopShuffleTip = QStringLiteral("Mexer com as Runas");
+inline const QString kSpanishStoriesShuffle = QStringLiteral("Mezclar Runas");
+inline const QString kSpanishStoriesShuffleTip = QStringLiteral("Mezcle las Rúnas de Iniciación");
+inline const QString kPortugueseStoriesShuffle = QStringLiteral("Mexer Runas");
+inline const QString kPortugueseStoriesShuffleTip = QStringLiteral("Mexer com as Runas");
 
-inline const QString kTipLeave = QStringLiteral("Salir");
-inline const QString kTopLeave = QStringLiteral("Sair");
+inline const QString kSpanishStoriesLeave = QStringLiteral("Salir");
+inline const QString kPortugueseStoriesLeave = QStringLiteral("Sair");
 
 // The window caption while a game is on.
-inline const QString kTipGameCaption = QStringLiteral("Juego de Iniciación");
-inline const QString kTopGameCaption = QStringLiteral("Jogo de Iniciação");
+inline const QString kSpanishStoriesGameCaption = QStringLiteral("Juego de Iniciación");
+inline const QString kPortugueseStoriesGameCaption = QStringLiteral("Jogo de Iniciação");
 
 // The shuffle link once the stones lie scattered.
-inline const QString kTipShuffled = QStringLiteral("Click en una Runa o Mezclar nuevamente");
-inline const QString kTopShuffled = QStringLiteral("Click em uma Runa");
+inline const QString kSpanishStoriesShuffled = QStringLiteral("Click en una Runa o Mezclar nuevamente");
+inline const QString kPortugueseStoriesShuffled = QStringLiteral("Click em uma Runa");
 
-inline const QString kTipIntroHeading = QStringLiteral("Ciclo de Iniciación");
-inline const QString kTopIntroHeading = QStringLiteral("Ciclo de Iniciação");
-inline const QString kTipListLead = QStringLiteral("Las catorce runas son:");
-inline const QString kTopListLead = QStringLiteral("As quatorze Runas do ciclo são:");
+inline const QString kSpanishStoriesIntroHeading = QStringLiteral("Ciclo de Iniciación");
+inline const QString kPortugueseStoriesIntroHeading = QStringLiteral("Ciclo de Iniciação");
+inline const QString kSpanishStoriesListLead = QStringLiteral("Las catorce runas son:");
+inline const QString kPortugueseStoriesListLead = QStringLiteral("As quatorze Runas do ciclo são:");
 
 // The fourteen runes in the order of the cycle: the first nine close the
 // introduction, the last five stand beneath it.
-inline const std::array<QString, 14> kTipCycleRuneList = {
+inline const std::array<QString, 14> kSpanishStoriesCycleRuneList = {
     QStringLiteral(" 0 Runa Blanca de Odin"),
     QStringLiteral("3 Ansuz Señales, la Runa Mensajera"),
     QStringLiteral("4 Othila Separación, Retiro, Herencia"),
@@ -67,7 +67,7 @@ inline const std::array<QString, 14> kTipCycleRuneList = {
     QStringLiteral("21 Thurisaz Puerta, Lugar de No Acción"),
     QStringLiteral("22 Dagaz Grandes Adelantos, Transformación "),
 };
-inline const std::array<QString, 14> kTopCycleRuneList = {
+inline const std::array<QString, 14> kPortugueseStoriesCycleRuneList = {
     QStringLiteral(" 0 Runa Blanca de Odin"),
     QStringLiteral("3 Ansuz, Sinais, a Runa do Mensageiro"),
     QStringLiteral("4 Othila, Separação, Recuo, Herança"),
@@ -86,14 +86,14 @@ inline const std::array<QString, 14> kTopCycleRuneList = {
 
 // What a stories window writes when its stories file is missing. Each window
 // keeps the wording it always had, the Portuguese window's in English.
-inline QString tipMissingFileMessage(const QString& file)
+inline QString spanishMissingFileMessage(const QString& file)
 {
     return QStringLiteral("Sabe que ") + file + QStringLiteral(" la fila no fue encontrada? ") +
            QStringLiteral("\r\n\r\n") + QStringLiteral("Busque un texto ") + file +
            QStringLiteral(" llamado TIPOFDAY.TXT . ") +
            QStringLiteral("Entonces coloquelo en el directorio de la aplicación. ");
 }
-inline QString topMissingFileMessage(const QString& file)
+inline QString portugueseMissingFileMessage(const QString& file)
 {
     return QStringLiteral("That the ") + file + QStringLiteral(" file was not found? ") +
            QStringLiteral("\r\n\r\n") + QStringLiteral("Create a text file named ") + file +

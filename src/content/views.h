@@ -11,8 +11,8 @@ namespace varendil::content {
 // file name. A panel that the view takes from the reading, or leaves empty, has
 // no parts here.
 struct ViewOwnText {
-    QStringList label26;
-    QStringList label25;
+    QStringList readingPanel;
+    QStringList advicePanel;
 };
 
 // Empty parts when the name has no own text in that language.

@@ -2,16 +2,16 @@
 #include <optional>
 
 #include "content/editor_texts.h"
-#include "editor/frm_edito1.h"
+#include "editor/diary_editor.h"
 #include "platform/services.h"
 
 namespace varendil {
 
 using namespace platform;
 
-void frmEdito1::Label3_Click()
+void DiaryEditor::onPrintClicked()
 {
-    CommonDialog& dialog = c().CommonDialog1;
+    CommonDialog& dialog = c().printDialog;
     dialog.DialogTitle = QStringLiteral("Imprimir");
     dialog.Flags = 0x140008;
     dialog.CancelError = true;
@@ -21,20 +21,20 @@ void frmEdito1::Label3_Click()
         return;
     }
     // The printout has a plain face of its own: the page is not the screen.
-    services().printer->printText(c().txtEdit->Text(), QFont());
+    services().printer->printText(c().editBox->Text(), QFont());
 }
 
-void frmEdito1::Label9_Click()
+void DiaryEditor::onFontClicked()
 {
-    FrmEdito1Controls& k = c();
-    CommonDialog& dialog = k.CMDialog1;
+    DiaryEditorControls& k = c();
+    CommonDialog& dialog = k.fileDialog;
     dialog.Flags = 0x103;
     try {
         dialog.ShowFont();
     } catch (const DialogCancelled&) {
         // A cancelled font dialog still copies its settings in and back.
     }
-    TextBox* text = k.txtEdit;
+    TextBox* text = k.editBox;
     FontSpec font = text->Font();
     // The text box refuses a face without a name and a size of nothing, and keeps its own.
     if (!dialog.FontName.isEmpty()) {
@@ -76,31 +76,31 @@ std::optional<OleColor> askColour(CommonDialog& dialog)
 
 }  // namespace
 
-void frmEdito1::Label10_Click()
+void DiaryEditor::onBackgroundClicked()
 {
-    if (const std::optional<OleColor> colour = askColour(c().CMDialog1)) {
-        c().txtEdit->setBackColor(*colour);
+    if (const std::optional<OleColor> colour = askColour(c().fileDialog)) {
+        c().editBox->setBackColor(*colour);
     }
 }
 
-void frmEdito1::Label11_Click()
+void DiaryEditor::onTextColourClicked()
 {
-    if (const std::optional<OleColor> colour = askColour(c().CMDialog1)) {
-        c().txtEdit->setForeColor(*colour);
+    if (const std::optional<OleColor> colour = askColour(c().fileDialog)) {
+        c().editBox->setForeColor(*colour);
     }
 }
 
-void frmEdito1::Label4_Click()
+void DiaryEditor::onSendClicked()
 {
     RunShellExecute(QStringLiteral("open"), editor_texts::kCompanionDocument, 1);
 }
 
-void frmEdito1::RunShellExecute(const QString&, const QString& sFile, int)
+void DiaryEditor::RunShellExecute(const QString&, const QString& document, int)
 {
     // An installed copy's current directory does not hold the document, so it is
     // looked up where the shipped files are. A bare name handed to the desktop
     // would be taken for a web address; a missing file does nothing at all.
-    const QString path = services().folders->findShippedFile(sFile);
+    const QString path = services().folders->findShippedFile(document);
     if (path.isEmpty()) {
         return;
     }

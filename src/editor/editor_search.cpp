@@ -3,28 +3,28 @@
 #include <QTextCursor>
 
 #include "content/editor_texts.h"
+#include "editor/diary_editor.h"
 #include "editor/finder.h"
-#include "editor/frm_edito1.h"
 #include "platform/services.h"
 
 namespace varendil {
 
 using namespace platform;
 
-void searchEditor(QString& Buscar, const std::int16_t& IgnoreCase, const QString& missPrefix)
+void searchEditor(QString& target, const std::int16_t& IgnoreCase, const QString& missPrefix)
 {
     if (IgnoreCase != 0) {
-        Buscar = upperCaseEachCharacter(Buscar);
+        target = upperCaseEachCharacter(target);
     }
-    if (Buscar.isEmpty()) {
+    if (target.isEmpty()) {
         return;
     }
-    TextBox* box = frmEdito1::DefaultInstance().c().txtEdit;
+    TextBox* box = DiaryEditor::DefaultInstance().c().editBox;
     // The document's own text, where a line end is one character, is searched
     // as it stands: no copy of it with CR LF line ends is made. Nor is the old
     // step-by-step walk of the selection, which stopped at 32766 characters.
     const QString text = box->documentText();
-    QString what = Buscar;
+    QString what = target;
     what.replace(QStringLiteral("\r\n"), QString(QChar::ParagraphSeparator));
     QTextCursor cursor = box->textCursor();
     const FindResult found = findInText(text, cursor.selectionStart(), what, IgnoreCase != 0);
@@ -32,7 +32,7 @@ void searchEditor(QString& Buscar, const std::int16_t& IgnoreCase, const QString
     cursor.setPosition(found.selStart + found.selLength, QTextCursor::KeepAnchor);
     box->setTextCursor(cursor);
     if (box->SelLength() == 0) {
-        services().messageBox->show(missPrefix + Buscar, 64, editor_texts::kFindMissTitle);
+        services().messageBox->show(missPrefix + target, 64, editor_texts::kFindMissTitle);
     }
 }
 

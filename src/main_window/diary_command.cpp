@@ -1,7 +1,7 @@
-#include "app/module1.h"
-#include "editor/frm_edito1.h"
+#include "app/app.h"
+#include "editor/diary_editor.h"
 #include "main_window/diary_template.h"
-#include "main_window/form1.h"
+#include "main_window/main_window.h"
 #include "main_window/picture_windows.h"
 #include "platform/services.h"
 
@@ -48,35 +48,35 @@ QString diaryPageBody(Language language, const QString& date, const QString& tim
            kB8 + kCrLf + lines.inviteLead + lines.invite + kCrLf + kB8 + lines.send + kCrLf;
 }
 
-void Form1::edit()
+void MainWindow::edit()
 {
-    frmEdito1::DefaultInstance().c().txtEdit->setText(kCrLf + kCrLf);
+    DiaryEditor::DefaultInstance().c().editBox->setText(kCrLf + kCrLf);
     const Language language = currentLanguage();
     const QString date = services().clock->dateText();
     const QString time = services().clock->timeText();
-    const QString main = c().Label26->Caption();
-    const QString second = c().Label25->Caption();
-    frmEdito1::DefaultInstance().c().txtEdit->setText(kCrLf + kCrLf +
-                                                      diaryPageBody(language, date, time, main, second));
+    const QString main = c().readingPanel->Caption();
+    const QString second = c().advicePanel->Caption();
+    DiaryEditor::DefaultInstance().c().editBox->setText(kCrLf + kCrLf +
+                                                        diaryPageBody(language, date, time, main, second));
 }
 
-void Form1::Label28_Click()
+void MainWindow::onDiaryClicked()
 {
     // A fresh page replaces whatever the editor holds.
-    if (!frmEdito1::DefaultInstance().ConfirmUnsavedEdits()) {
+    if (!DiaryEditor::DefaultInstance().ConfirmUnsavedEdits()) {
         return;
     }
-    Form1Controls& k = c();
-    k.Label28->setForeColor(kBlue);
-    k.Label28->setFontUnderline(false);
+    MainWindowControls& k = c();
+    k.diaryCommand->setForeColor(kBlue);
+    k.diaryCommand->setFontUnderline(false);
     edit();
-    frmEdito1::DefaultInstance().Show();
-    k.Label28->setVisible(true);
-    k.Label36->setVisible(true);
-    k.Label37->setVisible(true);
-    k.Label32->setVisible(false);
-    Form6::DefaultInstance().setVisible(false);
-    Form7::DefaultInstance().setVisible(false);
+    DiaryEditor::DefaultInstance().Show();
+    k.diaryCommand->setVisible(true);
+    k.storiesCommand->setVisible(true);
+    k.exitCommand->setVisible(true);
+    k.lessCommand->setVisible(false);
+    HagalazWindow::DefaultInstance().setVisible(false);
+    SoweloWindow::DefaultInstance().setVisible(false);
 }
 
 }  // namespace varendil

@@ -1,67 +1,67 @@
-#include "consultation/form5.h"
-#include "editor/frm_edito1.h"
-#include "editor/frm_find.h"
-#include "editor/frm_replace.h"
-#include "main_window/form1.h"
+#include "consultation/consultation_window.h"
+#include "editor/diary_editor.h"
+#include "editor/find_window.h"
+#include "editor/replace_window.h"
+#include "main_window/main_window.h"
 #include "main_window/picture_windows.h"
 #include "stories/stories_window.h"
-#include "welcome/form8.h"
-#include "welcome/frm_about.h"
+#include "welcome/credits_window.h"
+#include "welcome/welcome_window.h"
 
 namespace varendil {
 
-void Form1::Label37_Click()
+void MainWindow::onExitClicked()
 {
     // The one question the exit may raise comes before its first step: No, or
     // a save, goes on; Cancel keeps every window as it is.
-    if (!frmEdito1::DefaultInstance().ConfirmUnsavedEdits()) {
+    if (!DiaryEditor::DefaultInstance().ConfirmUnsavedEdits()) {
         return;
     }
-    Form1& main = DefaultInstance();
+    MainWindow& main = DefaultInstance();
 
     // Each window is reached through its default instance: one never opened
     // loads hidden here and unloads again below.
-    frmTip::DefaultInstance().Hide();
-    frmTop::DefaultInstance().Hide();
-    Form6::DefaultInstance().Hide();
-    Form7::DefaultInstance().Hide();
-    Form5::DefaultInstance().Hide();
+    SpanishStoriesWindow::DefaultInstance().Hide();
+    PortugueseStoriesWindow::DefaultInstance().Hide();
+    HagalazWindow::DefaultInstance().Hide();
+    SoweloWindow::DefaultInstance().Hide();
+    ConsultationWindow::DefaultInstance().Hide();
     main.Hide();
-    for (Form1* view : openViews()) {
+    for (MainWindow* view : openViews()) {
         view->Hide();
     }
-    frmEdito1::DefaultInstance().Hide();
-    frmFind::DefaultInstance().Hide();
-    frmReplace::DefaultInstance().Hide();
+    DiaryEditor::DefaultInstance().Hide();
+    FindWindow::DefaultInstance().Hide();
+    ReplaceWindow::DefaultInstance().Hide();
 
     // The credits come up before anything goes, so a window is always in sight.
-    Form8::DefaultInstance().Show();
+    CreditsWindow::DefaultInstance().Show();
 
-    frmTip::DefaultInstance().Unload();
-    frmTop::DefaultInstance().Unload();
-    Form6::DefaultInstance().Unload();
-    Form7::DefaultInstance().Unload();
-    frmEdito1::DefaultInstance().Unload();
-    frmFind::DefaultInstance().Unload();
-    frmReplace::DefaultInstance().Unload();
-    frmAbout::DefaultInstance().Unload();
+    SpanishStoriesWindow::DefaultInstance().Unload();
+    PortugueseStoriesWindow::DefaultInstance().Unload();
+    HagalazWindow::DefaultInstance().Unload();
+    SoweloWindow::DefaultInstance().Unload();
+    DiaryEditor::DefaultInstance().Unload();
+    FindWindow::DefaultInstance().Unload();
+    ReplaceWindow::DefaultInstance().Unload();
+    WelcomeWindow::DefaultInstance().Unload();
     main.Unload();
-    for (Form1* view : openViews()) {
+    for (MainWindow* view : openViews()) {
         view->Unload();
     }
-    Form5::DefaultInstance().Unload();
+    ConsultationWindow::DefaultInstance().Unload();
 }
 
-void Form1::closedByDesktop()
+void MainWindow::closedByDesktop()
 {
     // Closed from the desktop, the main window leaves the program as its exit
     // label does, and a rune view closes as its "Cerrar" does. A plain unload
     // would leave the consultation window's blink to load the main window
     // again, hidden, and the program running with nothing to show.
     if (this == &DefaultInstance()) {
-        Label37_Click();
+        onExitClicked();
     } else {
-        Label30_Click();
+        onCloseClicked();
     }
 }
 

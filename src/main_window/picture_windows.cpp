@@ -17,33 +17,39 @@ Form::Design PictureWindowForm::design() const
 
 void PictureWindowForm::buildControls(PictureWindowControls& c, QWidget* window)
 {
-    c.Image1 = new Image(window);
-    c.Image1->Move(0, 0, layout_.imageWidth, layout_.imageHeight);
-    c.Image1->setStretch(true);
-    c.Image1->setPicture([slot = layout_.slot]() -> const QImage& { return content::runePhotograph(slot); });
+    c.photograph = new Image(window);
+    c.photograph->Move(0, 0, layout_.imageWidth, layout_.imageHeight);
+    c.photograph->setStretch(true);
+    c.photograph->setPicture(
+        [slot = layout_.slot]() -> const QImage& { return content::runePhotograph(slot); });
 }
 
-Form6::Form6() : PictureWindowForm(QStringLiteral("Form6"), {2790, 2490, 2835, 2445, 8}) {}
-
-Form6& Form6::DefaultInstance()
+HagalazWindow::HagalazWindow()
+    : PictureWindowForm(QStringLiteral("hagalazWindow"), {2790, 2490, 2835, 2445, 8})
 {
-    return forms().defaultInstance<Form6>();
 }
 
-Form7::Form7() : PictureWindowForm(QStringLiteral("Form7"), {2550, 2190, 2610, 2145, 15}) {}
-
-Form7& Form7::DefaultInstance()
+HagalazWindow& HagalazWindow::DefaultInstance()
 {
-    return forms().defaultInstance<Form7>();
+    return forms().defaultInstance<HagalazWindow>();
+}
+
+SoweloWindow::SoweloWindow() : PictureWindowForm(QStringLiteral("soweloWindow"), {2550, 2190, 2610, 2145, 15})
+{
+}
+
+SoweloWindow& SoweloWindow::DefaultInstance()
+{
+    return forms().defaultInstance<SoweloWindow>();
 }
 
 PictureWindowForm* pictureWindowFor(PictureWindow which)
 {
     switch (which) {
-        case PictureWindow::Form6:
-            return &Form6::DefaultInstance();
-        case PictureWindow::Form7:
-            return &Form7::DefaultInstance();
+        case PictureWindow::Hagalaz:
+            return &HagalazWindow::DefaultInstance();
+        case PictureWindow::Sowelo:
+            return &SoweloWindow::DefaultInstance();
         case PictureWindow::None:
             break;
     }

@@ -6,7 +6,7 @@
 namespace varendil {
 
 struct PictureWindowControls {
-    platform::Image* Image1 = nullptr;
+    platform::Image* photograph = nullptr;
 };
 
 // A window that shows one photograph in place of the main window's own: the
@@ -27,16 +27,16 @@ private:
     Layout layout_;
 };
 
-class Form6 : public PictureWindowForm {
+class HagalazWindow : public PictureWindowForm {
 public:
-    Form6();
-    static Form6& DefaultInstance();
+    HagalazWindow();
+    static HagalazWindow& DefaultInstance();
 };
 
-class Form7 : public PictureWindowForm {
+class SoweloWindow : public PictureWindowForm {
 public:
-    Form7();
-    static Form7& DefaultInstance();
+    SoweloWindow();
+    static SoweloWindow& DefaultInstance();
 };
 
 // The picture window an outcome shows in; nullptr for a photograph.

@@ -1,6 +1,6 @@
-#include "app/module1.h"
+#include "app/app.h"
 #include "content/chart_texts.h"
-#include "main_window/form1.h"
+#include "main_window/main_window.h"
 
 namespace varendil {
 
@@ -8,25 +8,26 @@ namespace {
 
 // Every hot-spot event empties the panel first, so a text is always written whole
 // and in one go, the press text and the click text alike.
-void showChartText(Form1& form, Rune rune, content::ChartEvent event)
+void showChartText(MainWindow& form, Rune rune, content::ChartEvent event)
 {
-    form.falsear();
-    form.c().Label25->setCaption(content::chartText(rune, currentLanguage(), event).join(QLatin1Char('\n')));
+    form.clearPanelsForChart();
+    form.c().advicePanel->setCaption(
+        content::chartText(rune, currentLanguage(), event).join(QLatin1Char('\n')));
 }
 
 }  // namespace
 
-void Form1::ShowRuneMeaning(Rune rune)
+void MainWindow::ShowRuneMeaning(Rune rune)
 {
     showChartText(*this, rune, content::ChartEvent::Click);
 }
 
-void Form1::ShowRuneNames(Rune rune)
+void MainWindow::ShowRuneNames(Rune rune)
 {
     showChartText(*this, rune, content::ChartEvent::MouseDown);
 }
 
-void Form1::wireHotSpots(Form1Controls& c)
+void MainWindow::wireHotSpots(MainWindowControls& c)
 {
     // Only Click and MouseDown: the hot spots still take moves and releases, so a
     // move over the chart resets no command label. The press ignores which button.
@@ -38,10 +39,10 @@ void Form1::wireHotSpots(Form1Controls& c)
     }
 }
 
-void Form1::setRuneTooltips(Language language)
+void MainWindow::setRuneTooltips(Language language)
 {
     const std::array<QString, kRuneCount>& column = content::runeTooltips(language);
-    Form1Controls& k = c();
+    MainWindowControls& k = c();
     for (std::size_t n = 0; n < column.size(); ++n) {
         k.hotSpot[n]->setToolTipText(column[n]);
     }

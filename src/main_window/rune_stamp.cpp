@@ -2,10 +2,10 @@
 
 #include <QStringDecoder>
 
-#include "app/module1.h"
+#include "app/app.h"
 #include "content/captions.h"
 #include "content/text_data.h"
-#include "main_window/form1.h"
+#include "main_window/main_window.h"
 #include "main_window/picture_windows.h"
 #include "platform/services.h"
 #include "platform/windows1252.h"
@@ -37,10 +37,12 @@ QByteArrayView withoutCutCharacter(QByteArrayView bytes)
 bool pictureWindowShown(PictureWindow window)
 {
     switch (window) {
-        case PictureWindow::Form6:
-            return forms().hasDefaultInstance<Form6>() && Form6::DefaultInstance().isShownWithoutLoading();
-        case PictureWindow::Form7:
-            return forms().hasDefaultInstance<Form7>() && Form7::DefaultInstance().isShownWithoutLoading();
+        case PictureWindow::Hagalaz:
+            return forms().hasDefaultInstance<HagalazWindow>() &&
+                   HagalazWindow::DefaultInstance().isShownWithoutLoading();
+        case PictureWindow::Sowelo:
+            return forms().hasDefaultInstance<SoweloWindow>() &&
+                   SoweloWindow::DefaultInstance().isShownWithoutLoading();
         case PictureWindow::None:
             break;
     }
@@ -93,20 +95,21 @@ QString stampFirstLine(const QByteArray& head)
     return text;
 }
 
-void Form1::Label29_Click()
+void MainWindow::onSaveClicked()
 {
-    c().Label29->setForeColor(kBlue);
-    c().Label29->setFontUnderline(false);
-    DefaultInstance().cdl_GuardarDatos();
+    c().saveCommand->setForeColor(kBlue);
+    c().saveCommand->setFontUnderline(false);
+    DefaultInstance().saveStamp();
 }
 
-void Form1::cdl_GuardarDatos()
+void MainWindow::saveStamp()
 {
     std::optional<int> found;
     for (int slot = 0; slot < kOutcomeSlotCount && !found; ++slot) {
         const Outcome& candidate = outcome(outcomeOfSlot(slot));
-        const bool shown = candidate.window == PictureWindow::None ? c().Image1[std::size_t(slot)]->Visible()
-                                                                   : pictureWindowShown(candidate.window);
+        const bool shown = candidate.window == PictureWindow::None
+                               ? c().photographs[std::size_t(slot)]->Visible()
+                               : pictureWindowShown(candidate.window);
         if (shown) {
             found = outcomeOfSlot(slot);
         }
@@ -115,7 +118,7 @@ void Form1::cdl_GuardarDatos()
         return;
     }
     const QString name = stampName(*found);
-    c().CMDialog1.FileName = name;
+    c().fileDialog.FileName = name;
     const QByteArray bytes = stampFileBytes(services().clock->dateText(), services().clock->timeText());
     // The stamp goes into the current directory under its bare name; a folder
     // that refuses it ends the command without a word.

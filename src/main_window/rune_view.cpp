@@ -4,13 +4,13 @@
 #include <QFileInfo>
 #include <exception>
 
-#include "app/module1.h"
-#include "consultation/form5.h"
+#include "app/app.h"
+#include "consultation/consultation_window.h"
 #include "content/captions.h"
 #include "content/readings.h"
 #include "content/views.h"
-#include "editor/frm_edito1.h"
-#include "main_window/form1.h"
+#include "editor/diary_editor.h"
+#include "main_window/main_window.h"
 #include "main_window/picture_windows.h"
 #include "main_window/placement.h"
 #include "main_window/rune_stamp.h"
@@ -37,8 +37,8 @@ constexpr std::optional<int> kBox = std::nullopt;
 // the room the advice would need.
 // clang-format off
 constexpr std::array<RuneViewRow, kOutcomeCount> kRuneViews = {{
-    // Spanish and Portuguese: photograph height, Label26 top and height,
-    // Label25 top and height, Label26 and Label25 texts
+    // Spanish and Portuguese: photograph height, reading panel top and height,
+    // advice panel top and height, reading and advice panel texts
     {{{3030, 3100, 5815, 7700, 4500, O, R}, {3030, 3100, 5815, 7500, 4500, O, O}}},  // Fehu
     {{{3030, 3100, 5815, 5200, 6300, O, R}, {3030, 3100, 5815, 5200, 6300, R, R}}},  // Uruz
     {{{kBox, 4100, 5815, 6800, 4500, O, N}, {kBox, 4100, 5815, 6800, 4500, O, N}}},  // Thurisaz
@@ -93,36 +93,38 @@ void resumeNext(Step&& step)
     }
 }
 
-void applyRuneView(Form1& view, int outcomeIndex)
+void applyRuneView(MainWindow& view, int outcomeIndex)
 {
     const Language language = currentLanguage();
     const RuneViewLanguage& values = kRuneViews[std::size_t(outcomeIndex)].values[language];
-    Form1Controls& k = view.c();
+    MainWindowControls& k = view.c();
     if (PictureWindowForm* window = pictureWindowFor(outcome(outcomeIndex).window)) {
         window->Move(0, 0);
         window->setVisible(true);
         window->Show();
     } else {
-        Image* photograph = k.Image1[std::size_t(photographSlot(outcomeIndex))];
+        Image* photograph = k.photographs[std::size_t(photographSlot(outcomeIndex))];
         photograph->setVisible(true);
         if (values.photographHeight) {
             photograph->setHeight(*values.photographHeight);
         }
     }
-    k.Label26->setTop(values.label26Top);
-    k.Label26->setHeight(values.label26Height);
-    k.Label25->setTop(values.label25Top);
-    k.Label25->setHeight(values.label25Height);
-    k.Label26->setCaption(runeViewParts(outcomeIndex, language, 26).join(QLatin1Char('\n')));
-    k.Label25->setCaption(runeViewParts(outcomeIndex, language, 25).join(QLatin1Char('\n')));
+    k.readingPanel->setTop(values.readingPanelTop);
+    k.readingPanel->setHeight(values.readingPanelHeight);
+    k.advicePanel->setTop(values.advicePanelTop);
+    k.advicePanel->setHeight(values.advicePanelHeight);
+    k.readingPanel->setCaption(
+        runeViewParts(outcomeIndex, language, ViewPanel::Reading).join(QLatin1Char('\n')));
+    k.advicePanel->setCaption(
+        runeViewParts(outcomeIndex, language, ViewPanel::Advice).join(QLatin1Char('\n')));
 }
 
 void setConsultLinksEnabled(bool enabled)
 {
-    Form5Controls& consultation = Form5::DefaultInstance().c();
-    consultation.Label1->setEnabled(enabled);
-    consultation.Label2->setEnabled(enabled);
-    consultation.Label3->setEnabled(enabled);
+    ConsultationControls& consultation = ConsultationWindow::DefaultInstance().c();
+    consultation.consultLink->setEnabled(enabled);
+    consultation.shuffleLink->setEnabled(enabled);
+    consultation.instruction->setEnabled(enabled);
 }
 
 }  // namespace
@@ -132,13 +134,14 @@ const std::array<RuneViewRow, kOutcomeCount>& runeViewTable()
     return kRuneViews;
 }
 
-QStringList runeViewParts(int outcomeIndex, Language language, int panel)
+QStringList runeViewParts(int outcomeIndex, Language language, ViewPanel panel)
 {
     const RuneViewLanguage& values = kRuneViews.at(std::size_t(outcomeIndex)).values[language];
-    const ViewText source = panel == 26 ? values.label26 : values.label25;
+    const ViewText source = panel == ViewPanel::Reading ? values.readingPanel : values.advicePanel;
     const Outcome& shown = outcome(outcomeIndex);
     const content::ReadingText& reading = content::readingText(shown.rune, shown.orientation, language);
-    const QStringList& readingParts = panel == 26 ? reading.label26 : reading.label25;
+    const QStringList& readingParts =
+        panel == ViewPanel::Reading ? reading.readingPanel : reading.advicePanel;
     switch (source) {
         case ViewText::Reading:
             return readingParts;
@@ -146,7 +149,7 @@ QStringList runeViewParts(int outcomeIndex, Language language, int panel)
             return readingParts.mid(0, 1);
         case ViewText::Own: {
             const content::ViewOwnText& own = content::viewOwnText(stampName(outcomeIndex), language);
-            return panel == 26 ? own.label26 : own.label25;
+            return panel == ViewPanel::Reading ? own.readingPanel : own.advicePanel;
         }
         case ViewText::None:
             break;
@@ -154,15 +157,15 @@ QStringList runeViewParts(int outcomeIndex, Language language, int panel)
     return {};
 }
 
-QString Form1::MiFiltro() const
+QString MainWindow::stampFilter() const
 {
     return captions::kStampFilter[currentLanguage()];
 }
 
-std::vector<Form1*> Form1::openViews()
+std::vector<MainWindow*> MainWindow::openViews()
 {
-    std::vector<Form1*> open;
-    for (const std::unique_ptr<Form1>& view : DefaultInstance().views_) {
+    std::vector<MainWindow*> open;
+    for (const std::unique_ptr<MainWindow>& view : DefaultInstance().views_) {
         if (view->isLoaded()) {
             open.push_back(view.get());
         }
@@ -170,56 +173,56 @@ std::vector<Form1*> Form1::openViews()
     return open;
 }
 
-void Form1::Label27_Click()
+void MainWindow::onOpenClicked()
 {
-    frmTip::DefaultInstance().Unload();
-    frmTop::DefaultInstance().Unload();
-    c().Label27->setForeColor(kBlue);
-    c().Label27->setFontUnderline(false);
-    Form5::DefaultInstance().c().Timer1->setEnabled(false);
-    DefaultInstance().CDL_AbrirDatos();
+    SpanishStoriesWindow::DefaultInstance().Unload();
+    PortugueseStoriesWindow::DefaultInstance().Unload();
+    c().openCommand->setForeColor(kBlue);
+    c().openCommand->setFontUnderline(false);
+    ConsultationWindow::DefaultInstance().c().hintTimer->setEnabled(false);
+    DefaultInstance().chooseStampFile();
 }
 
-void Form1::CDL_AbrirDatos()
+void MainWindow::chooseStampFile()
 {
     try {
-        CommonDialog& dialog = c().CMDialog1;
+        CommonDialog& dialog = c().fileDialog;
         dialog.DialogTitle = QString();
-        dialog.Filter = MiFiltro();
+        dialog.Filter = stampFilter();
         dialog.InitDir = services().folders->programFolder();
         dialog.Flags = kOpenFlags;
         // Cancel leaves FileName and FileTitle as they were, so the last file
         // chosen (or the name the last save proposed) is opened again.
         dialog.ShowOpen();
-        setNombreArchivo(dialog.FileName);
+        setFileName(dialog.FileName);
         // Without a file title of at least the extension's length there is
         // nothing to name the window after, and the command gives up.
         const qsizetype kept = dialog.FileTitle.size() - 4;
         if (kept < 0) {
-            c().Label27->setVisible(true);
+            c().openCommand->setVisible(true);
             return;
         }
         setCaption(dialog.FileTitle.left(kept));
     } catch (const std::exception&) {
-        c().Label27->setVisible(true);
+        c().openCommand->setVisible(true);
         return;
     }
-    Abrir();
+    openStampView();
 }
 
-void Form1::Abrir()
+void MainWindow::openStampView()
 {
-    const QString path = c().CMDialog1.FileName;
+    const QString path = c().fileDialog.FileName;
     // Hidden files are absent to the old existence test, as are folders and devices.
     if (!services().files->isNormalFile(path) || QFileInfo(path).isHidden()) {
         return;
     }
 
-    Form1* view = nullptr;
+    MainWindow* view = nullptr;
     try {
-        std::erase_if(views_,
-                      [](const std::unique_ptr<Form1>& v) { return !v->isLoaded() && !v->isUnloading(); });
-        views_.push_back(std::make_unique<Form1>());
+        std::erase_if(
+            views_, [](const std::unique_ptr<MainWindow>& v) { return !v->isLoaded() && !v->isUnloading(); });
+        views_.push_back(std::make_unique<MainWindow>());
         view = views_.back().get();
         view->Load();
     } catch (const std::exception&) {
@@ -227,73 +230,74 @@ void Form1::Abrir()
     }
 
     resumeNext([&] {
-        Label* close = view->c().Label30;
+        Label* close = view->c().closeCommand;
         close->setVisible(true);
         close->setForeColor(kBlack);
         close->setFontUnderline(false);
         close->setCaption(captions::kClose[currentLanguage()]);
     });
     resumeNext([&] {
-        const std::optional<QByteArray> head = services().files->readHead(NombreArchivo(), kStampHeadBytes);
-        view->c().Label35->setCaption(head ? stampFirstLine(*head) : QString());
-        view->c().Label35->setVisible(true);
+        const std::optional<QByteArray> head = services().files->readHead(fileName(), kStampHeadBytes);
+        view->c().dateLine->setCaption(head ? stampFirstLine(*head) : QString());
+        view->c().dateLine->setVisible(true);
     });
     resumeNext([&] {
-        Form1Controls& k = view->c();
-        k.Picture1->setVisible(false);
-        k.Picture2->setVisible(false);
+        MainWindowControls& k = view->c();
+        k.chart->setVisible(false);
+        k.banner->setVisible(false);
         view->Move(kMainWindowLeft, 0);
-        for (Label* label : {k.Label31, k.Label32, k.Label34, k.Label33}) {
+        for (Label* label : {k.moreCommand, k.lessCommand, k.hintPanel, k.drawHint}) {
             label->setVisible(false);
         }
-        k.Label26->setVisible(true);
-        k.Label25->setVisible(true);
-        k.Label26->setTop(3100);
-        k.Label26->setHeight(5815);
-        k.Label26->setLeft(0);
-        k.Label26->setForeColor(kBlack);
-        k.Label29->setVisible(false);
-        k.Label25->setTop(6800);
-        for (Label* label : {k.Label37, k.Label28, k.Label27, k.Label36}) {
+        k.readingPanel->setVisible(true);
+        k.advicePanel->setVisible(true);
+        k.readingPanel->setTop(3100);
+        k.readingPanel->setHeight(5815);
+        k.readingPanel->setLeft(0);
+        k.readingPanel->setForeColor(kBlack);
+        k.saveCommand->setVisible(false);
+        k.advicePanel->setTop(6800);
+        for (Label* label : {k.exitCommand, k.diaryCommand, k.openCommand, k.storiesCommand}) {
             label->setVisible(false);
         }
     });
     resumeNext([] { setConsultLinksEnabled(false); });
     resumeNext([&] {
-        for (Image* photograph : view->c().Image1) {
+        for (Image* photograph : view->c().photographs) {
             photograph->setTop(0);
         }
     });
-    resumeNext([&] { c().Label27->setVisible(false); });
+    resumeNext([&] { c().openCommand->setVisible(false); });
     resumeNext([&] {
         view->Show();
         Hide();
     });
     resumeNext([&] {
         // The outcome is known from the file's own name, whatever title the dialog kept.
-        if (const std::optional<int> shown = outcomeOfStampName(QFileInfo(NombreArchivo()).fileName())) {
+        if (const std::optional<int> shown = outcomeOfStampName(QFileInfo(fileName()).fileName())) {
             applyRuneView(*view, *shown);
         }
     });
 }
 
-void Form1::Label30_Click()
+void MainWindow::onCloseClicked()
 {
     // Closing a view unloads the diary editor with it.
-    if (!frmEdito1::DefaultInstance().ConfirmUnsavedEdits()) {
+    if (!DiaryEditor::DefaultInstance().ConfirmUnsavedEdits()) {
         return;
     }
-    Form1& main = DefaultInstance();
+    MainWindow& main = DefaultInstance();
     main.setVisible(true);
-    if (pictureWindowShown(PictureWindow::Form6)) {
-        Form6::DefaultInstance().Hide();
-    } else if (pictureWindowShown(PictureWindow::Form7)) {
-        Form7::DefaultInstance().Hide();
+    if (pictureWindowShown(PictureWindow::Hagalaz)) {
+        HagalazWindow::DefaultInstance().Hide();
+    } else if (pictureWindowShown(PictureWindow::Sowelo)) {
+        SoweloWindow::DefaultInstance().Hide();
     }
-    c().Label30->setForeColor(kBlue);
-    c().Label30->setFontUnderline(false);
-    Form5::DefaultInstance().c().Timer1->setEnabled(false);
-    for (Label* label : {main.c().Label37, main.c().Label36, main.c().Label28, main.c().Label27}) {
+    c().closeCommand->setForeColor(kBlue);
+    c().closeCommand->setFontUnderline(false);
+    ConsultationWindow::DefaultInstance().c().hintTimer->setEnabled(false);
+    for (Label* label :
+         {main.c().exitCommand, main.c().storiesCommand, main.c().diaryCommand, main.c().openCommand}) {
         label->setVisible(true);
     }
     setConsultLinksEnabled(true);

@@ -14,10 +14,13 @@ namespace varendil {
 // view's own wording, nothing, or the reading's first part only.
 enum class ViewText { Reading, Own, None, ReadingFirstPart };
 
+// The two panels of a view.
+enum class ViewPanel { Reading, Advice };
+
 struct RuneViewLanguage {
     std::optional<int> photographHeight;  // nullopt: the photograph keeps its box
-    int label26Top, label26Height, label25Top, label25Height;
-    ViewText label26, label25;
+    int readingPanelTop, readingPanelHeight, advicePanelTop, advicePanelHeight;
+    ViewText readingPanel, advicePanel;
 };
 
 // How a view shows one outcome, in each language.
@@ -28,7 +31,7 @@ struct RuneViewRow {
 // One row per outcome, in the outcomes' order.
 const std::array<RuneViewRow, kOutcomeCount>& runeViewTable();
 
-// The text parts of one panel (26 or 25) of an outcome's view in a language.
-QStringList runeViewParts(int outcomeIndex, Language language, int panel);
+// The text parts of one panel (reading or advice) of an outcome's view in a language.
+QStringList runeViewParts(int outcomeIndex, Language language, ViewPanel panel);
 
 }  // namespace varendil

@@ -1,5 +1,5 @@
-#include "app/module1.h"
-#include "main_window/form1.h"
+#include "app/app.h"
+#include "main_window/main_window.h"
 #include "main_window/picture_windows.h"
 #include "stories/stories_window.h"
 
@@ -7,18 +7,17 @@ namespace varendil {
 
 using namespace platform;
 
-void Form1::Label36_Click()
+void MainWindow::onStoriesClicked()
 {
-    c().Label36->setForeColor(kBlue);
-    c().Label36->setFontUnderline(false);
-    // Anything but -1 is Portuguese here.
-    if (Module1::Espanol == -1) {
-        frmTip::DefaultInstance().Show();
+    c().storiesCommand->setForeColor(kBlue);
+    c().storiesCommand->setFontUnderline(false);
+    if (currentLanguage() == Language::Spanish) {
+        SpanishStoriesWindow::DefaultInstance().Show();
     } else {
-        frmTop::DefaultInstance().Show();
+        PortugueseStoriesWindow::DefaultInstance().Show();
     }
-    Form7::DefaultInstance().Hide();
-    Form6::DefaultInstance().Hide();
+    SoweloWindow::DefaultInstance().Hide();
+    HagalazWindow::DefaultInstance().Hide();
 }
 
 }  // namespace varendil

@@ -1,7 +1,7 @@
-#include "app/module1.h"
+#include "app/app.h"
 #include "content/cycle_texts.h"
 #include "content/stories_texts.h"
-#include "editor/frm_edito1.h"
+#include "editor/diary_editor.h"
 #include "platform/services.h"
 #include "stories/stories_window.h"
 
@@ -30,76 +30,76 @@ QString joinLines(const std::array<QString, 14>& list, std::size_t first, std::s
 
 }  // namespace
 
-void StoriesWindow::Label2_Click()
+void StoriesWindow::onGameClicked()
 {
     const StoriesProfile& p = profile_;
     setCaption(p.gameCaption);
     StoriesControls& k = c();
-    k.Label5->setVisible(true);
-    k.Label7->setVisible(true);
-    k.Image3->setVisible(false);
-    if (Module1::Espanol == p.ownEspanol) {
+    k.introText->setVisible(true);
+    k.runeList->setVisible(true);
+    k.gamePicture->setVisible(false);
+    if (currentLanguage() == p.language) {
         const QStringList intro = {p.introHeading, content::cycleTexts(p.language).intro, p.listLead,
                                    joinLines(*p.cycleRuneList, 0, 8)};
-        k.Label5->setCaption(intro.join(QLatin1Char('\n')));
-        k.Label7->setCaption(joinLines(*p.cycleRuneList, 9, 13));
-        k.Picture1->setVisible(false);
-        k.Label1->setVisible(false);
-        k.Text2->setVisible(false);
-        k.Label3->setVisible(false);
-        k.Label2->setVisible(false);
-        k.Label4->setVisible(true);
-        clickedLook(k.Label2);
+        k.introText->setCaption(intro.join(QLatin1Char('\n')));
+        k.runeList->setCaption(joinLines(*p.cycleRuneList, 9, 13));
+        k.storyPanel->setVisible(false);
+        k.panelTitle->setVisible(false);
+        k.storyText->setVisible(false);
+        k.nextStoryLink->setVisible(false);
+        k.gameLink->setVisible(false);
+        k.startLink->setVisible(true);
+        clickedLook(k.gameLink);
     }
 }
 
-void StoriesWindow::Label4_Click()
+void StoriesWindow::onStartClicked()
 {
     StoriesControls& k = c();
-    k.Label5->setVisible(false);
-    k.Label7->setVisible(false);
-    k.Label10->setCaption(content::cycleTexts(profile_.language).hint);
-    k.Label10->setVisible(true);
-    for (Image* back : k.Image1) {
+    k.introText->setVisible(false);
+    k.runeList->setVisible(false);
+    k.cycleHint->setCaption(content::cycleTexts(profile_.language).hint);
+    k.cycleHint->setVisible(true);
+    for (Image* back : k.stoneBacks) {
         back->setVisible(true);
     }
-    k.Image3->setVisible(true);
-    k.Label4->setVisible(false);
-    k.Label6->setVisible(true);
-    clickedLook(k.Label4);
+    k.gamePicture->setVisible(true);
+    k.startLink->setVisible(false);
+    k.shuffleLink->setVisible(true);
+    clickedLook(k.startLink);
 }
 
-void StoriesWindow::Label6_Click()
+void StoriesWindow::onShuffleClicked()
 {
     StoriesControls& k = c();
-    clickedLook(k.Label6);
-    k.Image3->setVisible(false);
-    for (Image* back : k.Image1) {
+    clickedLook(k.shuffleLink);
+    k.gamePicture->setVisible(false);
+    for (Image* back : k.stoneBacks) {
         const double r1 = Rnd();
         const double r2 = Rnd();
         back->Move(Int(r1 * 2825) + 1810, verticalTwips(Int(r2 * 2280) + 800));
         back->setEnabled(true);
     }
-    k.Label6->setCaption(profile_.shuffledCaption);
+    k.shuffleLink->setCaption(profile_.shuffledCaption);
 }
 
-void StoriesWindow::Image1_Click(int index)
+void StoriesWindow::onStoneBackClicked(int back)
 {
-    frmEdito1& editor = frmEdito1::DefaultInstance();
+    DiaryEditor& editor = DiaryEditor::DefaultInstance();
     if (!editor.ConfirmUnsavedEdits()) {
         return;
     }
     StoriesControls& k = c();
-    k.Picture1->setVisible(true);
-    k.Label1->setVisible(true);
-    k.Label3->setVisible(true);
-    k.Label6->setVisible(false);
-    k.Text1->setVisible(true);
-    k.Label10->setVisible(false);
-    DisplayStone(index);
-    editor.c().txtEdit->setText(QString());
-    const QString page = cycleDiaryPage(editor.c().txtEdit->Text(), k.Text1->Text());
-    editor.c().txtEdit->setText(page);
+    k.storyPanel->setVisible(true);
+    k.panelTitle->setVisible(true);
+    k.nextStoryLink->setVisible(true);
+    k.shuffleLink->setVisible(false);
+    k.stoneText->setVisible(true);
+    k.cycleHint->setVisible(false);
+    DisplayStone(back);
+    editor.c().editBox->setText(QString());
+    const QString page = cycleDiaryPage(editor.c().editBox->Text(), k.stoneText->Text());
+    editor.c().editBox->setText(page);
     editor.Show();
 }
 
@@ -108,8 +108,8 @@ void StoriesWindow::Image1_Click(int index)
 void StoriesWindow::DisplayStone(int index)
 {
     StoriesControls& k = c();
-    k.Image2[std::size_t(index)]->setVisible(true);
-    k.Text1->setText(content::cycleTexts(profile_.language).stones[std::size_t(index)]);
+    k.stoneFaces[std::size_t(index)]->setVisible(true);
+    k.stoneText->setText(content::cycleTexts(profile_.language).stones[std::size_t(index)]);
 }
 
 QString StoriesWindow::cycleDiaryPage(const QString& editorText, const QString& stoneText)
@@ -119,7 +119,7 @@ QString StoriesWindow::cycleDiaryPage(const QString& editorText, const QString& 
     const QString b16(16, QLatin1Char(' '));
     const QString tab(QLatin1Char('\t'));
     const QString crlf = QStringLiteral("\r\n");
-    const bool spanish = Module1::Espanol == -1;
+    const bool spanish = currentLanguage() == Language::Spanish;
     ClockService& clock = *services().clock;
     QString page;
     page += b16 + (spanish ? t::kDiaryTitleEs : t::kDiaryTitlePt) + crlf;

@@ -11,7 +11,7 @@ namespace t = stories_texts;
 namespace {
 
 // The faces are the same in both windows but for the eighth rune's, which
-// frmTop shows smaller.
+// PortugueseStoriesWindow shows smaller.
 constexpr std::array<QSize, 14> faceSizes(QSize inguz)
 {
     return {QSize(1605, 2280),
@@ -32,13 +32,12 @@ constexpr std::array<QSize, 14> faceSizes(QSize inguz)
 
 }  // namespace
 
-const StoriesProfile& tipProfile()
+const StoriesProfile& spanishStoriesProfile()
 {
     static const StoriesProfile profile{
-        QStringLiteral("frmTip"),
+        QStringLiteral("spanishStoriesWindow"),
         Language::Spanish,
-        -1,
-        t::kTipCaption,
+        t::kSpanishStoriesCaption,
         kSysButtonHighlight,
         &content::lionIcon,
         false,
@@ -63,17 +62,17 @@ const StoriesProfile& tipProfile()
         kBlue,
         1.0,
         QStringLiteral("TIPOFDAY.TXT"),
-        &t::tipMissingFileMessage,
-        {t::kTipNext, t::kTipNextTip},
-        {t::kTipGame, t::kTipGameTip},
-        {t::kTipStart, t::kTipStartTip},
-        {t::kTipShuffle, t::kTipShuffleTip},
-        t::kTipLeave,
-        t::kTipGameCaption,
-        t::kTipShuffled,
-        t::kTipIntroHeading,
-        t::kTipListLead,
-        &t::kTipCycleRuneList,
+        &t::spanishMissingFileMessage,
+        {t::kSpanishStoriesNext, t::kSpanishStoriesNextTip},
+        {t::kSpanishStoriesGame, t::kSpanishStoriesGameTip},
+        {t::kSpanishStoriesStart, t::kSpanishStoriesStartTip},
+        {t::kSpanishStoriesShuffle, t::kSpanishStoriesShuffleTip},
+        t::kSpanishStoriesLeave,
+        t::kSpanishStoriesGameCaption,
+        t::kSpanishStoriesShuffled,
+        t::kSpanishStoriesIntroHeading,
+        t::kSpanishStoriesListLead,
+        &t::kSpanishStoriesCycleRuneList,
         {QPoint(5860, 2400), QPoint(2760, 4680), QPoint(3840, 4920), QPoint(4800, 4680), QPoint(5880, 3240),
          QPoint(5400, 1560), QPoint(3840, 920), QPoint(2280, 1540), QPoint(1760, 2400), QPoint(1680, 3240),
          QPoint(2040, 4080), QPoint(4680, 1080), QPoint(3000, 1080), QPoint(5520, 4080)},
@@ -83,13 +82,12 @@ const StoriesProfile& tipProfile()
     return profile;
 }
 
-const StoriesProfile& topProfile()
+const StoriesProfile& portugueseStoriesProfile()
 {
     static const StoriesProfile profile{
-        QStringLiteral("frmTop"),
+        QStringLiteral("portugueseStoriesWindow"),
         Language::Portuguese,
-        0,
-        t::kTopCaption,
+        t::kPortugueseStoriesCaption,
         kSysWindowBackground,
         nullptr,
         true,
@@ -98,7 +96,7 @@ const StoriesProfile& topProfile()
         {1920, 400, 4095, 735},
         {120, 2280, 7335, 4450},
         {200, 5400, 5900, 3735},
-        t::kTopText2Design,
+        t::kPortugueseStoryTextDesign,
         {720, 10080, 1455, 255},
         {2500, 10080, 1335, 255},
         {2500, 10080, 1215, 255},
@@ -114,17 +112,17 @@ const StoriesProfile& topProfile()
         kRed,
         0.936877,
         QStringLiteral("TIPOPORT.TXT"),
-        &t::topMissingFileMessage,
-        {t::kTopNext, t::kTopNextTip},
-        {t::kTopGame, t::kTopGameTip},
-        {t::kTopStart, t::kTopStartTip},
-        {t::kTopShuffle, t::kTopShuffleTip},
-        t::kTopLeave,
-        t::kTopGameCaption,
-        t::kTopShuffled,
-        t::kTopIntroHeading,
-        t::kTopListLead,
-        &t::kTopCycleRuneList,
+        &t::portugueseMissingFileMessage,
+        {t::kPortugueseStoriesNext, t::kPortugueseStoriesNextTip},
+        {t::kPortugueseStoriesGame, t::kPortugueseStoriesGameTip},
+        {t::kPortugueseStoriesStart, t::kPortugueseStoriesStartTip},
+        {t::kPortugueseStoriesShuffle, t::kPortugueseStoriesShuffleTip},
+        t::kPortugueseStoriesLeave,
+        t::kPortugueseStoriesGameCaption,
+        t::kPortugueseStoriesShuffled,
+        t::kPortugueseStoriesIntroHeading,
+        t::kPortugueseStoriesListLead,
+        &t::kPortugueseStoriesCycleRuneList,
         {QPoint(4560, 1680), QPoint(2040, 4800), QPoint(3960, 4800), QPoint(4800, 4200), QPoint(5160, 3240),
          QPoint(5040, 2400), QPoint(2160, 1200), QPoint(960, 3240), QPoint(960, 2400), QPoint(1440, 1680),
          QPoint(1320, 4080), QPoint(3000, 998), QPoint(3840, 1200), QPoint(3000, 5040)},

@@ -5,7 +5,6 @@
 #include <QSize>
 #include <QString>
 #include <array>
-#include <cstdint>
 
 #include "content/runes.h"
 #include "platform/controls.h"
@@ -29,24 +28,23 @@ struct StoriesProfile {
     QString formName;
     // The window's own language, whatever the program's language is.
     Language language;
-    // The value of Espanol under which the window's game shows its introduction.
-    std::int16_t ownEspanol;
 
     QString caption;
     platform::OleColor backColor;
     QIcon (*icon)();
     bool storyTimerEnabledAtDesign;
 
-    TwipsRect picture1;
+    TwipsRect storyPanel;
     platform::OleColor panelBackColor;
-    TwipsRect label1, text2, text1;
-    QString text2Design;
-    TwipsRect label3, label2, label4, label6, label8, label5, label7, label10, image3;
+    TwipsRect panelTitle, storyText, stoneText;
+    QString storyTextDesign;
+    TwipsRect nextStoryLink, gameLink, startLink, shuffleLink, leaveLink, introText, runeList, cycleHint,
+        gamePicture;
     platform::Label::Alignment storyLinkAlignment;
     platform::OleColor gameLinkColor;
-    double label8FontSize;
-    // Label3's colour while a button is held on it.
-    platform::OleColor label3PressColor;
+    double leaveLinkFontSize;
+    // The next-story link's colour while a button is held on it.
+    platform::OleColor nextStoryPressColor;
     // Vertical positions the code gives to controls on the window count in this
     // many twips; the design had been drawn at another scale.
     double verticalUnit;
@@ -54,8 +52,8 @@ struct StoriesProfile {
     QString storiesFileName;
     QString (*missingFileMessage)(const QString& fileName);
 
-    StoriesCaption label3Text, label2Text, label4Text, label6Text;
-    QString label8Text;
+    StoriesCaption nextStoryText, gameText, startText, shuffleText;
+    QString leaveText;
     QString gameCaption;
     QString shuffledCaption;
     QString introHeading;
@@ -69,7 +67,7 @@ struct StoriesProfile {
     std::array<QSize, 14> faceSizes;
 };
 
-const StoriesProfile& tipProfile();
-const StoriesProfile& topProfile();
+const StoriesProfile& spanishStoriesProfile();
+const StoriesProfile& portugueseStoriesProfile();
 
 }  // namespace varendil

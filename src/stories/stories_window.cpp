@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "consultation/form5.h"
+#include "consultation/consultation_window.h"
 #include "content/pictures.h"
 #include "content/pictures/stories.h"
 #include "content/stories_texts.h"
-#include "editor/frm_edito1.h"
-#include "main_window/form1.h"
+#include "editor/diary_editor.h"
+#include "main_window/main_window.h"
 #include "platform/services.h"
 #include "stories/stories_file.h"
 
@@ -85,57 +85,58 @@ Form::Design StoriesWindow::design() const
 void StoriesWindow::buildControls(StoriesControls& c, QWidget* w)
 {
     const StoriesProfile& p = profile_;
-    c.Timer1 = std::make_unique<Timer>(*this, 40000, p.storyTimerEnabledAtDesign);
-    c.Timer1->onTimer = [this] { Timer1_Timer(); };
+    c.storyTimer = std::make_unique<Timer>(*this, 40000, p.storyTimerEnabledAtDesign);
+    c.storyTimer->onTimer = [this] { onStoryTimer(); };
 
     // Back to front: a control made later lies in front of those made before.
     buildGameControls(c, w);
-    c.Label3 = makeLink(w, p.label3, p.label3Text, kBlack, true);
-    c.Label3->setAlignment(p.storyLinkAlignment);
-    c.Label2 = makeLink(w, p.label2, p.label2Text, kBlack, true);
-    c.Label2->setAlignment(p.storyLinkAlignment);
-    c.Label4 = makeLink(w, p.label4, p.label4Text, p.gameLinkColor, false);
-    c.Label6 = makeLink(w, p.label6, p.label6Text, p.gameLinkColor, false);
-    c.Label8 = makeLabel(w, p.label8, FontSpec{QStringLiteral("Segoe Script"), p.label8FontSize, true, true},
-                         kBlack, true);
-    c.Label8->setCaption(p.label8Text);
+    c.nextStoryLink = makeLink(w, p.nextStoryLink, p.nextStoryText, kBlack, true);
+    c.nextStoryLink->setAlignment(p.storyLinkAlignment);
+    c.gameLink = makeLink(w, p.gameLink, p.gameText, kBlack, true);
+    c.gameLink->setAlignment(p.storyLinkAlignment);
+    c.startLink = makeLink(w, p.startLink, p.startText, p.gameLinkColor, false);
+    c.shuffleLink = makeLink(w, p.shuffleLink, p.shuffleText, p.gameLinkColor, false);
+    c.leaveLink =
+        makeLabel(w, p.leaveLink, FontSpec{QStringLiteral("Segoe Script"), p.leaveLinkFontSize, true, true},
+                  kBlack, true);
+    c.leaveLink->setCaption(p.leaveText);
 
     // The story panel is a window of its own and lies in front of every label and image.
-    c.Picture1 = place(new PictureBox(w), p.picture1);
-    c.Picture1->setBackColor(p.panelBackColor);
-    c.Picture1->setPicture(&content::lionPicture);
-    c.Label1 = makeLabel(c.Picture1, p.label1, kTitleFont, kDefaultLabelForeColor, true);
-    c.Label1->setTransparent(false);
-    c.Label1->setBackColor(p.panelBackColor);
-    c.Label1->setCaption(stories_texts::kPanelTitle);
+    c.storyPanel = place(new PictureBox(w), p.storyPanel);
+    c.storyPanel->setBackColor(p.panelBackColor);
+    c.storyPanel->setPicture(&content::lionPicture);
+    c.panelTitle = makeLabel(c.storyPanel, p.panelTitle, kTitleFont, kDefaultLabelForeColor, true);
+    c.panelTitle->setTransparent(false);
+    c.panelTitle->setBackColor(p.panelBackColor);
+    c.panelTitle->setCaption(stories_texts::kPanelTitle);
     for (int k = 0; k < 14; ++k) {
-        auto* face = new Image(c.Picture1);
+        auto* face = new Image(c.storyPanel);
         const QSize size = p.faceSizes[std::size_t(k)];
         face->Move(0, 0, size.width(), size.height());
         face->setPicture([k]() -> const QImage& { return content::initiationStonePicture(k); });
-        c.Image2[std::size_t(k)] = face;
+        c.stoneFaces[std::size_t(k)] = face;
     }
-    c.Text2 = makeTextBox(c.Picture1, p.text2);
-    c.Text2->setText(p.text2Design);
-    c.Text1 = makeTextBox(c.Picture1, p.text1);
-    c.Text1->setBackColor(kSysButtonHighlight);
-    c.Text1->setVisible(false);
+    c.storyText = makeTextBox(c.storyPanel, p.storyText);
+    c.storyText->setText(p.storyTextDesign);
+    c.stoneText = makeTextBox(c.storyPanel, p.stoneText);
+    c.stoneText->setBackColor(kSysButtonHighlight);
+    c.stoneText->setVisible(false);
 
     wireLinkColours(c);
-    c.Label3->onClick = [this] { Label3_Click(); };
-    c.Label8->onClick = [this] { Label8_Click(); };
-    c.Label2->onClick = [this] { Label2_Click(); };
-    c.Label4->onClick = [this] { Label4_Click(); };
-    c.Label6->onClick = [this] { Label6_Click(); };
+    c.nextStoryLink->onClick = [this] { onNextStoryClicked(); };
+    c.leaveLink->onClick = [this] { onLeaveClicked(); };
+    c.gameLink->onClick = [this] { onGameClicked(); };
+    c.startLink->onClick = [this] { onStartClicked(); };
+    c.shuffleLink->onClick = [this] { onShuffleClicked(); };
 }
 
 void StoriesWindow::buildGameControls(StoriesControls& c, QWidget* w)
 {
     const StoriesProfile& p = profile_;
-    c.Image3 = place(new Image(w), p.image3);
-    c.Image3->setStretch(true);
-    c.Image3->setPicture(&content::ringPicture);
-    c.Image3->setVisible(false);
+    c.gamePicture = place(new Image(w), p.gamePicture);
+    c.gamePicture->setStretch(true);
+    c.gamePicture->setPicture(&content::ringPicture);
+    c.gamePicture->setVisible(false);
     for (auto it = p.backsFrontToBack.rbegin(); it != p.backsFrontToBack.rend(); ++it) {
         const int k = *it;
         auto* back = new Image(w);
@@ -143,53 +144,53 @@ void StoriesWindow::buildGameControls(StoriesControls& c, QWidget* w)
         back->Move(at.x(), at.y(), 750, 795);
         back->setStretch(true);
         back->setPicture(&content::stoneBack);
-        back->onClick = [this, k] { Image1_Click(k); };
-        back->onMouseMove = [this](const MouseArgs&) { this->c().Timer1->setEnabled(true); };
-        c.Image1[std::size_t(k)] = back;
+        back->onClick = [this, k] { onStoneBackClicked(k); };
+        back->onMouseMove = [this](const MouseArgs&) { this->c().storyTimer->setEnabled(true); };
+        c.stoneBacks[std::size_t(k)] = back;
     }
-    c.Label10 = makeLabel(w, p.label10, kTextFont, kDefaultLabelForeColor, false);
-    c.Label5 = makeLabel(w, p.label5, kTextFont, kDefaultLabelForeColor, false);
-    c.Label7 = makeLabel(w, p.label7, kTextFont, kDefaultLabelForeColor, false);
+    c.cycleHint = makeLabel(w, p.cycleHint, kTextFont, kDefaultLabelForeColor, false);
+    c.introText = makeLabel(w, p.introText, kTextFont, kDefaultLabelForeColor, false);
+    c.runeList = makeLabel(w, p.runeList, kTextFont, kDefaultLabelForeColor, false);
 }
 
 void StoriesWindow::wireLinkColours(StoriesControls& c)
 {
-    c.Picture1->onMouseMove = [&c](const MouseArgs&) {
-        look(c.Label2, kBlack, false);
-        look(c.Label3, kBlack, false);
+    c.storyPanel->onMouseMove = [&c](const MouseArgs&) {
+        look(c.gameLink, kBlack, false);
+        look(c.nextStoryLink, kBlack, false);
     };
-    c.Text2->onMouseMove = [&c](const MouseArgs&) {
-        for (Label* l : {c.Label2, c.Label3, c.Label4, c.Label6, c.Label8}) {
+    c.storyText->onMouseMove = [&c](const MouseArgs&) {
+        for (Label* l : {c.gameLink, c.nextStoryLink, c.startLink, c.shuffleLink, c.leaveLink}) {
             look(l, kBlack, false);
         }
     };
-    c.Label5->onMouseMove = [&c](const MouseArgs&) {
-        look(c.Label4, kBlack, false);
-        look(c.Label6, kBlack, false);
+    c.introText->onMouseMove = [&c](const MouseArgs&) {
+        look(c.startLink, kBlack, false);
+        look(c.shuffleLink, kBlack, false);
     };
-    for (Label* l : {c.Label2, c.Label3, c.Label6, c.Label8}) {
+    for (Label* l : {c.gameLink, c.nextStoryLink, c.shuffleLink, c.leaveLink}) {
         l->onMouseMove = [l](const MouseArgs&) { look(l, kRed, true); };
     }
-    c.Label4->onMouseMove = [&c](const MouseArgs&) {
-        look(c.Label4, kRed, true);
-        look(c.Label6, kRed, true);
+    c.startLink->onMouseMove = [&c](const MouseArgs&) {
+        look(c.startLink, kRed, true);
+        look(c.shuffleLink, kRed, true);
     };
-    c.Label3->onMouseDown = [&c, color = profile_.label3PressColor](const MouseArgs&) {
-        look(c.Label3, color, true);
+    c.nextStoryLink->onMouseDown = [&c, color = profile_.nextStoryPressColor](const MouseArgs&) {
+        look(c.nextStoryLink, color, true);
     };
-    c.Label3->onMouseUp = [&c](const MouseArgs&) { look(c.Label3, kBlue, true); };
+    c.nextStoryLink->onMouseUp = [&c](const MouseArgs&) { look(c.nextStoryLink, kBlue, true); };
 }
 
 void StoriesWindow::Form_Load()
 {
     Randomize();
     StoriesControls& k = c();
-    for (Image* face : k.Image2) {
+    for (Image* face : k.stoneFaces) {
         face->setStretch(true);
         face->setVisible(false);
         face->Move(2640, 2160);
     }
-    for (Image* back : k.Image1) {
+    for (Image* back : k.stoneBacks) {
         back->setVisible(false);
         back->setEnabled(false);
     }
@@ -198,12 +199,12 @@ void StoriesWindow::Form_Load()
     if (showAllStoriesSetting() == 0) {
         return;
     }
-    if (!LoadTips(services().folders->findShippedFile(profile_.storiesFileName))) {
-        k.Text2->setText(profile_.missingFileMessage(profile_.storiesFileName));
+    if (!loadStoriesFile(services().folders->findShippedFile(profile_.storiesFileName))) {
+        k.storyText->setText(profile_.missingFileMessage(profile_.storiesFileName));
     }
 }
 
-bool StoriesWindow::LoadTips(const QString& path)
+bool StoriesWindow::loadStoriesFile(const QString& path)
 {
     if (path.isEmpty()) {
         return false;
@@ -213,77 +214,77 @@ bool StoriesWindow::LoadTips(const QString& path)
     if (!bytes) {
         return false;
     }
-    tipCollection_ = StoriesFile(*std::move(bytes));
-    ShowNextTip();
+    storiesFile_ = StoriesFile(*std::move(bytes));
+    showNextStory();
     return true;
 }
 
-void StoriesWindow::ShowNextTip()
+void StoriesWindow::showNextStory()
 {
-    ++currentTipIndex_;
-    if (currentTipIndex_ > tipCollection_.size()) {
-        currentTipIndex_ = 1;
+    ++currentStory_;
+    if (currentStory_ > storiesFile_.size()) {
+        currentStory_ = 1;
     }
-    DisplayCurrentTip();
+    showCurrentStory();
 }
 
-void StoriesWindow::DisplayCurrentTip()
+void StoriesWindow::showCurrentStory()
 {
     // The index always names a story once there are any; the bound check only
     // keeps an outside call before the first story from reading past the list.
-    if (!tipCollection_.isEmpty() && currentTipIndex_ >= 1 && currentTipIndex_ <= tipCollection_.size()) {
-        c().Text2->setText(tipCollection_.story(currentTipIndex_ - 1));
+    if (!storiesFile_.isEmpty() && currentStory_ >= 1 && currentStory_ <= storiesFile_.size()) {
+        c().storyText->setText(storiesFile_.story(currentStory_ - 1));
     }
 }
 
-void StoriesWindow::Timer1_Timer()
+void StoriesWindow::onStoryTimer()
 {
-    ShowNextTip();
+    showNextStory();
 }
 
 void StoriesWindow::Form_MouseMove(const MouseArgs&)
 {
     StoriesControls& k = c();
-    for (Label* l : {k.Label2, k.Label3, k.Label4, k.Label6}) {
+    for (Label* l : {k.gameLink, k.nextStoryLink, k.startLink, k.shuffleLink}) {
         look(l, kBlack, false);
     }
-    k.Timer1->setEnabled(true);
+    k.storyTimer->setEnabled(true);
 }
 
-void StoriesWindow::Label3_Click()
+void StoriesWindow::onNextStoryClicked()
 {
     StoriesControls& k = c();
-    k.Text1->setVisible(false);
-    k.Image3->setVisible(false);
-    look(k.Label3, kBlue, false);
-    for (Image* face : k.Image2) {
+    k.stoneText->setVisible(false);
+    k.gamePicture->setVisible(false);
+    look(k.nextStoryLink, kBlue, false);
+    for (Image* face : k.stoneFaces) {
         face->setVisible(false);
     }
-    k.Text2->setVisible(true);
-    for (Image* back : k.Image1) {
+    k.storyText->setVisible(true);
+    for (Image* back : k.stoneBacks) {
         back->setVisible(false);
     }
-    k.Timer1->setEnabled(false);
-    ShowNextTip();
+    k.storyTimer->setEnabled(false);
+    showNextStory();
 }
 
-void StoriesWindow::Label8_Click()
+void StoriesWindow::onLeaveClicked()
 {
-    if (!frmEdito1::DefaultInstance().ConfirmUnsavedEdits()) {
+    if (!DiaryEditor::DefaultInstance().ConfirmUnsavedEdits()) {
         return;
     }
-    look(c().Label8, kBlue, false);
-    Form1& main = Form1::DefaultInstance();
+    look(c().leaveLink, kBlue, false);
+    MainWindow& main = MainWindow::DefaultInstance();
     main.Show();
     main.setVisible(true);
-    main.c().Label37->setVisible(true);
-    frmEdito1::DefaultInstance().Unload();
+    main.c().exitCommand->setVisible(true);
+    DiaryEditor::DefaultInstance().Unload();
     Unload();
 }
 
 void StoriesWindow::Form_Unload()
 {
-    Form1::DefaultInstance().c().Label36->setVisible(true);
+    MainWindow::DefaultInstance().c().storiesCommand->setVisible(true);
 }
 
 int StoriesWindow::verticalTwips(int value) const
@@ -291,18 +292,18 @@ int StoriesWindow::verticalTwips(int value) const
     return int(std::lround(value * profile_.verticalUnit));
 }
 
-frmTip::frmTip() : StoriesWindow(tipProfile()) {}
+SpanishStoriesWindow::SpanishStoriesWindow() : StoriesWindow(spanishStoriesProfile()) {}
 
-frmTip& frmTip::DefaultInstance()
+SpanishStoriesWindow& SpanishStoriesWindow::DefaultInstance()
 {
-    return forms().defaultInstance<frmTip>();
+    return forms().defaultInstance<SpanishStoriesWindow>();
 }
 
-frmTop::frmTop() : StoriesWindow(topProfile()) {}
+PortugueseStoriesWindow::PortugueseStoriesWindow() : StoriesWindow(portugueseStoriesProfile()) {}
 
-frmTop& frmTop::DefaultInstance()
+PortugueseStoriesWindow& PortugueseStoriesWindow::DefaultInstance()
 {
-    return forms().defaultInstance<frmTop>();
+    return forms().defaultInstance<PortugueseStoriesWindow>();
 }
 
 void joinStoriesToBlink()
@@ -312,13 +313,13 @@ void joinStoriesToBlink()
         return;
     }
     joined = true;
-    auto& rows = Form5::BlinkingLabels();
-    rows.push_back({[] { return frmTip::DefaultInstance().c().Label4; }, kBlack});
-    rows.push_back({[] { return frmTip::DefaultInstance().c().Label3; }, kBlack});
-    rows.push_back({[] { return frmTip::DefaultInstance().c().Label6; }, kBlack});
-    rows.push_back({[] { return frmTop::DefaultInstance().c().Label4; }, kBlack});
-    rows.push_back({[] { return frmTop::DefaultInstance().c().Label3; }, kBlack});
-    rows.push_back({[] { return frmTop::DefaultInstance().c().Label6; }, kBlack});
+    auto& rows = ConsultationWindow::BlinkingLabels();
+    rows.push_back({[] { return SpanishStoriesWindow::DefaultInstance().c().startLink; }, kBlack});
+    rows.push_back({[] { return SpanishStoriesWindow::DefaultInstance().c().nextStoryLink; }, kBlack});
+    rows.push_back({[] { return SpanishStoriesWindow::DefaultInstance().c().shuffleLink; }, kBlack});
+    rows.push_back({[] { return PortugueseStoriesWindow::DefaultInstance().c().startLink; }, kBlack});
+    rows.push_back({[] { return PortugueseStoriesWindow::DefaultInstance().c().nextStoryLink; }, kBlack});
+    rows.push_back({[] { return PortugueseStoriesWindow::DefaultInstance().c().shuffleLink; }, kBlack});
 }
 
 }  // namespace varendil

@@ -11,45 +11,45 @@
 namespace varendil {
 
 struct StoriesControls {
-    std::unique_ptr<platform::Timer> Timer1;
-    platform::PictureBox* Picture1 = nullptr;
-    platform::Label* Label1 = nullptr;
-    platform::TextBox* Text2 = nullptr;
-    platform::TextBox* Text1 = nullptr;
-    std::array<platform::Image*, 14> Image2{};
-    platform::Label* Label3 = nullptr;
-    platform::Label* Label2 = nullptr;
-    platform::Label* Label4 = nullptr;
-    platform::Label* Label6 = nullptr;
-    platform::Label* Label8 = nullptr;
-    platform::Label* Label5 = nullptr;
-    platform::Label* Label7 = nullptr;
-    platform::Label* Label10 = nullptr;
-    std::array<platform::Image*, 14> Image1{};
-    platform::Image* Image3 = nullptr;
+    std::unique_ptr<platform::Timer> storyTimer;
+    platform::PictureBox* storyPanel = nullptr;
+    platform::Label* panelTitle = nullptr;
+    platform::TextBox* storyText = nullptr;
+    platform::TextBox* stoneText = nullptr;
+    std::array<platform::Image*, 14> stoneFaces{};
+    platform::Label* nextStoryLink = nullptr;
+    platform::Label* gameLink = nullptr;
+    platform::Label* startLink = nullptr;
+    platform::Label* shuffleLink = nullptr;
+    platform::Label* leaveLink = nullptr;
+    platform::Label* introText = nullptr;
+    platform::Label* runeList = nullptr;
+    platform::Label* cycleHint = nullptr;
+    std::array<platform::Image*, 14> stoneBacks{};
+    platform::Image* gamePicture = nullptr;
 };
 
 // A stories window: one story at a time from the window's stories file, the
 // next every 40 seconds while its timer runs, and the initiation-cycle game.
-// frmTip and frmTop are this window with their own profile.
+// SpanishStoriesWindow and PortugueseStoriesWindow are this window with their own profile.
 class StoriesWindow : public platform::FormOf<StoriesControls> {
 public:
     explicit StoriesWindow(const StoriesProfile& profile);
 
-    bool LoadTips(const QString& path);
-    void DisplayCurrentTip();
+    bool loadStoriesFile(const QString& path);
+    void showCurrentStory();
 
-    void Timer1_Timer();
-    void Label3_Click();
-    void Label8_Click();
-    void Label2_Click();
-    void Label4_Click();
-    void Label6_Click();
-    void Image1_Click(int index);
+    void onStoryTimer();
+    void onNextStoryClicked();
+    void onLeaveClicked();
+    void onGameClicked();
+    void onStartClicked();
+    void onShuffleClicked();
+    void onStoneBackClicked(int back);
 
     // The window's own variables, kept across unloads.
-    const StoriesFile& TipCollection() const { return tipCollection_; }
-    int CurrentTipIndex() const { return currentTipIndex_; }
+    const StoriesFile& storiesFile() const { return storiesFile_; }
+    int currentStory() const { return currentStory_; }
     const StoriesProfile& profile() const { return profile_; }
 
     // The cycle's diary page for the stone text, in the program's language.
@@ -63,33 +63,33 @@ protected:
     void Form_MouseMove(const platform::MouseArgs& args) override;
 
 private:
-    void ShowNextTip();
+    void showNextStory();
     void DisplayStone(int index);
     void wireLinkColours(StoriesControls& c);
     void buildGameControls(StoriesControls& c, QWidget* window);
     int verticalTwips(int value) const;
 
     const StoriesProfile& profile_;
-    StoriesFile tipCollection_;
-    int currentTipIndex_ = 0;
+    StoriesFile storiesFile_;
+    int currentStory_ = 0;
 };
 
 // The Spanish stories window.
-class frmTip : public StoriesWindow {
+class SpanishStoriesWindow : public StoriesWindow {
 public:
-    frmTip();
-    static frmTip& DefaultInstance();
+    SpanishStoriesWindow();
+    static SpanishStoriesWindow& DefaultInstance();
 };
 
 // The Portuguese stories window.
-class frmTop : public StoriesWindow {
+class PortugueseStoriesWindow : public StoriesWindow {
 public:
-    frmTop();
-    static frmTop& DefaultInstance();
+    PortugueseStoriesWindow();
+    static PortugueseStoriesWindow& DefaultInstance();
 };
 
 // The rows the stories windows add to the consultation window's blink, once
-// per run: frmTip's start, next-story and shuffle links, then frmTop's.
+// per run: SpanishStoriesWindow's start, next-story and shuffle links, then PortugueseStoriesWindow's.
 void joinStoriesToBlink();
 
 }  // namespace varendil

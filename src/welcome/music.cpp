@@ -1,6 +1,6 @@
 #include "welcome/music.h"
 
-#include "app/module1.h"
+#include "app/app.h"
 #include "platform/services.h"
 
 namespace varendil {
@@ -24,7 +24,7 @@ QString missingMusicMessage(MusicPiece piece)
                    "Coloque o arquivo '' inmaternalgrace.mp3'' na pasta onde fica instalado o programa... ");
     }
     // The Spanish text runs the closing apostrophes into "en"; kept as it always read.
-    if (Module1::Espanol == -1) {
+    if (currentLanguage() == Language::Spanish) {
         return QStringLiteral(
             "Coloque el archivo ''Cheerio.mp3''en la carpeta donde está instalado el programa... ");
     }
@@ -37,12 +37,12 @@ void StartMusic(MusicPiece piece)
     setSpanishButtonsQuery(&spanishSelected);
     // Looked up where the other shipped files are, the folder the message names,
     // rather than at one fixed path the message never mentions.
-    const QString ShortPath = services().folders->findShippedFile(musicFileName(piece));
-    if (ShortPath.isEmpty()) {
+    const QString piecePath = services().folders->findShippedFile(musicFileName(piece));
+    if (piecePath.isEmpty()) {
         services().messageBox->show(missingMusicMessage(piece), vbCancelTryAgainContinue, QString());
         return;
     }
-    services().music->play(ShortPath);
+    services().music->play(piecePath);
 }
 
 void CloseAllMusic()

@@ -19,8 +19,8 @@ void CloseAllMusic();
 // The file name each piece is looked up by.
 QString musicFileName(MusicPiece piece);
 
-// The message shown when the piece's file is missing, in the language `Espanol`
-// selects at the time of the call (the welcome window's holds both languages).
+// The message shown when the piece's file is missing, in the language selected
+// at the time of the call (the welcome window's holds both languages).
 QString missingMusicMessage(MusicPiece piece);
 
 }  // namespace varendil

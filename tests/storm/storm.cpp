@@ -16,7 +16,7 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "app/module1.h"
+#include "app/app.h"
 #include "platform/form.h"
 #include "platform/geometry.h"
 
@@ -105,7 +105,7 @@ void Storm::start()
     QObject::connect(closer_, &QTimer::timeout, [this] { closeWaitingWindows(); });
     closer_->start();
     note(QStringLiteral("start"));
-    Module1::Main();
+    App::start();
 }
 
 void Storm::closeWaitingWindows()
@@ -186,8 +186,8 @@ void Storm::restartAfterEnd()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     d_.program->quitCalls = 0;
     typed_.clear();
-    Module1::Espanol = 0;
-    Module1::Main();
+    setLanguage(Language::Portuguese);
+    App::start();
 }
 
 QWidget* Storm::pickWindow()
@@ -311,7 +311,7 @@ void Storm::typeText(QWidget* window)
         QTest::sendKeyEvent(QTest::Click, target->windowHandle(), key, QString(ch), Qt::NoModifier);
     }
     // The diary editor keeps a document; other text boxes (find, replace) keep none.
-    const bool document = box && box->window()->objectName() == QLatin1String("frmEdito1");
+    const bool document = box && box->window()->objectName() == QLatin1String("diaryEditor");
     if (document && box->toPlainText() != before) {
         typed_.push_back({box, box->toPlainText(), messagesSeen_, writesSeen_});
     }

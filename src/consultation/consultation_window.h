@@ -10,34 +10,34 @@
 
 namespace varendil {
 
-struct Form5Controls {
-    platform::Image* Image2 = nullptr;
-    platform::Label* Label5 = nullptr;
-    platform::Label* Label4 = nullptr;
-    platform::Label* Label3 = nullptr;
-    platform::Label* Label2 = nullptr;
-    platform::Label* Label1 = nullptr;
-    std::array<platform::Image*, 42> Image1{};
-    std::unique_ptr<platform::Timer> Timer1;
-    std::unique_ptr<platform::Timer> Timer2;
-    std::unique_ptr<platform::Timer> Timer3;
+struct ConsultationControls {
+    platform::Image* cover = nullptr;
+    platform::Label* portugueseLink = nullptr;
+    platform::Label* spanishLink = nullptr;
+    platform::Label* instruction = nullptr;
+    platform::Label* shuffleLink = nullptr;
+    platform::Label* consultLink = nullptr;
+    std::array<platform::Image*, 42> stones{};
+    std::unique_ptr<platform::Timer> hintTimer;
+    std::unique_ptr<platform::Timer> blinkBlueTimer;
+    std::unique_ptr<platform::Timer> blinkBackTimer;
 };
 
 // The consultation window: the cover, the 42 face-down stones and the links
 // that lay them out.
-class Form5 : public platform::FormOf<Form5Controls> {
+class ConsultationWindow : public platform::FormOf<ConsultationControls> {
 public:
-    Form5();
-    static Form5& DefaultInstance();
+    ConsultationWindow();
+    static ConsultationWindow& DefaultInstance();
 
-    void Label1_Click();
-    void Label2_Click();
-    void Label4_Click();
-    void Label5_Click();
-    void Image1_Click(int index);
-    void Timer1_Timer();
-    void Timer2_Timer();
-    void Timer3_Timer();
+    void onConsultClicked();
+    void onShuffleClicked();
+    void onSpanishClicked();
+    void onPortugueseClicked();
+    void onStoneClicked(int slot);
+    void onHintTimer();
+    void onBlinkBlueTimer();
+    void onBlinkBackTimer();
 
     // A label the blink recolours: blue, then its own normal colour. Windows
     // that join the blink add their rows; each tick reaches them through the
@@ -49,11 +49,11 @@ public:
     static std::vector<BlinkingLabel>& BlinkingLabels();
 
     // The reading of one outcome, written into the main window.
-    void Mostrar(int outcomeIndex);
+    void showReading(int outcomeIndex);
 
 protected:
     Design design() const override;
-    void buildControls(Form5Controls& c, QWidget* window) override;
+    void buildControls(ConsultationControls& c, QWidget* window) override;
     void Form_Load() override;
     void Form_MouseMove(const platform::MouseArgs& args) override;
     void closedByDesktop() override;
@@ -61,7 +61,7 @@ protected:
 private:
     enum class Area { StartUp, Consult };
     void layOut(Area area);
-    void Label1_MouseMove();
+    void onConsultLinkMouseMove();
     void switchLanguage(Language language);
     void blink(bool bluePhase);
     void unloadPictureAndStoriesWindows();

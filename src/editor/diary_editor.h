@@ -1,0 +1,92 @@
+#pragma once
+
+#include <QString>
+#include <array>
+#include <cstdint>
+
+#include "platform/common_dialog.h"
+#include "platform/form.h"
+
+namespace varendil {
+
+struct DiaryEditorControls {
+    // The open, save-as, font and colour dialogs share this one; each load starts it afresh.
+    platform::CommonDialog fileDialog;
+    // The printer dialog only.
+    platform::CommonDialog printDialog;
+    platform::TextBox* editBox = nullptr;
+    // A control array of one element.
+    std::array<platform::Label*, 1> openCommand{};
+    platform::Label* saveCommand = nullptr;        // "Guardar"
+    platform::Label* printCommand = nullptr;       // "Imprimir"
+    platform::Label* findCommand = nullptr;        // "Buscar"
+    platform::Label* replaceCommand = nullptr;     // "Reemplazar"
+    platform::Label* fontCommand = nullptr;        // "Fuentes"
+    platform::Label* backgroundCommand = nullptr;  // "Fondo"
+    platform::Label* textColourCommand = nullptr;  // "Letras"
+    platform::Label* sendCommand = nullptr;        // "Enviar"
+    platform::Label* exitCommand = nullptr;        // "Salir"
+};
+
+// The diary editor. Every load makes the program's folder the current
+// directory, which is where bare-named files (the rune stamps) then land.
+class DiaryEditor : public platform::FormOf<DiaryEditorControls> {
+public:
+    DiaryEditor();
+    static DiaryEditor& DefaultInstance();
+
+    // The unsaved-changes question, for every command that is about to drop or
+    // replace the editor's text. True when the caller may go on: nothing typed
+    // since the last save or open, Yes and a successful save, or No. False when
+    // the caller must stop. An editor that is not loaded has nothing to lose and
+    // is not loaded by this.
+    bool ConfirmUnsavedEdits();
+
+    // What the user typed (typed, cut, pasted or replaced) since the text was
+    // last saved, opened or written by another window.
+    bool hasUnsavedEdits() const { return unsavedEdits_; }
+
+    const QString& currentFile() const { return currentFile_; }
+    bool isNewDocument() const { return isNewDocument_; }
+    bool documentChanged() const { return documentChanged_; }
+    std::int16_t operationCancelled() const { return operationCancelled_; }
+
+    // The command labels.
+    void onOpenClicked(int index);
+    void onSaveClicked();
+    void onExitClicked();
+    void onPrintClicked();
+    void onFindClicked();
+    void onReplaceClicked();
+    void onFontClicked();
+    void onBackgroundClicked();
+    void onTextColourClicked();
+    void onSendClicked();
+
+protected:
+    void closedByDesktop() override;
+    Design design() const override;
+    void buildControls(DiaryEditorControls& c, QWidget* window) override;
+    void Form_Load() override;
+    void Form_Unload() override;
+    void Form_MouseMove(const platform::MouseArgs& args) override;
+
+private:
+    void onTextChanged();
+    void resetCommandLinks();
+    void openFile();
+    // True when the text reached the disk.
+    bool saveAs();
+    void closeEditor();
+    void RunShellExecute(const QString& verb, const QString& document, int showCommand);
+    void showDocumentFailure(bool saving, const QString& path);
+    void setDocumentCaption();
+
+    QString currentFile_;
+    bool isNewDocument_ = false;
+    bool documentChanged_ = false;
+    std::int16_t operationCancelled_ = 0;
+    bool unsavedEdits_ = false;
+};
+
+}  // namespace varendil

@@ -1,0 +1,268 @@
+#include "main_window/main_window.h"
+#include "main_window/placement.h"
+
+#include <optional>
+
+#include "app/app.h"
+#include "consultation/consultation_window.h"
+#include "content/captions.h"
+#include "content/chart_layout.h"
+#include "content/pictures.h"
+#include "editor/diary_editor.h"
+#include "main_window/photographs.h"
+#include "welcome/welcome_window.h"
+
+namespace varendil {
+
+using namespace platform;
+
+namespace {
+
+const FontSpec kCommandFont{QStringLiteral("MS Sans Serif"), 9.75, false, true, false, false};
+const FontSpec kPanelFont{QStringLiteral("MS Sans Serif"), 12, true, false, false, false};
+
+Label* makeLabel(QWidget* parent, int left, int top, int width, int height, const QString& caption,
+                 const FontSpec& font, OleColor foreColor, bool transparent, bool visible)
+{
+    auto* label = new Label(parent);
+    label->Move(left, top, width, height);
+    label->setFont(font);
+    label->setForeColor(foreColor);
+    label->setTransparent(transparent);
+    if (!transparent) {
+        label->setBackColor(kSysButtonHighlight);
+    }
+    label->setCaption(caption);
+    label->setVisible(visible);
+    return label;
+}
+
+// How a command label answers the pointer: colour and underline per event.
+struct LinkLook {
+    OleColor color;
+    bool underline;
+};
+struct CommandLinkRow {
+    Label* MainWindowControls::*label;
+    std::optional<LinkLook> mouseDown;
+    std::optional<LinkLook> mouseUp;
+    // The exit label keeps its hover colour when clicked.
+    bool clickRecolours;
+};
+
+const LinkLook kHover{kRed, true};
+const LinkLook kClicked{kBlue, false};
+
+const std::array<CommandLinkRow, 8> kCommandLinks = {{
+    {&MainWindowControls::openCommand, std::nullopt, std::nullopt, true},
+    {&MainWindowControls::diaryCommand, LinkLook{kBlue, true}, LinkLook{kBlue, true}, true},
+    {&MainWindowControls::saveCommand, LinkLook{kBlack, true}, LinkLook{kBlack, true}, true},
+    {&MainWindowControls::closeCommand, LinkLook{kBlue, true}, LinkLook{kBlue, true}, true},
+    {&MainWindowControls::moreCommand, std::nullopt, std::nullopt, true},
+    {&MainWindowControls::lessCommand, std::nullopt, std::nullopt, true},
+    {&MainWindowControls::storiesCommand, LinkLook{kBlue, true}, LinkLook{kBlue, true}, true},
+    {&MainWindowControls::exitCommand, std::nullopt, std::nullopt, false},
+}};
+
+void applyLook(Label* label, const LinkLook& look)
+{
+    label->setForeColor(look.color);
+    label->setFontUnderline(look.underline);
+}
+
+}  // namespace
+
+MainWindow::MainWindow() : FormOf(QStringLiteral("mainWindow")) {}
+
+MainWindow& MainWindow::DefaultInstance()
+{
+    return forms().defaultInstance<MainWindow>();
+}
+
+Form::Design MainWindow::design() const
+{
+    return Design{10995, 11520, QStringLiteral("Varendil"), kSysButtonHighlight, &content::mainIcon};
+}
+
+void MainWindow::buildControls(MainWindowControls& c, QWidget* w)
+{
+    // Back to front: a control made later lies in front of those made before.
+    c.dateLine = makeLabel(w, 4560, 9795, 3255, 255, captions::kDateLineDesign, kCommandFont,
+                           kDefaultLabelForeColor, true, false);
+    c.drawHint =
+        makeLabel(w, 480, 5640, 7455, 1695, QString(), kPanelFont, kDefaultLabelForeColor, true, true);
+    c.readingPanel = makeLabel(w, 0, 6345, 8850, 1815, QString(), kPanelFont, kBlack, true, true);
+    c.advicePanel =
+        makeLabel(w, 40, 5880, 8415, 4500, QString(), kPanelFont, kDefaultLabelForeColor, true, false);
+    c.openCommand = makeLabel(w, 3300, 9795, 1095, 255, captions::kOpenDesign, kCommandFont,
+                              kDefaultLabelForeColor, true, true);
+    c.saveCommand =
+        makeLabel(w, 4500, 9795, 855, 255, captions::kSaveDesign, kCommandFont, kSysWindowText, true, false);
+    c.closeCommand =
+        makeLabel(w, 3300, 9795, 735, 255, captions::kClose.es, kCommandFont, kSysWindowText, true, false);
+    c.lessCommand = makeLabel(w, 1920, 9795, 855, 255, captions::kLessDesign, kCommandFont,
+                              kDefaultLabelForeColor, false, false);
+    c.moreCommand = makeLabel(w, 1920, 9795, 1215, 255, captions::kMore.es, kCommandFont,
+                              kDefaultLabelForeColor, false, false);
+    c.hintPanel = makeLabel(w, 600, 5520, 5895, 615, captions::kHint.es, kPanelFont, kDefaultLabelForeColor,
+                            false, true);
+    c.diaryCommand = makeLabel(w, 6000, 9795, 1335, 255, captions::kDiaryDesign, kCommandFont,
+                               kDefaultLabelForeColor, false, true);
+    c.storiesCommand = makeLabel(w, 0, 9795, 1695, 255, captions::kStoriesDesign, kCommandFont,
+                                 kDefaultLabelForeColor, true, true);
+    for (int k = 0; k < 42; ++k) {
+        auto* image = new Image(w);
+        const QSize box = photographBox(k);
+        image->Move(0, 0, box.width(), box.height());
+        image->setPicture([k]() -> const QImage& { return content::runePhotograph(k); });
+        c.photographs[std::size_t(k)] = image;
+    }
+    c.exitCommand =
+        makeLabel(w, 7680, 9795, 1695, 255, captions::kExitDesign, kCommandFont, kSysWindowText, true, true);
+
+    // Picture boxes are windows of their own and lie in front of every label and image.
+    c.banner = new PictureBox(w);
+    c.banner->Move(120, 6360, 7815, 1695);
+    c.banner->setPicture(&content::bannerPicture);
+    c.banner->setToolTipText(captions::kBannerTooltip.es);
+    c.banner->setVisible(false);
+
+    c.chart = new PictureBox(w);
+    c.chart->Move(720, 120, 6855, 4815);
+    c.chart->setPicture(&content::boardPicture);
+    // The last rune's hot spot is in front, the first rune's at the back.
+    for (int n = 0; n < 24; ++n) {
+        const content::ChartCell& row = content::kChartCells[std::size_t(n)];
+        auto* spot = new Label(c.chart);
+        spot->Move(row.left, row.top, row.width, row.height);
+        c.hotSpot[std::size_t(n)] = spot;
+    }
+
+    wireCommandLinks(c);
+    wireHotSpots(c);
+    c.advicePanel->onMouseMove = [this](const MouseArgs&) { onAdvicePanelMouseMove(); };
+    c.readingPanel->onMouseMove = [this](const MouseArgs&) { onReadingPanelMouseMove(); };
+}
+
+void MainWindow::wireCommandLinks(MainWindowControls& c)
+{
+    for (const CommandLinkRow& row : kCommandLinks) {
+        Label* label = c.*(row.label);
+        label->onMouseMove = [label](const MouseArgs&) { applyLook(label, kHover); };
+        if (row.mouseDown) {
+            label->onMouseDown = [label, look = *row.mouseDown](const MouseArgs&) { applyLook(label, look); };
+        }
+        if (row.mouseUp) {
+            label->onMouseUp = [label, look = *row.mouseUp](const MouseArgs&) { applyLook(label, look); };
+        }
+        if (row.clickRecolours) {
+            label->onClick = [label] { applyLook(label, kClicked); };
+        }
+    }
+    c.moreCommand->onClick = [this] { onMoreClicked(); };
+    c.lessCommand->onClick = [this] { onLessClicked(); };
+    c.diaryCommand->onClick = [this] { onDiaryClicked(); };
+    c.openCommand->onClick = [this] { onOpenClicked(); };
+    c.saveCommand->onClick = [this] { onSaveClicked(); };
+    c.closeCommand->onClick = [this] { onCloseClicked(); };
+    c.storiesCommand->onClick = [this] { onStoriesClicked(); };
+    c.exitCommand->onClick = [this] { onExitClicked(); };
+}
+
+void MainWindow::Form_Load()
+{
+    MainWindowControls& k = c();
+    k.advicePanel->setTop(3800);
+    for (Image* image : k.photographs) {
+        image->setStretch(true);
+    }
+    for (Image* image : k.photographs) {
+        image->setVisible(false);
+        image->setBorderStyle(0);
+        image->Move(kPhotographLeft, 0);
+    }
+    k.diaryCommand->setVisible(true);
+    k.moreCommand->setCaption(captions::kMore[currentLanguage()]);
+    k.drawHint->setTop(6380);
+}
+
+void MainWindow::Form_Activate()
+{
+    WelcomeWindow::DefaultInstance().Unload();
+}
+
+void MainWindow::Form_Unload()
+{
+    DiaryEditor::DefaultInstance().Unload();
+}
+
+void MainWindow::Form_MouseMove(const MouseArgs&)
+{
+    resetCommandLinks();
+}
+
+void MainWindow::onAdvicePanelMouseMove()
+{
+    resetCommandLinks();
+}
+
+void MainWindow::onReadingPanelMouseMove()
+{
+    c().readingPanel->setForeColor(kBlack);
+    resetCommandLinks();
+}
+
+void MainWindow::resetCommandLinks()
+{
+    MainWindowControls& k = c();
+    for (Label* label : {k.openCommand, k.diaryCommand, k.saveCommand, k.closeCommand, k.moreCommand,
+                         k.lessCommand, k.dateLine, k.storiesCommand, k.exitCommand}) {
+        label->setForeColor(kBlack);
+        label->setFontUnderline(false);
+    }
+}
+
+void MainWindow::clearPanelsForChart()
+{
+    ConsultationWindow::DefaultInstance().c().hintTimer->setEnabled(false);
+    MainWindowControls& k = c();
+    k.readingPanel->setVisible(false);
+    k.closeCommand->setVisible(false);
+    k.hintPanel->setVisible(false);
+    k.advicePanel->setVisible(true);
+    k.drawHint->setVisible(false);
+    k.advicePanel->setTop(5100);
+    k.advicePanel->setHeight(5300);
+    k.advicePanel->setCaption(QString());
+    k.banner->setVisible(false);
+}
+
+void MainWindow::onMoreClicked()
+{
+    MainWindowControls& k = c();
+    applyLook(k.moreCommand, kClicked);
+    for (Image* image : k.photographs) {
+        image->Move(kPhotographLeft, 0);
+    }
+    k.readingPanel->setHeight(5815);
+    k.advicePanel->setVisible(true);
+    k.moreCommand->setVisible(false);
+    k.lessCommand->setVisible(true);
+    k.lessCommand->setCaption(captions::kLessAfterMore);
+}
+
+void MainWindow::onLessClicked()
+{
+    MainWindowControls& k = c();
+    applyLook(k.lessCommand, kClicked);
+    for (Image* image : k.photographs) {
+        image->Move(kPhotographLeft, 0);
+    }
+    k.readingPanel->setHeight(1150);
+    k.advicePanel->setVisible(false);
+    k.lessCommand->setVisible(false);
+    k.moreCommand->setVisible(true);
+    k.moreCommand->setCaption(captions::kMore[currentLanguage()]);
+}
+
+}  // namespace varendil

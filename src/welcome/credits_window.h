@@ -1,0 +1,52 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/form.h"
+#include "welcome/elliptic_shape.h"
+
+namespace varendil {
+
+struct CreditsControls {
+    platform::Image* leftPicture = nullptr;
+    platform::Image* rightPicture = nullptr;
+    platform::Shape* frame = nullptr;
+    platform::Line* divider = nullptr;
+    platform::Label* heading = nullptr;
+    platform::Label* bibliography = nullptr;
+    platform::Label* dedication = nullptr;
+    platform::Label* exitLink = nullptr;
+    platform::Label* poem = nullptr;
+    std::unique_ptr<platform::Timer> closeTimer;
+};
+
+// The credits window: the last the user sees. It ends the program on "Salir",
+// or unloads itself after 50 seconds.
+class CreditsWindow : public platform::FormOf<CreditsControls> {
+public:
+    CreditsWindow();
+    static CreditsWindow& DefaultInstance();
+
+    void onExitClicked();
+    void onCloseTimer();
+
+protected:
+    Design design() const override;
+    void buildControls(CreditsControls& c, QWidget* window) override;
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_Unload() override;
+    void Form_Paint(QPainter& p) override;
+    void closedByDesktop() override;
+
+private:
+    void writeTexts();
+    void onExitLinkMouseMove();
+    void onLeftPictureMouseMove();
+    void onLeftPictureClicked();
+
+    // The pictures cover the whole window, so the fill never shows; white it is.
+    EllipticShape shape_{1, 4, 0xFFFFFF};
+};
+
+}  // namespace varendil
