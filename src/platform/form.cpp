@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmapCache>
 #include <algorithm>
 
 #include "platform/screen_fit.h"
@@ -15,6 +16,15 @@ FormWindow::FormWindow(Form& form) : QWidget(nullptr, Qt::Window | Qt::Frameless
 {
     setMouseTracking(true);
     setAttribute(Qt::WA_DeleteOnClose, false);
+}
+
+FormWindow::~FormWindow()
+{
+    // The style caches what it draws under the palette of the control it drew
+    // for, and every window has palettes of its own: once the window goes, its
+    // pieces in the application's pixmap cache can never be found again, yet
+    // would stay until the cache is full.
+    QPixmapCache::clear();
 }
 
 bool FormWindow::event(QEvent* event)

@@ -23,6 +23,7 @@ class Form;
 class FormWindow : public QWidget {
 public:
     explicit FormWindow(Form& form);
+    ~FormWindow() override;
 
 protected:
     bool event(QEvent* event) override;

@@ -364,13 +364,18 @@ QString Storm::step()
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     const QString broken = invariants();
-    // The doubles' records are counted and let go, so a long run does not grow by them.
+    // The doubles' records are let go, those the invariants need counted first, so a
+    // long run does not grow by them.
     messagesSeen_ += d_.messageBox->shown.size();
     writesSeen_ += d_.files->written.size();
     fileDialogsSeen_ += d_.dialogs->opened.size();
     d_.messageBox->shown.clear();
     d_.files->written.clear();
     d_.dialogs->opened.clear();
+    d_.printer->printed.clear();
+    d_.shell->opened.clear();
+    d_.music->played.clear();
+    d_.windowShape->regions.clear();
     return broken;
 }
 

@@ -18,7 +18,26 @@
 
 using namespace varendil;
 
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes() __attribute__((weak));
+
 namespace {
+
+// What the run judges, in kilobytes: the resident set. Under AddressSanitizer
+// most of that set is the sanitizer's own quarantine of freed blocks and their
+// shadow, which fill for the whole run whatever the program keeps; there the
+// heap the program still holds is judged instead.
+bool judgesHeld()
+{
+    return __sanitizer_get_current_allocated_bytes != nullptr;
+}
+
+long judgedKilobytes()
+{
+    if (judgesHeld()) {
+        return long(__sanitizer_get_current_allocated_bytes() / 1024);
+    }
+    return storm::residentKilobytes();
+}
 
 double mean(const std::vector<long>& values, std::size_t from, std::size_t to)
 {
@@ -62,7 +81,8 @@ int main(int argc, char** argv)
     storm.start();
 
     const qint64 totalMs = qint64(minutes * 60'000);
-    std::vector<long> samples;  // resident kilobytes, one every ten seconds
+    std::vector<long> samples;  // judged kilobytes, one every ten seconds
+    const char* judged = judgesHeld() ? "held" : "resident";
     QElapsedTimer clock;
     clock.start();
     qint64 nextSample = 0;
@@ -83,11 +103,15 @@ int main(int argc, char** argv)
             std::_Exit(1);
         }
         if (clock.elapsed() >= nextSample) {
-            samples.push_back(storm::residentKilobytes());
+            samples.push_back(judgedKilobytes());
             if (samples.size() % 6 == 1) {
-                std::printf("minute %5.1f  events %8d  restarts %5d  resident %7.1f MB\n",
+                std::printf("minute %5.1f  events %8d  restarts %5d  resident %7.1f MB",
                             clock.elapsed() / 60000.0, storm.events(), storm.restarts(),
-                            samples.back() / 1024.0);
+                            storm::residentKilobytes() / 1024.0);
+                if (judgesHeld()) {
+                    std::printf("  held %7.1f MB", samples.back() / 1024.0);
+                }
+                std::printf("\n");
                 std::fflush(stdout);
             }
             nextSample += 10'000;
@@ -99,9 +123,8 @@ int main(int argc, char** argv)
     const double early = mean(samples, sixth, 2 * sixth);
     const double late = mean(samples, n - sixth, n);
     std::printf(
-        "events %d, restarts %d (%d with no window shown); resident after warm-up %.1f MB, at the end %.1f "
-        "MB\n",
-        storm.events(), storm.restarts(), storm.stranded(), early / 1024, late / 1024);
+        "events %d, restarts %d (%d with no window shown); %s after warm-up %.1f MB, at the end %.1f MB\n",
+        storm.events(), storm.restarts(), storm.stranded(), judged, early / 1024, late / 1024);
     const bool growing = sixth > 0 && late > early * 1.10 && late - early > 8 * 1024;
     if (growing) {
         std::printf("FAILED: memory keeps growing after the warm-up\n");
