@@ -1,4 +1,6 @@
 #include <QDir>
+#include <QPixmap>
+#include <QPixmapCache>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -77,6 +79,22 @@ TEST_F(ToolkitTest, UnloadDiscardsControlsButKeepsTheFormsOwnVariables)
     EXPECT_EQ(probe.unloads, 1);
     EXPECT_EQ(probe.c().caption->Caption(), QStringLiteral("design"));
     EXPECT_EQ(probe.loads, 2);
+}
+
+// The style named its cached pieces after each window's own palettes, new at
+// every load; the pixmap cache kept every name for good, even once cleared,
+// and a long run grew by them.
+TEST_F(ToolkitTest, StylePiecesNamedForAWindowDoNotPileUpInThePixmapCache)
+{
+    ProbeForm probe;
+    for (int load = 0; load < 3; ++load) {
+        probe.Show();
+        static_cast<void>(probe.window()->grab());
+        probe.Unload();
+    }
+    EXPECT_FALSE(QPixmapCache::insert(QStringLiteral("piece of a window"), QPixmap(16, 16)));
+    QPixmap found;
+    EXPECT_FALSE(QPixmapCache::find(QStringLiteral("piece of a window"), &found));
 }
 
 TEST_F(ToolkitTest, UnloadOfAnUnloadedOrUnloadingWindowDoesNothing)

@@ -16,16 +16,15 @@ FormWindow::FormWindow(Form& form) : QWidget(nullptr, Qt::Window | Qt::Frameless
 {
     setMouseTracking(true);
     setAttribute(Qt::WA_DeleteOnClose, false);
+    // The style caches what it draws under the palette of the control it drew
+    // for, and every window has palettes of its own, new each time it loads: a
+    // piece cached for a window that went can never be found again. Clearing the
+    // cache drops the pieces but not their names, which the cache keeps for good,
+    // so nothing goes into it at all; drawing a scroll bar afresh costs little.
+    QPixmapCache::setCacheLimit(0);
 }
 
-FormWindow::~FormWindow()
-{
-    // The style caches what it draws under the palette of the control it drew
-    // for, and every window has palettes of its own: once the window goes, its
-    // pieces in the application's pixmap cache can never be found again, yet
-    // would stay until the cache is full.
-    QPixmapCache::clear();
-}
+FormWindow::~FormWindow() = default;
 
 bool FormWindow::event(QEvent* event)
 {
