@@ -24,8 +24,6 @@ FormWindow::FormWindow(Form& form) : QWidget(nullptr, Qt::Window | Qt::Frameless
     QPixmapCache::setCacheLimit(0);
 }
 
-FormWindow::~FormWindow() = default;
-
 bool FormWindow::event(QEvent* event)
 {
     if (event->type() == QEvent::WindowActivate && form_.isLoaded()) {

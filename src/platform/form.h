@@ -23,7 +23,6 @@ class Form;
 class FormWindow : public QWidget {
 public:
     explicit FormWindow(Form& form);
-    ~FormWindow() override;
 
 protected:
     bool event(QEvent* event) override;
