@@ -127,9 +127,50 @@ QHash<const QWidget*, QString> controlNames()
 
 constexpr int kLongPanelHeight = 5815;
 
-class LayoutFitTest : public ProgramTest, public ::testing::WithParamInterface<Language> {
+// The screens walked: the test's own large one, and a laptop's 1366 x 768 with
+// a desktop panel of 27 pixels along its top, smaller than the main windows.
+enum class Screen { Large, Laptop };
+
+class LayoutFitTest : public ProgramTest, public ::testing::WithParamInterface<std::tuple<Language, Screen>> {
 protected:
-    bool spanish() const { return GetParam() == Language::Spanish; }
+    void SetUp() override
+    {
+        ProgramTest::SetUp();
+        if (std::get<Screen>(GetParam()) == Screen::Laptop) {
+            d.screen->available = QRect(0, 27, 1366, 768 - 27);
+        }
+    }
+
+    bool spanish() const { return std::get<Language>(GetParam()) == Language::Spanish; }
+
+    // Every window lies inside the part of the screen the desktop leaves free,
+    // and shows as much of every control as its designed size does. A label
+    // shows nothing but its text, whose lines the layout check already places.
+    void checkWindowsInside(const QString& prefix)
+    {
+        const QRect area = d.screen->availableArea();
+        const QHash<const QWidget*, QString> names = controlNames();
+        for (Form* form : forms().all()) {
+            if (!form->isLoaded() || !form->window()->isVisible()) {
+                continue;
+            }
+            QWidget* window = form->window();
+            if (!area.contains(window->geometry())) {
+                faults << prefix + form->name() + QStringLiteral(" lies outside the free part of the screen");
+            }
+            const QRect designed(0, 0, twipsToPixels(form->Width()), twipsToPixels(form->Height()));
+            for (const QWidget* control : window->findChildren<const QWidget*>()) {
+                const QRect inWindow(control->mapTo(window, QPoint(0, 0)), control->size());
+                if (control->isVisibleTo(window) && control->parentWidget() == window &&
+                    !dynamic_cast<const Label*>(control) &&
+                    !window->rect().contains(inWindow.intersected(designed))) {
+                    faults << prefix + form->name() + QStringLiteral(" cuts ") +
+                                  names.value(control,
+                                              QString::fromLatin1(control->metaObject()->className()));
+                }
+            }
+        }
+    }
 
     // Reading panels shorter than the long form show only the top of their text.
     static LayoutAllowance allowance()
@@ -151,6 +192,7 @@ protected:
         for (const QString& fault : layoutFaults(allowance(), controlNames())) {
             faults << prefix + fault;
         }
+        checkWindowsInside(prefix);
         // VARENDIL_LAYOUT_SHOTS names a folder for a picture of every window in every state.
         const QString shots = qEnvironmentVariable("VARENDIL_LAYOUT_SHOTS");
         if (!shots.isEmpty()) {
@@ -273,10 +315,14 @@ TEST_P(LayoutFitTest, EveryTextShownInAFixedPlaceFitsItsPlace)
     EXPECT_TRUE(faults.isEmpty()) << faults.size() << " layout faults, listed above as LAYOUT lines";
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, LayoutFitTest, ::testing::Values(Language::Spanish, Language::Portuguese),
-                         [](const ::testing::TestParamInfo<Language>& language) {
-                             return std::string(language.param == Language::Spanish ? "Spanish"
-                                                                                    : "Portuguese");
+INSTANTIATE_TEST_SUITE_P(LanguagesAndScreens, LayoutFitTest,
+                         ::testing::Combine(::testing::Values(Language::Spanish, Language::Portuguese),
+                                            ::testing::Values(Screen::Large, Screen::Laptop)),
+                         [](const ::testing::TestParamInfo<std::tuple<Language, Screen>>& param) {
+                             return std::string(std::get<Language>(param.param) == Language::Spanish
+                                                    ? "Spanish"
+                                                    : "Portuguese") +
+                                    (std::get<Screen>(param.param) == Screen::Laptop ? "OnALaptop" : "");
                          });
 
 }  // namespace

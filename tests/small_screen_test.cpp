@@ -1,10 +1,12 @@
 #include <QLabel>
 
 #include "consultation/consultation_window.h"
+#include "editor/diary_editor.h"
 #include "fixture.h"
 #include "main_window/main_window.h"
 #include "platform/controls.h"
 #include "platform/screen_fit.h"
+#include "stories/stories_window.h"
 #include "welcome/welcome_window.h"
 
 namespace varendil::testing {
@@ -22,7 +24,8 @@ TEST(KeptInsideTest, AWindowMovesJustEnoughToLieInsideTheArea)
 }
 
 // A laptop screen with a desktop panel of 27 pixels along its top: the two
-// windows, side by side over 1466 x 768 pixels, do not fit it.
+// windows, side by side over 1466 x 768 pixels, do not fit it, and each is
+// taller than the part the panel leaves free.
 class SmallScreenTest : public ProgramTest, public ::testing::WithParamInterface<QSize> {
 protected:
     QRect area() const { return QRect(QPoint(0, 27), GetParam() - QSize(0, 27)); }
@@ -34,6 +37,7 @@ protected:
                 continue;
             }
             QWidget* window = form->window();
+            EXPECT_TRUE(area().contains(window->geometry())) << state << ": " << form->name().toStdString();
             for (const QLabel* child : window->findChildren<const QLabel*>()) {
                 const auto* label = dynamic_cast<const Label*>(child);
                 // The command labels are the ones that answer a click.
@@ -61,6 +65,18 @@ TEST_P(SmallScreenTest, EveryCommandLabelLiesInsideTheFreePartOfTheScreen)
     MainWindow& main = MainWindow::DefaultInstance();
     click(main.window(), centreOf(main.c().moreCommand));
     expectCommandsInside("long reading");
+    click(main.window(), centreOf(main.c().diaryCommand));
+    expectCommandsInside("diary editor");
+    DiaryEditor& editor = DiaryEditor::DefaultInstance();
+    ASSERT_TRUE(editor.Visible());
+    click(editor.window(), centreOf(editor.c().exitCommand));
+    click(main.window(), centreOf(main.c().storiesCommand));
+    expectCommandsInside("stories");
+    StoriesWindow& stories = SpanishStoriesWindow::DefaultInstance();
+    click(stories.window(), centreOf(stories.c().gameLink));
+    click(stories.window(), centreOf(stories.c().startLink));
+    ASSERT_TRUE(stories.Visible());
+    expectCommandsInside("game");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, SmallScreenTest, ::testing::Values(QSize(1366, 768), QSize(1024, 768)),

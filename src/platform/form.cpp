@@ -136,7 +136,6 @@ void Form::ensureLoaded()
     window_->setPalette(pal);
     width_ = d.clientWidth;
     height_ = d.clientHeight;
-    window_->setFixedSize(twipsToPixels(width_), twipsToPixels(height_));
     placeWindow();
     createControls(window_);
     Form_Load();
@@ -235,9 +234,14 @@ void Form::placeWindow()
 {
     // The windows keep their designed places, but never leave the part of a
     // small screen that the desktop leaves free: they have no caption bar to
-    // be dragged back by.
-    const QRect designed(twipsToPixels(left_), twipsToPixels(top_), window_->width(), window_->height());
-    window_->move(keptInside(designed, services().screen->availableArea()));
+    // be dragged back by. A window taller than that part loses its bottom
+    // rows, which hold nothing on the screens the program is made for; the
+    // form itself keeps its designed size.
+    const QRect area = services().screen->availableArea();
+    const QSize designedSize(twipsToPixels(width_), twipsToPixels(height_));
+    window_->setFixedSize(designedSize.boundedTo(area.size()));
+    const QRect designed(QPoint(twipsToPixels(left_), twipsToPixels(top_)), window_->size());
+    window_->move(keptInside(designed, area));
 }
 
 void Form::ZOrder(int position)
