@@ -270,7 +270,7 @@ TEST_F(EditorTest, LoneCrAndLoneLfFilesShowLineBreaksAndSaveWithCrLf)
     writeFile(QStringLiteral("linux.txt"), "uno\ndos\n");
     openDocument(QStringLiteral("linux.txt"));
     EXPECT_EQ(text()->toPlainText(), QStringLiteral("uno\ndos\n\n"));
-    EXPECT_EQ(text()->document()->blockCount(), 4);
+    EXPECT_EQ(text()->Text(), QStringLiteral("uno\r\ndos\r\n\r\n"));
     d.dialogs->files.push_back(path(QStringLiteral("linux.txt")));
     editor().onSaveClicked();
     EXPECT_EQ(readFile(QStringLiteral("linux.txt")), QByteArray("uno\r\ndos\r\n\r\n\r\n"));

@@ -42,7 +42,7 @@ TEST(TextBoxDocumentText, FollowsEveryChangeOfTheText)
     platform::TextBox box(nullptr);
     const QString read = QStringLiteral("uno") + QChar::ParagraphSeparator + QStringLiteral("dos");
     box.setDocumentText(read);
-    EXPECT_EQ(box.documentText(), read);
+    EXPECT_EQ(box.documentText(), box.document()->toRawText());
     EXPECT_EQ(box.Text(), QStringLiteral("uno\r\ndos"));
 
     box.moveCursor(QTextCursor::End);

@@ -27,7 +27,8 @@ void searchEditor(QString& target, const std::int16_t& IgnoreCase, const QString
     QString what = target;
     what.replace(QStringLiteral("\r\n"), QString(QChar::ParagraphSeparator));
     QTextCursor cursor = box->textCursor();
-    const FindResult found = findInText(text, cursor.selectionStart(), what, IgnoreCase != 0);
+    const FindResult found =
+        findInText(text, cursor.selectionStart(), what, IgnoreCase != 0, box->lineSeparatorsEndLines());
     cursor.setPosition(found.selStart);
     cursor.setPosition(found.selStart + found.selLength, QTextCursor::KeepAnchor);
     box->setTextCursor(cursor);

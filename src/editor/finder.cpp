@@ -64,6 +64,38 @@ private:
     const char16_t* table_;
 };
 
+// The text as it stands, one UTF-16 unit at a time.
+class PlainText {
+public:
+    explicit PlainText(QStringView text)
+        : s_(reinterpret_cast<const char16_t*>(text.utf16())), size_(text.size())
+    {
+    }
+    qsizetype size() const { return size_; }
+    char16_t operator[](qsizetype i) const { return s_[i]; }
+
+private:
+    const char16_t* s_;
+    qsizetype size_;
+};
+
+// A text read with each line separator as a paragraph separator, for a document
+// in which both end lines.
+template <class Text>
+class LineEndsAlike {
+public:
+    explicit LineEndsAlike(Text text) : text_(text) {}
+    qsizetype size() const { return text_.size(); }
+    char16_t operator[](qsizetype i) const
+    {
+        const char16_t c = text_[i];
+        return c == QChar::LineSeparator ? char16_t(QChar::ParagraphSeparator) : c;
+    }
+
+private:
+    Text text_;
+};
+
 FindResult miss(qsizetype last)
 {
     return FindResult{false, int(last), 0};
@@ -121,15 +153,22 @@ QString upperCaseEachCharacter(QStringView text)
     return result;
 }
 
-FindResult findInText(QStringView text, int from, QStringView what, bool ignoreCase)
+FindResult findInText(QStringView text, int from, QStringView what, bool ignoreCase,
+                      bool lineSeparatorsEndLines)
 {
     const qsizetype last = text.size();
     const qsizetype start = std::clamp<qsizetype>(from, 0, last);
     if (what.isEmpty()) {
         return FindResult{false, int(start), 0};
     }
-    const qsizetype at = ignoreCase ? firstMatch(UpperCasedText(text), start, what)
-                                    : text.indexOf(what, start, Qt::CaseSensitive);
+    qsizetype at = -1;
+    if (lineSeparatorsEndLines && what.contains(QChar::ParagraphSeparator)) {
+        at = ignoreCase ? firstMatch(LineEndsAlike(UpperCasedText(text)), start, what)
+                        : firstMatch(LineEndsAlike(PlainText(text)), start, what);
+    } else {
+        at = ignoreCase ? firstMatch(UpperCasedText(text), start, what)
+                        : text.indexOf(what, start, Qt::CaseSensitive);
+    }
     return at < 0 ? miss(last) : FindResult{true, int(at), int(what.size())};
 }
 

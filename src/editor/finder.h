@@ -20,7 +20,10 @@ QString upperCaseEachCharacter(QStringView text);
 // The editor's search over its text: the first occurrence of `what` at or after
 // `from`, with no wrap-around, in one pass over the text. With ignoreCase both
 // sides compare upper-cased character by character (`what` is expected in
-// that form already). A miss leaves the caret at the end of the text.
-FindResult findInText(QStringView text, int from, QStringView what, bool ignoreCase);
+// that form already). A line end in `what` is a paragraph separator; with
+// lineSeparatorsEndLines it also matches a line separator in the text. A miss
+// leaves the caret at the end of the text.
+FindResult findInText(QStringView text, int from, QStringView what, bool ignoreCase,
+                      bool lineSeparatorsEndLines = false);
 
 }  // namespace varendil

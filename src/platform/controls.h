@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -219,11 +220,15 @@ public:
     QString Text() const;
     void setText(const QString& text);
     // The text in the document's own form, each line end one paragraph
-    // separator (U+2029), as a large document is read: the box keeps it, for a
-    // search to read without a copy, until the text changes.
-    void setDocumentText(const QString& text);
-    // The document's own text, positions as the document counts them.
+    // separator (U+2029), as a large document is read: the box keeps the
+    // document's own text, for a search to read without a copy, until the text
+    // changes.
+    void setDocumentText(QString text);
+    // The document's own text, positions as the document counts them. A line
+    // ends in a paragraph separator (U+2029), or in a line separator (U+2028)
+    // when lineSeparatorsEndLines() says so.
     QString documentText() const;
+    bool lineSeparatorsEndLines() const { return lineSeparatorsEndLines_; }
     int SelStart() const;
     void setSelStart(int start);
     int SelLength() const;
@@ -265,8 +270,18 @@ private:
     OleColor backColor_ = kSysWindowBackground;
     bool settingText_ = false;
     bool singleLine_ = false;
+    // Whether a line separator in the document ends a line, as it does when the
+    // box joined the lines of a text it was given into paragraphs.
+    bool lineSeparatorsEndLines_ = false;
+    QElapsedTimer lastDoubleClick_;
+    QPointF lastDoubleClickAt_;
     // The document's text while it stands as last read or set; null after a change.
     mutable QString documentText_;
+    // Sets the text and returns it as the document holds it.
+    QString fill(QString text);
+    bool isLineEnd(QChar ch) const;
+    int lineEndsBetween(int from, int to) const;
+    int forwardCrLf(int from, int count) const;
     int toCrLfOffset(int position) const;
     int fromCrLfOffset(int offset) const;
 };

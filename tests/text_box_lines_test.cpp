@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTextBlock>
+
+#include "platform/controls.h"
+
+// The text box joins the lines of a text it is given into paragraphs of
+// several lines. Nothing of that may show: text, positions, selections and
+// clicks count lines as a paragraph a line would.
+namespace varendil::testing {
+namespace {
+
+using platform::TextBox;
+
+// Forty lines, enough for more than two paragraphs; line k reads "línea k".
+QString fortyLines()
+{
+    QString text;
+    for (int k = 0; k < 40; ++k) {
+        text += QStringLiteral("línea %1\r\n").arg(k);
+    }
+    return text;
+}
+
+TEST(TextBoxLines, ALongTextReadsBackAsItWasGiven)
+{
+    TextBox box(nullptr);
+    box.setText(fortyLines());
+    ASSERT_TRUE(box.lineSeparatorsEndLines());
+    EXPECT_GT(box.document()->blockCount(), 2);
+    EXPECT_LT(box.document()->blockCount(), 40);
+    EXPECT_EQ(box.Text(), fortyLines());
+    EXPECT_EQ(box.document()->toPlainText(),
+              QString(fortyLines()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+
+    // Lone CR and LF each end a line too.
+    box.setText(QStringLiteral("a\rb\nc\r\n"));
+    EXPECT_EQ(box.Text(), QStringLiteral("a\r\nb\r\nc\r\n"));
+}
+
+// A line separator that a document holds of its own is a character of the
+// document, and is written back as it was read.
+TEST(TextBoxLines, ALineSeparatorOfTheTextItselfIsKept)
+{
+    TextBox box(nullptr);
+    const QString text = QStringLiteral("uno") + QChar::LineSeparator + QStringLiteral("dos\r\ntres");
+    box.setText(text);
+    EXPECT_FALSE(box.lineSeparatorsEndLines());
+    EXPECT_EQ(box.Text(), text);
+    box.setText(fortyLines());
+    EXPECT_TRUE(box.lineSeparatorsEndLines());
+}
+
+// Every position of Text(), whichever paragraph it falls in: one between CR
+// and LF stands before the line end, as it did with a paragraph a line.
+TEST(TextBoxLines, SelectionsCountEachLineEndAsCrLf)
+{
+    TextBox box(nullptr);
+    const QString text = fortyLines();
+    box.setText(text);
+    for (int start = 0; start <= text.size(); ++start) {
+        box.setSelStart(start);
+        const bool betweenCrAndLf = start > 0 && text[start - 1] == u'\r';
+        ASSERT_EQ(box.SelStart(), betweenCrAndLf ? start - 1 : start) << start;
+    }
+    // From the middle of line 14 across the paragraph's end into line 17.
+    const int from = int(text.indexOf(QStringLiteral("línea 14"))) + 3;
+    const int to = int(text.indexOf(QStringLiteral("línea 17"))) + 5;
+    box.setSelStart(from);
+    box.setSelLength(to - from);
+    EXPECT_EQ(box.SelStart(), from);
+    EXPECT_EQ(box.SelLength(), to - from);
+    EXPECT_EQ(box.SelText(), text.mid(from, to - from));
+    // Past the end, the selection stops at the end.
+    box.setSelLength(int(text.size()));
+    EXPECT_EQ(box.SelStart() + box.SelLength(), text.size());
+}
+
+// A third click selects the line under the mouse, not the lines it shares a
+// paragraph with.
+TEST(TextBoxLines, AThirdClickSelectsOneLine)
+{
+    TextBox box(nullptr);
+    box.resize(400, 300);
+    box.setText(fortyLines());
+    box.show();
+    box.setSelStart(int(fortyLines().indexOf(QStringLiteral("línea 2"))));
+    const QPoint at = box.cursorRect().center() + QPoint(4, 0);
+    QWidget* view = box.viewport();
+    const auto send = [&](QEvent::Type type) {
+        QMouseEvent event(type, at, view->mapToGlobal(at), Qt::LeftButton,
+                          type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(view, &event);
+    };
+    send(QEvent::MouseButtonPress);
+    send(QEvent::MouseButtonRelease);
+    send(QEvent::MouseButtonDblClick);
+    send(QEvent::MouseButtonRelease);
+    send(QEvent::MouseButtonPress);
+    send(QEvent::MouseButtonRelease);
+    EXPECT_EQ(box.SelText(), QStringLiteral("línea 2\r\n"));
+}
+
+}  // namespace
+}  // namespace varendil::testing
