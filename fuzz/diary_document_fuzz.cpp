@@ -1,9 +1,11 @@
+#include <QApplication>
 #include <QByteArray>
 #include <QString>
 #include <cstddef>
 #include <cstdint>
 
 #include "editor/diary_document.h"
+#include "platform/controls.h"
 #include "properties.h"
 
 using namespace varendil;
@@ -32,7 +34,31 @@ QString reopened(const QString& text)
     return expected + QStringLiteral("\r\n");
 }
 
+// The text box holds a text its own way; what it gives back, and where a
+// selection starts, count each line end as CR LF whatever it did.
+void checkTextBox(const QString& text, const QString& expected, std::size_t seed)
+{
+    static auto* box = new platform::TextBox(nullptr);
+    box->setDocumentText(text);
+    check(box->Text() == expected, "the text box gives back the text it was given");
+    const int start = int(seed % std::size_t(expected.size() + 1));
+    box->setSelStart(start);
+    const bool betweenCrAndLf =
+        start > 0 && expected[start - 1] == u'\r' && start < expected.size() && expected[start] == u'\n';
+    check(box->SelStart() == (betweenCrAndLf ? start - 1 : start), "a selection starts where it was put");
+    box->setSelLength(int(expected.size()));
+    check(box->SelText() == expected.mid(box->SelStart()),
+          "a selection to the end holds the rest of the text");
+}
+
 }  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    new QApplication(*argc, *argv);
+    return 0;
+}
 
 // Any bytes opened as a diary document, and any text saved and opened again.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -48,6 +74,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(shown(decodeDiaryDocument(encodeDiaryDocument(shown(opened)))) ==
               shown(opened) + QStringLiteral("\r\n"),
           "an opened document saved and opened again gains one CR LF");
+    // Qt's text document takes its own frame marks for line ends.
+    if (!opened.contains(QChar(0xFDD0)) && !opened.contains(QChar(0xFDD1))) {
+        checkTextBox(opened, shown(opened), size);
+    }
 
     // The same bytes as text the user typed, which may hold lone CRs and LFs.
     const QString typed = QString::fromUtf8(bytes);
