@@ -417,7 +417,12 @@ QString Storm::invariants()
     for (const Typed& t : typed_) {
         const bool asked = messagesSeen_ + d_.messageBox->shown.size() > t.questionsBefore;
         const bool saved = writesSeen_ + d_.files->written.size() > t.writesBefore;
-        const bool gone = !t.box || (t.box->toPlainText().isEmpty() && !t.text.isEmpty());
+        // A text the user's own edit took away (a deletion, a replacement of the
+        // selection, an undo) comes back with undo or redo; one the program threw
+        // away does not, for the program's writes clear both.
+        const bool recoverable =
+            t.box && (t.box->document()->isUndoAvailable() || t.box->document()->isRedoAvailable());
+        const bool gone = !t.box || (t.box->toPlainText().isEmpty() && !t.text.isEmpty() && !recoverable);
         if (gone && !asked && !saved) {
             return QStringLiteral("typed text is gone without a question: \"%1\"").arg(t.text.left(80));
         }
