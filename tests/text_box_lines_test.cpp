@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QTextBlock>
+#include <functional>
 
 #include "platform/controls.h"
 
@@ -76,6 +78,43 @@ TEST(TextBoxLines, SelectionsCountEachLineEndAsCrLf)
     // Past the end, the selection stops at the end.
     box.setSelLength(int(text.size()));
     EXPECT_EQ(box.SelStart() + box.SelLength(), text.size());
+}
+
+// The scroll bar measures the text in lines, as for a paragraph a line, when
+// the text is set and after a new width or font lays it out afresh. Only its
+// end may differ, by less than a paragraph: Qt fits the last screenful by
+// whole paragraphs.
+TEST(TextBoxLines, TheScrollBarCountsEveryLine)
+{
+    QString text;
+    for (int k = 0; k < 2000; ++k) {
+        text += QStringLiteral("línea %1\r\n").arg(k);
+    }
+    TextBox box(nullptr);
+    QPlainTextEdit plain;
+    const auto both = [&](const std::function<void(QPlainTextEdit&)>& step) {
+        step(box);
+        step(plain);
+        QApplication::processEvents();
+        EXPECT_NEAR(box.verticalScrollBar()->maximum(), plain.verticalScrollBar()->maximum(), 15);
+    };
+    both([](QPlainTextEdit& edit) {
+        edit.resize(400, 300);
+        edit.show();
+    });
+    box.setText(text);
+    plain.setPlainText(text);
+    QApplication::processEvents();
+    EXPECT_NEAR(box.verticalScrollBar()->maximum(), plain.verticalScrollBar()->maximum(), 15);
+    both([](QPlainTextEdit& edit) { edit.resize(380, 300); });
+    both([](QPlainTextEdit& edit) { edit.setFont(QFont(QStringLiteral("Liberation Serif"), 14)); });
+
+    // Scrolled to line 1000, the box shows it at its top.
+    box.verticalScrollBar()->setValue(1000);
+    QTextCursor top = box.cursorForPosition(QPoint(4, 4));
+    top.movePosition(QTextCursor::StartOfLine);
+    top.movePosition(QTextCursor::EndOfLine, QTextCursor::KeepAnchor);
+    EXPECT_EQ(top.selectedText(), QStringLiteral("línea 1000"));
 }
 
 // A third click selects the line under the mouse, not the lines it shares a

@@ -260,6 +260,8 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
     // Pastes plain text only. Qt's own paste crashes on X when the clipboard
     // has no owner, and would take the user's diary along.
     void insertFromMimeData(const QMimeData* source) override;
@@ -279,6 +281,7 @@ private:
     mutable QString documentText_;
     // Sets the text and returns it as the document holds it.
     QString fill(QString text);
+    void countLinesOfParagraphs();
     bool isLineEnd(QChar ch) const;
     int lineEndsBetween(int from, int to) const;
     int forwardCrLf(int from, int count) const;

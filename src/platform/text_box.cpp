@@ -1,3 +1,4 @@
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -145,8 +146,46 @@ QString TextBox::fill(QString text)
     const QString shown = lineSeparatorsEndLines_ ? joinedIntoParagraphs(std::move(text)) : std::move(text);
     settingText_ = true;
     setPlainText(shown);
+    if (lineSeparatorsEndLines_) {
+        countLinesOfParagraphs();
+    }
     settingText_ = false;
     return shown;
+}
+
+void TextBox::countLinesOfParagraphs()
+{
+    // A paragraph not yet laid out counts as one line, which would make the
+    // scroll bar's thumb too large and its positions uneven: each counts its
+    // own lines instead, as a paragraph a line would, until it is laid out.
+    QTextDocument* doc = document();
+    for (QTextBlock block = doc->firstBlock(); block.isValid(); block = block.next()) {
+        const QTextLayout* layout = block.layout();
+        if (!layout || layout->lineCount() == 0) {
+            // Every paragraph but the last holds the full count.
+            block.setLineCount(block.next().isValid() ? kLinesPerParagraph
+                                                      : int(block.text().count(QChar::LineSeparator)) + 1);
+        }
+    }
+    QAbstractTextDocumentLayout* layout = doc->documentLayout();
+    emit layout->documentSizeChanged(layout->documentSize());
+}
+
+void TextBox::resizeEvent(QResizeEvent* event)
+{
+    // A new width lays the text out afresh, every paragraph one line again.
+    QPlainTextEdit::resizeEvent(event);
+    if (lineSeparatorsEndLines_) {
+        countLinesOfParagraphs();
+    }
+}
+
+void TextBox::changeEvent(QEvent* event)
+{
+    QPlainTextEdit::changeEvent(event);
+    if (event->type() == QEvent::FontChange && lineSeparatorsEndLines_) {
+        countLinesOfParagraphs();
+    }
 }
 
 void TextBox::setText(const QString& text)
