@@ -106,11 +106,17 @@ TEST(TextBoxLines, TheScrollBarCountsEveryLine)
     plain.setPlainText(text);
     QApplication::processEvents();
     EXPECT_NEAR(box.verticalScrollBar()->maximum(), plain.verticalScrollBar()->maximum(), 15);
+    // Typed line ends make paragraphs of other sizes.
+    both([](QPlainTextEdit& edit) {
+        QTextCursor cursor(edit.document());
+        cursor.setPosition(500);
+        cursor.insertText(QStringLiteral("uno\ndos\ntres\n"));
+    });
     both([](QPlainTextEdit& edit) { edit.resize(380, 300); });
     both([](QPlainTextEdit& edit) { edit.setFont(QFont(QStringLiteral("Liberation Serif"), 14)); });
 
-    // Scrolled to line 1000, the box shows it at its top.
-    box.verticalScrollBar()->setValue(1000);
+    // Scrolled to line 1003, the box shows line 1000 of the text at its top.
+    box.verticalScrollBar()->setValue(1003);
     QTextCursor top = box.cursorForPosition(QPoint(4, 4));
     top.movePosition(QTextCursor::StartOfLine);
     top.movePosition(QTextCursor::EndOfLine, QTextCursor::KeepAnchor);

@@ -281,7 +281,8 @@ private:
     mutable QString documentText_;
     // Sets the text and returns it as the document holds it.
     QString fill(QString text);
-    void countLinesOfParagraphs();
+    // `text` is the document's own.
+    void countLinesOfParagraphs(const QString& text);
     bool isLineEnd(QChar ch) const;
     int lineEndsBetween(int from, int to) const;
     int forwardCrLf(int from, int count) const;

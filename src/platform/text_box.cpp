@@ -147,13 +147,13 @@ QString TextBox::fill(QString text)
     settingText_ = true;
     setPlainText(shown);
     if (lineSeparatorsEndLines_) {
-        countLinesOfParagraphs();
+        countLinesOfParagraphs(shown);
     }
     settingText_ = false;
     return shown;
 }
 
-void TextBox::countLinesOfParagraphs()
+void TextBox::countLinesOfParagraphs(const QString& text)
 {
     // A paragraph not yet laid out counts as one line, which would make the
     // scroll bar's thumb too large and its positions uneven: each counts its
@@ -161,11 +161,13 @@ void TextBox::countLinesOfParagraphs()
     QTextDocument* doc = document();
     for (QTextBlock block = doc->firstBlock(); block.isValid(); block = block.next()) {
         const QTextLayout* layout = block.layout();
-        if (!layout || layout->lineCount() == 0) {
-            // Every paragraph but the last holds the full count.
-            block.setLineCount(block.next().isValid() ? kLinesPerParagraph
-                                                      : int(block.text().count(QChar::LineSeparator)) + 1);
+        if (layout && layout->lineCount() > 0) {
+            continue;
         }
+        const auto from = text.cbegin() + std::min<qsizetype>(block.position(), text.size());
+        const auto to =
+            text.cbegin() + std::min<qsizetype>(block.position() + block.length() - 1, text.size());
+        block.setLineCount(int(std::count(from, to, QChar::LineSeparator)) + 1);
     }
     QAbstractTextDocumentLayout* layout = doc->documentLayout();
     emit layout->documentSizeChanged(layout->documentSize());
@@ -176,7 +178,7 @@ void TextBox::resizeEvent(QResizeEvent* event)
     // A new width lays the text out afresh, every paragraph one line again.
     QPlainTextEdit::resizeEvent(event);
     if (lineSeparatorsEndLines_) {
-        countLinesOfParagraphs();
+        countLinesOfParagraphs(documentText());
     }
 }
 
@@ -184,7 +186,7 @@ void TextBox::changeEvent(QEvent* event)
 {
     QPlainTextEdit::changeEvent(event);
     if (event->type() == QEvent::FontChange && lineSeparatorsEndLines_) {
-        countLinesOfParagraphs();
+        countLinesOfParagraphs(documentText());
     }
 }
 
