@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QRegion>
 #include <algorithm>
+#include <unordered_map>
 
 #include "platform/controls.h"
 #include "platform/form.h"
@@ -30,13 +31,14 @@ struct Letters {
     }
 };
 
+// Lines keep pointers to their letters across later look-ups, so the cache
+// must not move what it holds as it grows, as a QHash does.
 const Letters& lettersOf(const QFont& font, const QString& text)
 {
-    static QHash<QString, Letters> cache;
+    static std::unordered_map<QString, Letters> cache;
     const QString key = font.key() + QLatin1Char('|') + text;
-    const auto found = cache.constFind(key);
-    if (found != cache.constEnd()) {
-        return *found;
+    if (const auto found = cache.find(key); found != cache.end()) {
+        return found->second;
     }
     const QFontMetrics metrics(font);
     const int margin = metrics.height();
@@ -64,7 +66,7 @@ const Letters& lettersOf(const QFont& font, const QString& text)
     if (right >= 0) {
         letters.ink = QRect(QPoint(left, top), QPoint(right, bottom)).translated(-letters.origin);
     }
-    return cache[key] = letters;
+    return cache.emplace(key, std::move(letters)).first->second;
 }
 
 // `rect` is the line's full height, ascent to descent, where another text must
