@@ -146,10 +146,9 @@ protected:
     // Every window lies inside the part of the screen the desktop leaves free,
     // and shows as much of every control as its designed size does. A label
     // shows nothing but its text, whose lines the layout check already places.
-    void checkWindowsInside(const QString& prefix)
+    void checkWindowsInside(const QString& prefix, const QHash<const QWidget*, QString>& names)
     {
         const QRect area = d.screen->availableArea();
-        const QHash<const QWidget*, QString> names = controlNames();
         for (Form* form : forms().all()) {
             if (!form->isLoaded() || !form->window()->isVisible()) {
                 continue;
@@ -189,10 +188,11 @@ protected:
     void check(const QString& state)
     {
         const QString prefix = state + (spanish() ? QStringLiteral(" | es | ") : QStringLiteral(" | pt | "));
-        for (const QString& fault : layoutFaults(allowance(), controlNames())) {
+        const QHash<const QWidget*, QString> names = controlNames();
+        for (const QString& fault : layoutFaults(allowance(), names)) {
             faults << prefix + fault;
         }
-        checkWindowsInside(prefix);
+        checkWindowsInside(prefix, names);
         // VARENDIL_LAYOUT_SHOTS names a folder for a picture of every window in every state.
         const QString shots = qEnvironmentVariable("VARENDIL_LAYOUT_SHOTS");
         if (!shots.isEmpty()) {
