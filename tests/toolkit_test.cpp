@@ -3,6 +3,8 @@
 #include <QPixmapCache>
 #include <QStandardPaths>
 #include <QTest>
+#include <QThreadPool>
+#include <future>
 
 #include "fixture.h"
 #include "platform/common_dialog.h"
@@ -321,6 +323,80 @@ TEST_F(ToolkitTest, TheSecondPressOfADoubleClickIsNoPressAndItsReleaseNoClick)
     EXPECT_EQ(downs, 1);
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(ups, 2);
+}
+
+// Start-up reads the font list on another thread. A caption that sizes itself
+// while the list is being read is measured when its size is asked for, or just
+// before its window's first frame, never later: the window never shows it at
+// the designed size and then again at its own.
+class FontListReadingTest : public ProgramTest {
+protected:
+    void TearDown() override
+    {
+        finishReading();
+        ProgramTest::TearDown();
+    }
+    void startReading()
+    {
+        readFontListAhead([done = done_.get_future().share()] { done.wait(); });
+        ASSERT_TRUE(fontListBeingRead());
+    }
+    void finishReading()
+    {
+        if (!finished_) {
+            finished_ = true;
+            done_.set_value();
+        }
+        QThreadPool::globalInstance()->waitForDone();
+    }
+    static QSize measured(const Label& label)
+    {
+        return {QFontMetrics(label.font()).horizontalAdvance(label.Caption()), label.linePitch()};
+    }
+
+private:
+    std::promise<void> done_;
+    bool finished_ = false;
+};
+
+TEST_F(FontListReadingTest, AnAutosizedCaptionIsMeasuredWhenItsSizeIsAskedFor)
+{
+    ProbeForm probe;
+    Label* label = probe.c().caption;
+    startReading();
+    label->setAutoSize(true);
+    EXPECT_EQ(label->size(), QSize(100, 40)) << "not measured while the list is being read";
+    EXPECT_EQ(label->Width(), pixelsToTwips(measured(*label).width()));
+    EXPECT_EQ(label->size(), measured(*label));
+
+    finishReading();
+    label->setCaption(QStringLiteral("a longer caption"));
+    EXPECT_EQ(label->size(), measured(*label)) << "measured at once when the list is read";
+}
+
+TEST_F(FontListReadingTest, AnAutosizedCaptionHasItsOwnSizeInTheWindowsFirstFrame)
+{
+    ProbeForm probe;
+    Label* label = probe.c().caption;
+    startReading();
+    label->setAutoSize(true);
+    QSize painted;
+    struct FirstPaint : QObject {
+        QSize* size;
+        explicit FirstPaint(QSize* s) : size(s) {}
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint && size->isEmpty()) {
+                *size = static_cast<QWidget*>(watched)->size();
+            }
+            return false;
+        }
+    } watcher(&painted);
+    label->installEventFilter(&watcher);
+    probe.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(probe.window()));
+    QTRY_VERIFY(!painted.isEmpty());
+    EXPECT_EQ(painted, measured(*label));
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
 #include "app/program.h"
 
 #include <QApplication>
-#include <QFontDatabase>
 #include <QThreadPool>
 
 #include "app/app.h"
 #include "content/pictures.h"
+#include "platform/fonts.h"
 #include "platform/form.h"
 
 namespace varendil {
@@ -24,7 +24,7 @@ void startProgram(QApplication& app, platform::Services services)
     // The welcome painting's pixels and the font list are the slow part of the
     // first paint; both are made ready on other threads while the windows are built.
     QThreadPool::globalInstance()->start([] { content::prepareWelcomePictures(); });
-    QThreadPool::globalInstance()->start([] { QFontDatabase::families(); });
+    platform::readFontListAhead();
     platform::installServices(std::move(services));
     App::start();
 }

@@ -196,8 +196,20 @@ QRect Label::lineRect(int index) const
 void Label::applyAutoSize()
 {
     if (!autoSize_) {
+        sizeUnsettled_ = false;
         return;
     }
+    // Measuring now would wait for the font list; the size is settled once it is wanted.
+    if (fontListBeingRead()) {
+        sizeUnsettled_ = true;
+        return;
+    }
+    measureAutoSize();
+}
+
+void Label::measureAutoSize()
+{
+    sizeUnsettled_ = false;
     const QFontMetrics metrics(QLabel::font());
     int widest = 0;
     const QStringList lines = layoutLines();
@@ -205,6 +217,14 @@ void Label::applyAutoSize()
         widest = std::max(widest, metrics.horizontalAdvance(line));
     }
     Move(Left(), Top(), pixelsToTwips(widest), pixelsToTwips(linePitch() * int(lines.size())));
+}
+
+void Label::settleSize() const
+{
+    if (sizeUnsettled_) {
+        // The font list may still be in the reading; measuring waits for it now.
+        const_cast<Label*>(this)->measureAutoSize();
+    }
 }
 
 void Label::paintEvent(QPaintEvent*)

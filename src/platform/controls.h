@@ -135,6 +135,20 @@ public:
     void setFont(const FontSpec& font);
     bool AutoSize() const { return autoSize_; }
     void setAutoSize(bool autoSize);
+    // An autosized label whose measuring was put off settles its size when asked.
+    int Width() const
+    {
+        settleSize();
+        return Control::Width();
+    }
+    int Height() const
+    {
+        settleSize();
+        return Control::Height();
+    }
+    // Measures a caption whose measuring was put off; its window calls it
+    // before the window's first frame.
+    void settleSize() const;
     void setAlignment(Alignment alignment);
 
     // The lines the caption breaks into at the current width (for tests and autosize).
@@ -156,6 +170,7 @@ protected:
 
 private:
     void applyAutoSize();
+    void measureAutoSize();
     int lineLeft(const QString& line) const;
 
     // The wrapped lines of the last layout, kept until the caption, the font or
@@ -172,6 +187,7 @@ private:
     OleColor backColor_ = kSysButtonHighlight;
     bool transparent_ = true;
     bool autoSize_ = false;
+    bool sizeUnsettled_ = false;
     Alignment alignment_ = LeftJustify;
     FontSpec font_;
 };

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 
+#include <QFontDatabase>
 #include <QFontMetrics>
+#include <QThreadPool>
 
 namespace varendil::platform {
 
@@ -77,6 +80,29 @@ int linePitch(const FontSpec& style)
         }
     }
     return QFontMetrics(toQFont(style)).height();
+}
+
+namespace {
+
+std::atomic<bool> readingFontList{false};
+
+}  // namespace
+
+void readFontListAhead(std::function<void()> read)
+{
+    if (!read) {
+        read = [] { QFontDatabase::families(); };
+    }
+    readingFontList = true;
+    QThreadPool::globalInstance()->start([read = std::move(read)] {
+        read();
+        readingFontList = false;
+    });
+}
+
+bool fontListBeingRead()
+{
+    return readingFontList;
 }
 
 int lineAscent(const FontSpec& style)

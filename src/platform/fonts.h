@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QString>
+#include <functional>
 
 namespace varendil::platform {
 
@@ -24,6 +25,15 @@ QFont toQFont(const FontSpec& style);
 // where a look-alike's own lines are shorter, a panel would show a slice of one
 // more line below the ones it was made to hold.
 int linePitch(const FontSpec& style);
+
+// Qt reads the system's font list the first time any text is measured, which
+// takes several milliseconds; start-up has it read on another thread instead.
+// While the list is being read, a label that sizes itself to its caption
+// measures it later: when its size is asked for, or just before its window's
+// first frame, by which time the list is usually read.
+// `read` is what reads it; by default, Qt's own font list.
+void readFontListAhead(std::function<void()> read = {});
+bool fontListBeingRead();
 
 // Pixels from the top of a line to its baseline: the face's ascent, or, for a
 // look-alike whose capitals and ascenders rise above the ascent it declares,

@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmapCache>
+#include <QWindow>
 #include <algorithm>
 
 #include "platform/screen_fit.h"
@@ -29,7 +30,23 @@ bool FormWindow::event(QEvent* event)
     if (event->type() == QEvent::WindowActivate && form_.isLoaded()) {
         forms().activated(&form_);
     }
+    if (event->type() == QEvent::Show && windowHandle() != nullptr) {
+        // Watched so that labels measured late are sized before a frame is painted.
+        windowHandle()->installEventFilter(this);
+    }
     return QWidget::event(event);
+}
+
+bool FormWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // An expose comes before the window paints anything, and before the
+    // repaint works out what to paint where.
+    if (event->type() == QEvent::Expose && watched == windowHandle()) {
+        for (const Label* label : findChildren<Label*>()) {
+            label->settleSize();
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void FormWindow::paintEvent(QPaintEvent*)
