@@ -399,5 +399,16 @@ TEST_F(FontListReadingTest, AnAutosizedCaptionHasItsOwnSizeInTheWindowsFirstFram
     EXPECT_EQ(painted, measured(*label));
 }
 
+TEST_F(FontListReadingTest, OnAWindowAlreadyOnScreenTheCaptionIsMeasuredAtOnce)
+{
+    ProbeForm probe;
+    probe.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(probe.window()));
+    Label* label = probe.c().caption;
+    startReading();
+    label->setAutoSize(true);
+    EXPECT_EQ(label->size(), measured(*label)) << "no later frame would put it right";
+}
+
 }  // namespace
 }  // namespace varendil::testing

@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWindow>
 #include <algorithm>
 
 #include "platform/form.h"
@@ -199,8 +200,11 @@ void Label::applyAutoSize()
         sizeUnsettled_ = false;
         return;
     }
-    // Measuring now would wait for the font list; the size is settled once it is wanted.
-    if (fontListBeingRead()) {
+    // Measuring now would wait for the font list. A window not yet on screen
+    // settles the size before its first frame, and the size settles earlier
+    // if it is asked for.
+    const QWindow* shown = window()->windowHandle();
+    if (fontListBeingRead() && (shown == nullptr || !shown->isExposed())) {
         sizeUnsettled_ = true;
         return;
     }
