@@ -234,7 +234,8 @@ int main(int argc, char* argv[])
     }
     const std::string bare = argv[1];
     const std::string probe = argv[2];
-    const int runs = argc > 3 ? std::max(1, std::atoi(argv[3])) : 31;
+    // Medians of fewer starts wander by several per cent from one run to the next.
+    const int runs = argc > 3 ? std::max(1, std::atoi(argv[3])) : 101;
 
     XServer server;
     if (!server.ok()) {
