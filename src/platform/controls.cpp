@@ -41,6 +41,12 @@ namespace {
 // long run of blanks pushes what follows onto the next line).
 void wrapParagraph(const QString& paragraph, const QFontMetrics& metrics, int width, QStringList& lines)
 {
+    // A paragraph that fits whole is one line, and so is every start of it:
+    // one measure says what measuring word by word would.
+    if (metrics.horizontalAdvance(paragraph) <= width) {
+        lines << paragraph;
+        return;
+    }
     QString line;
     qsizetype i = 0;
     const qsizetype n = paragraph.size();
