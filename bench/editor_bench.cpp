@@ -4,6 +4,8 @@
 // open, QString::indexOf ignoring case for the search. A 200 MB open is
 // weighed against the 10 MB one, and the first key after it is timed.
 
+#include <malloc.h>
+
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -29,6 +31,7 @@ using namespace varendil;
 
 constexpr qint64 kMegabyte = 1024 * 1024;
 constexpr int kRuns = 5;
+constexpr int kHugeRuns = 3;
 
 // Lines of diary prose with accents, each ended by CR LF, then one last word.
 // `sharpS` puts a word holding "ß" on the second line, after the caret.
@@ -178,8 +181,26 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    // The large open once, then the first key typed into it, as a user would.
-    const double hugeOpenMs = bench.open(huge);
+    // The large open against the 10 MB one in pairs, one after the other so
+    // that both see the machine alike, each from a small document and with the
+    // memory freed before handed back to the system: otherwise the 10 MB open
+    // reuses pages the one before it left, and the 200 MB one never can, which
+    // put a third more on the ratio. Then the first key typed into the large
+    // document, as a user would.
+    const QString tiny = QDir(folder.path()).filePath(QStringLiteral("corto.Vrdn"));
+    if (!writeFile(tiny, "corto\r\n")) {
+        return 1;
+    }
+    std::vector<double> pairedTen, hugeOpens, growth;
+    for (int run = 0; run < kHugeRuns; ++run) {
+        bench.open(tiny);
+        malloc_trim(0);
+        pairedTen.push_back(bench.open(plain));
+        bench.open(tiny);
+        malloc_trim(0);
+        hugeOpens.push_back(bench.open(huge));
+        growth.push_back(hugeOpens.back() / pairedTen.back());
+    }
     platform::TextBox* box = bench.editor.c().editBox;
     box->setFocus();
     const double keyMs = timeMs([&] {
@@ -194,10 +215,6 @@ int main(int argc, char** argv)
 
     // Qt's own growth from 10 MB to 200 MB, for comparison: the bare text box
     // takes the same 200 MB text once the editor has let its own go.
-    const QString tiny = QDir(folder.path()).filePath(QStringLiteral("corto.Vrdn"));
-    if (!writeFile(tiny, "corto\r\n")) {
-        return 1;
-    }
     bench.open(tiny);
     double bareHugeMs = 0;
     {
@@ -210,15 +227,16 @@ int main(int argc, char** argv)
         bare.clear();
     }
 
-    std::printf("Diary editor, 10 MB documents, %d runs (medians)\n", kRuns);
+    std::printf("Diary editor, 10 MB documents, %d runs, and %d pairs with 200 MB (medians)\n", kRuns,
+                kHugeRuns);
     reportRatio("open (read, decode, show)", bareOpenMs, openMs, 1.1);
     reportRatio("find the last word", bareFindMs, findMs, 1.3);
     reportRatio("find the last word after a ß", bareSharpFindMs, sharpFindMs, 1.3);
     std::printf("%-40s ours %8.1f ms\n", "save (encode, write, rename)", median(saveMs));
-    const double ten = median(openMs);
+    const double ratio = median(growth);
     std::printf("%-40s 10 MB %8.1f ms  200 MB %8.1f ms  ratio %5.2f  goal <= 25  %s\n",
-                "open, 200 MB against 10 MB", ten, hugeOpenMs, hugeOpenMs / ten,
-                hugeOpenMs / ten <= 25 ? "met" : "MISSED");
+                "open, 200 MB against 10 MB", median(pairedTen), median(hugeOpens), ratio,
+                ratio <= 25 ? "met" : "MISSED");
     const double bareTen = median(bareOpenMs);
     std::printf("%-40s 10 MB %8.1f ms  200 MB %8.1f ms  ratio %5.2f\n",
                 "bare setPlainText, 200 MB against 10 MB", bareTen, bareHugeMs, bareHugeMs / bareTen);
