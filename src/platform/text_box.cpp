@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QResizeEvent>
 #include <QTextBlock>
 #include <QTextLayout>
 #include <algorithm>
@@ -175,9 +176,10 @@ void TextBox::countLinesOfParagraphs(const QString& text)
 
 void TextBox::resizeEvent(QResizeEvent* event)
 {
-    // A new width lays the text out afresh, every paragraph one line again.
+    // A new width lays the text out afresh, every paragraph one line again; a
+    // new height leaves the layout, and the counts, as they are.
     QPlainTextEdit::resizeEvent(event);
-    if (lineSeparatorsEndLines_) {
+    if (lineSeparatorsEndLines_ && event->size().width() != event->oldSize().width()) {
         countLinesOfParagraphs(documentText());
     }
 }
