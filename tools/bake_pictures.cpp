@@ -28,6 +28,40 @@ public:
 
     void picture(const QString& name, const QImage& painted)
     {
+        QByteArray pixels;
+        append(pixels, painted);
+        write(name, pixels);
+    }
+
+    // Every size in one file, one picture after the other: the program builds
+    // the icon again from one resource, without listing the resources.
+    void icon(const QString& name, const QIcon& icon)
+    {
+        QByteArray pixels;
+        for (const QSize& size : icon.availableSizes()) {
+            append(pixels, icon.pixmap(size).toImage());
+        }
+        write(name, pixels);
+    }
+
+    bool finish()
+    {
+        QFile list(QDir(folder_).filePath(QStringLiteral("pictures.qrc")));
+        if (!list.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            return false;
+        }
+        QTextStream out(&list);
+        out << "<RCC>\n  <qresource prefix=\"/pictures\">\n";
+        for (const QString& file : files_) {
+            out << "    <file>" << file << "</file>\n";
+        }
+        out << "  </qresource>\n</RCC>\n";
+        return !failed_;
+    }
+
+private:
+    static void append(QByteArray& pixels, const QImage& painted)
+    {
         // Opaque pictures are kept without an alpha channel: the quickest kind
         // to draw. The others premultiplied, as the program draws them.
         QImage image = painted.convertToFormat(QImage::Format_ARGB32_Premultiplied);
@@ -47,49 +81,26 @@ public:
         // The pixels as they lie in memory behind a header of three numbers
         // (width, height, pixel format): the program takes them as they are,
         // with no image reader, and the resource compiler compresses them.
-        const QString file = name + QStringLiteral(".pixels");
-        QFile out(QDir(folder_).filePath(file));
         const std::array<quint32, 3> header = {quint32(image.width()), quint32(image.height()),
                                                quint32(image.format())};
-        bool written =
-            out.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-            out.write(reinterpret_cast<const char*>(header.data()), sizeof header) == sizeof header;
-        for (int y = 0; written && y < image.height(); ++y) {
-            const qint64 bytes = qint64(image.width()) * 4;
-            written = out.write(reinterpret_cast<const char*>(image.constScanLine(y)), bytes) == bytes;
+        pixels.append(reinterpret_cast<const char*>(header.data()), sizeof header);
+        for (int y = 0; y < image.height(); ++y) {
+            pixels.append(reinterpret_cast<const char*>(image.constScanLine(y)),
+                          qsizetype(image.width()) * 4);
         }
-        if (!written) {
+    }
+
+    void write(const QString& name, const QByteArray& pixels)
+    {
+        const QString file = name + QStringLiteral(".pixels");
+        QFile out(QDir(folder_).filePath(file));
+        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(pixels) != pixels.size()) {
             std::fprintf(stderr, "could not write %s\n", qPrintable(file));
             failed_ = true;
         }
         files_ << file;
     }
 
-    // One file per size, named name_WxH, from which the program builds the icon again.
-    void icon(const QString& name, const QIcon& icon)
-    {
-        for (const QSize& size : icon.availableSizes()) {
-            picture(QStringLiteral("%1_%2x%3").arg(name).arg(size.width()).arg(size.height()),
-                    icon.pixmap(size).toImage());
-        }
-    }
-
-    bool finish()
-    {
-        QFile list(QDir(folder_).filePath(QStringLiteral("pictures.qrc")));
-        if (!list.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-            return false;
-        }
-        QTextStream out(&list);
-        out << "<RCC>\n  <qresource prefix=\"/pictures\">\n";
-        for (const QString& file : files_) {
-            out << "    <file>" << file << "</file>\n";
-        }
-        out << "  </qresource>\n</RCC>\n";
-        return !failed_;
-    }
-
-private:
     QString folder_;
     QStringList files_;
     bool failed_ = false;

@@ -2,13 +2,13 @@
 // and compiled in as their pixels, so a picture costs only its unpacking, and
 // only when it is first shown. No image reader is involved, which would look
 // through every image plugin of the system first.
-#include <QDir>
 #include <QIcon>
 #include <QImage>
 #include <QResource>
 #include <array>
 #include <cstring>
 #include <optional>
+#include <vector>
 
 #include "content/outcomes.h"
 #include "content/pictures.h"
@@ -30,37 +30,62 @@ void registerPictures()
     static_cast<void>(registered);
 }
 
-QImage load(const QString& name)
+void releasePixels(void* pixels)
+{
+    delete static_cast<QByteArray*>(pixels);
+}
+
+// The pictures of one resource, one after the other. Each shares the unpacked
+// bytes instead of being copied out of them, so that the welcome painting is
+// never in memory twice while the first window is being drawn. Empty if the
+// resource is not what the build writes.
+std::vector<QImage> loadAll(const QString& name)
 {
     registerPictures();
     const QByteArray data =
         QResource(QStringLiteral(":/pictures/") + name + QStringLiteral(".pixels")).uncompressedData();
-    std::array<quint32, 3> header{};
-    if (data.size() < qsizetype(sizeof header)) {
-        return {};
+    std::vector<QImage> images;
+    qsizetype at = 0;
+    while (at < data.size()) {
+        std::array<quint32, 3> header{};
+        if (data.size() - at < qsizetype(sizeof header)) {
+            return {};
+        }
+        std::memcpy(header.data(), data.constData() + at, sizeof header);
+        at += qsizetype(sizeof header);
+        const auto format = QImage::Format(header[2]);
+        const qint64 width = header[0];
+        const qint64 height = header[1];
+        const qint64 lineBytes = width * 4;
+        if ((format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied) || width == 0 ||
+            height == 0 || width > 0x7fff || height > 0x7fff || data.size() - at < lineBytes * height) {
+            return {};
+        }
+        const auto* bits = reinterpret_cast<const uchar*>(data.constData() + at);
+        at += qsizetype(lineBytes * height);
+        // A picture stored as it is lies in the program wherever the resource
+        // compiler put it, and pixels are read a word at a time.
+        if (reinterpret_cast<quintptr>(bits) % alignof(quint32) != 0) {
+            images.push_back(QImage(bits, int(width), int(height), qsizetype(lineBytes), format).copy());
+        } else {
+            images.emplace_back(bits, int(width), int(height), qsizetype(lineBytes), format, releasePixels,
+                                new QByteArray(data));
+        }
     }
-    std::memcpy(header.data(), data.constData(), sizeof header);
-    const int width = int(header[0]);
-    const int height = int(header[1]);
-    const qsizetype lineBytes = qsizetype(width) * 4;
-    if (data.size() != qsizetype(sizeof header) + lineBytes * height) {
-        return {};
-    }
-    QImage image(width, height, QImage::Format(header[2]));
-    for (int y = 0; y < height; ++y) {
-        std::memcpy(image.scanLine(y), data.constData() + sizeof header + lineBytes * y,
-                    std::size_t(lineBytes));
-    }
-    return image;
+    return images;
+}
+
+QImage load(const QString& name)
+{
+    std::vector<QImage> images = loadAll(name);
+    return images.size() == 1 ? std::move(images.front()) : QImage();
 }
 
 QIcon loadIcon(const QString& name)
 {
-    registerPictures();
     QIcon icon;
-    const QDir folder(QStringLiteral(":/pictures"));
-    for (const QString& file : folder.entryList({name + QStringLiteral("_*.pixels")}, QDir::Files)) {
-        icon.addPixmap(QPixmap::fromImage(load(file.chopped(7))));
+    for (const QImage& size : loadAll(name)) {
+        icon.addPixmap(QPixmap::fromImage(size));
     }
     return icon;
 }
