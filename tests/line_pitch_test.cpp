@@ -62,6 +62,28 @@ TEST(LinePitchTest, SizesWithoutADesignedPanelKeepTheLookAlikesOwnLines)
     EXPECT_EQ(linePitch(title), QFontMetrics(toQFont(title)).height());
 }
 
+// The blackletter look-alike's capitals rise above the ascent it declares, and
+// it has no accented capitals: another face draws those, taller still.
+TEST(LinePitchTest, TheBaselineLeavesRoomForEveryLetterOfTheCaption)
+{
+    FontSpec title;
+    title.name = QStringLiteral("Old English Text MT");
+    title.size = 24;
+    title.bold = true;
+    const QFontMetrics metrics(toQFont(title));
+    for (const QString& caption :
+         {QStringLiteral("Varendil con Runas"), QStringLiteral("Runas extra\u00EDdas"),
+          QStringLiteral("\u00C1rbol \u00CDntimo"), QStringLiteral("hola")}) {
+        const int ascent = lineAscent(title, caption);
+        EXPECT_GE(ascent, -metrics.tightBoundingRect(caption).top()) << caption.toStdString();
+        EXPECT_GE(ascent, metrics.ascent()) << caption.toStdString();
+        // Room for the face's own tall letters is kept whatever the caption, so
+        // captions of the face sit alike whether or not they have such letters.
+        EXPECT_GE(ascent, lineAscent(title, QStringLiteral("hola"))) << caption.toStdString();
+    }
+    EXPECT_GT(lineAscent(title, QStringLiteral("\u00C1rbol")), lineAscent(title, QStringLiteral("Arbol")));
+}
+
 TEST(LinePitchTest, AnAutoSizedLabelIsAsTallAsItsLinesAtTheirPitch)
 {
     QWidget window;

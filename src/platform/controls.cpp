@@ -159,14 +159,14 @@ int Label::linePitch() const
 
 int Label::lineBaseline(int index) const
 {
-    return index * linePitch() + platform::lineAscent(font_);
+    return index * linePitch() + platform::lineAscent(font_, text());
 }
 
 int Label::shownLineCount() const
 {
     const int lines = int(layoutLines().size());
     const int pitch = std::max(1, linePitch());
-    const int ascent = platform::lineAscent(font_);
+    const int ascent = platform::lineAscent(font_, text());
     if (height() < ascent) {
         return 0;
     }
@@ -196,7 +196,7 @@ QRect Label::lineRect(int index) const
     }
     const int left = lineLeft(line) + metrics.horizontalAdvance(line.left(first));
     const int width = metrics.horizontalAdvance(line.mid(first, end - first));
-    const int ascent = platform::lineAscent(font_);
+    const int ascent = platform::lineAscent(font_, text());
     return QRect(left, lineBaseline(index) - ascent, width, ascent + metrics.descent());
 }
 

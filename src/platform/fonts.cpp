@@ -7,6 +7,8 @@
 
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QHash>
+#include <QRawFont>
 #include <QThreadPool>
 
 namespace varendil::platform {
@@ -105,16 +107,38 @@ bool fontListBeingRead()
     return readingFontList;
 }
 
-int lineAscent(const FontSpec& style)
+int lineAscent(const FontSpec& style, const QString& text)
 {
-    const QFont font = toQFont(style);
-    const QFontMetrics metrics(font);
     const LookAlike* row = lookAlike(style.name);
     if (!row || !row->tallLetters) {
-        return metrics.ascent();
+        return QFontMetrics(toQFont(style)).ascent();
     }
-    return std::max(metrics.ascent(),
-                    -metrics.tightBoundingRect(QStringLiteral("VRdlbhk\u00C1\u00CD\u00ED")).top());
+    // A letter the face lacks is drawn from another face, which may rise higher
+    // still. Finding that face is slow, so it is measured only for a text that
+    // needs it.
+    const QFont font = toQFont(style);
+    const QRawFont own = QRawFont::fromFont(font);
+    QString tall;
+    for (const QChar letter : QStringView(u"VRdlbhk\u00C1\u00CD\u00ED")) {
+        if (own.supportsCharacter(letter)) {
+            tall += letter;
+        }
+    }
+    for (const QChar letter : text) {
+        if (!letter.isSpace() && !own.supportsCharacter(letter) && !tall.contains(letter)) {
+            tall += letter;
+        }
+    }
+    // Labels ask for it on every paint, and measuring shapes the letters anew.
+    static QHash<QString, int> measured;
+    const QString key = font.key() + QLatin1Char('|') + tall;
+    if (const auto known = measured.constFind(key); known != measured.cend()) {
+        return *known;
+    }
+    const QFontMetrics metrics(font);
+    const int ascent = std::max(metrics.ascent(), -metrics.tightBoundingRect(tall).top());
+    measured.insert(key, ascent);
+    return ascent;
 }
 
 QFont toQFont(const FontSpec& style)

@@ -37,7 +37,8 @@ bool fontListBeingRead();
 
 // Pixels from the top of a line to its baseline: the face's ascent, or, for a
 // look-alike whose capitals and ascenders rise above the ascent it declares,
-// the height of those letters, so that a label's top edge does not cut them.
-int lineAscent(const FontSpec& style);
+// the height of those letters and of any letter of `text` that another face
+// draws, so that a label's top edge does not cut them.
+int lineAscent(const FontSpec& style, const QString& text = {});
 
 }  // namespace varendil::platform
