@@ -1,6 +1,6 @@
 // The program's own start-up, stopped as soon as the welcome window has painted
-// its first frame. Everything up to that point is what main() does, in the same
-// order and with the real services; only the end differs.
+// its first whole frame, captions included. Everything up to that point is what
+// main() does, in the same order and with the real services; only the end differs.
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -11,6 +11,7 @@
 
 #include "app/app.h"
 #include "app/program.h"
+#include "platform/fonts.h"
 #include "platform/form.h"
 #include "platform/services.h"
 
@@ -30,6 +31,11 @@ public:
         auto* widget = qobject_cast<QWidget*>(watched);
         if (widget == nullptr || !widget->isWindow() ||
             widget->objectName() != QLatin1String("welcomeWindow")) {
+            return false;
+        }
+        // A frame drawn while the font list is still being read has no
+        // captions yet; they come in the next one.
+        if (varendil::platform::fontListBeingRead()) {
             return false;
         }
         done_ = true;

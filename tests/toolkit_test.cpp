@@ -374,29 +374,36 @@ TEST_F(FontListReadingTest, AnAutosizedCaptionIsMeasuredWhenItsSizeIsAskedFor)
     EXPECT_EQ(label->size(), measured(*label)) << "measured at once when the list is read";
 }
 
-TEST_F(FontListReadingTest, AnAutosizedCaptionHasItsOwnSizeInTheWindowsFirstFrame)
+// The window is drawn while the list is being read, but no caption is: an
+// autosized one would show at its designed size first, and any one would wait
+// for the list and hold up the rest of the window.
+TEST_F(FontListReadingTest, TheFirstFrameWaitsForNoCaptionAndEachIsDrawnAtItsOwnSize)
 {
     ProbeForm probe;
     Label* label = probe.c().caption;
+    label->setForeColor(0x000000);
+    probe.c().unhandled->setCaption(QStringLiteral("plain"));
     startReading();
     label->setAutoSize(true);
-    QSize painted;
-    struct FirstPaint : QObject {
-        QSize* size;
-        explicit FirstPaint(QSize* s) : size(s) {}
-        bool eventFilter(QObject* watched, QEvent* event) override
-        {
-            if (event->type() == QEvent::Paint && size->isEmpty()) {
-                *size = static_cast<QWidget*>(watched)->size();
-            }
-            return false;
-        }
-    } watcher(&painted);
-    label->installEventFilter(&watcher);
     probe.Show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(probe.window()));
-    QTRY_VERIFY(!painted.isEmpty());
-    EXPECT_EQ(painted, measured(*label));
+    const auto inkIn = [&probe](const QRect& area) {
+        const QImage frame = probe.window()->grab().toImage();
+        int ink = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x) {
+                ink += qGray(frame.pixel(x, y)) < 128 ? 1 : 0;
+            }
+        }
+        return ink;
+    };
+    EXPECT_EQ(label->size(), QSize(100, 40));
+    EXPECT_EQ(inkIn(QRect(0, 0, 200, 40)), 0) << "no caption before the list is read";
+
+    finishReading();
+    QTRY_COMPARE(label->size(), measured(*label));
+    EXPECT_GT(inkIn(label->geometry()), 0);
+    EXPECT_GT(inkIn(probe.c().unhandled->geometry()), 0);
 }
 
 TEST_F(FontListReadingTest, OnAWindowAlreadyOnScreenTheCaptionIsMeasuredAtOnce)

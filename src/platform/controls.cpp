@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QWindow>
 #include <algorithm>
 
@@ -207,8 +208,8 @@ void Label::applyAutoSize()
         return;
     }
     // Measuring now would wait for the font list. A window not yet on screen
-    // settles the size before its first frame, and the size settles earlier
-    // if it is asked for.
+    // settles the size once the list is read, before the caption is first
+    // drawn, and the size settles earlier if it is asked for.
     const QWindow* shown = window()->windowHandle();
     if (fontListBeingRead() && (shown == nullptr || !shown->isExposed())) {
         sizeUnsettled_ = true;
@@ -242,6 +243,20 @@ void Label::paintEvent(QPaintEvent*)
     QPainter painter(this);
     if (!transparent_) {
         painter.fillRect(rect(), toQColor(backColor_));
+    }
+    if (fontListBeingRead()) {
+        // The caption would wait for the font list, and the rest of the window
+        // with it; it is drawn once the list is read.
+        if (!waitingForFontList_) {
+            waitingForFontList_ = true;
+            afterFontListRead([label = QPointer<Label>(this)] {
+                if (label) {
+                    label->waitingForFontList_ = false;
+                    label->update();
+                }
+            });
+        }
+        return;
     }
     painter.setFont(QLabel::font());
     // A disabled label shows its caption greyed, whatever its colour.

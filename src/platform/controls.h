@@ -147,7 +147,7 @@ public:
         return Control::Height();
     }
     // Measures a caption whose measuring was put off; its window calls it
-    // before the window's first frame.
+    // once the font list is read, before the caption is first drawn.
     void settleSize() const;
     void setAlignment(Alignment alignment);
 
@@ -188,6 +188,7 @@ private:
     bool transparent_ = true;
     bool autoSize_ = false;
     bool sizeUnsettled_ = false;
+    bool waitingForFontList_ = false;
     Alignment alignment_ = LeftJustify;
     FontSpec font_;
 };

@@ -4,7 +4,10 @@
 #include <array>
 #include <atomic>
 #include <cmath>
+#include <utility>
+#include <vector>
 
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QHash>
@@ -88,6 +91,20 @@ namespace {
 
 std::atomic<bool> readingFontList{false};
 
+// Touched on the GUI thread only: the reading thread hands the run over to it.
+std::vector<std::function<void()>>& waitingForFontList()
+{
+    static std::vector<std::function<void()>> waiting;
+    return waiting;
+}
+
+void runWaitingForFontList()
+{
+    for (const std::function<void()>& then : std::exchange(waitingForFontList(), {})) {
+        then();
+    }
+}
+
 }  // namespace
 
 void readFontListAhead(std::function<void()> read)
@@ -99,7 +116,19 @@ void readFontListAhead(std::function<void()> read)
     QThreadPool::globalInstance()->start([read = std::move(read)] {
         read();
         readingFontList = false;
+        if (QCoreApplication* application = QCoreApplication::instance()) {
+            QMetaObject::invokeMethod(application, runWaitingForFontList, Qt::QueuedConnection);
+        }
     });
+}
+
+void afterFontListRead(std::function<void()> then)
+{
+    if (fontListBeingRead()) {
+        waitingForFontList().push_back(std::move(then));
+    } else {
+        then();
+    }
 }
 
 bool fontListBeingRead()

@@ -28,12 +28,15 @@ int linePitch(const FontSpec& style);
 
 // Qt reads the system's font list the first time any text is measured, which
 // takes several milliseconds; start-up has it read on another thread instead.
-// While the list is being read, a label that sizes itself to its caption
-// measures it later: when its size is asked for, or just before its window's
-// first frame, by which time the list is usually read.
+// While the list is being read, a window is drawn without its captions, which
+// follow as soon as the list is read; a label that sizes itself to its caption
+// measures it then, or earlier if its size is asked for.
 // `read` is what reads it; by default, Qt's own font list.
 void readFontListAhead(std::function<void()> read = {});
 bool fontListBeingRead();
+// Runs `then` on the GUI thread once the font list is read: at once if it is
+// not being read, else from the event loop as soon as it is.
+void afterFontListRead(std::function<void()> then);
 
 // Pixels from the top of a line to its baseline: the face's ascent, or, for a
 // look-alike whose capitals and ascenders rise above the ascent it declares,

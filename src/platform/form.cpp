@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmapCache>
+#include <QPointer>
 #include <QWindow>
 #include <algorithm>
 
@@ -40,11 +41,17 @@ bool FormWindow::event(QEvent* event)
 bool FormWindow::eventFilter(QObject* watched, QEvent* event)
 {
     // An expose comes before the window paints anything, and before the
-    // repaint works out what to paint where.
+    // repaint works out what to paint where. While the font list is still
+    // being read, the window is drawn without its captions and they settle
+    // once it is read, rather than holding up the whole frame.
     if (event->type() == QEvent::Expose && watched == windowHandle()) {
-        for (const Label* label : findChildren<Label*>()) {
-            label->settleSize();
-        }
+        afterFontListRead([window = QPointer<FormWindow>(this)] {
+            if (window) {
+                for (const Label* label : window->findChildren<Label*>()) {
+                    label->settleSize();
+                }
+            }
+        });
     }
     return QWidget::eventFilter(watched, event);
 }
