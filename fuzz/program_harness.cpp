@@ -6,6 +6,7 @@
 #include <QTest>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 
 #include "app/app.h"
@@ -25,6 +26,11 @@ std::unique_ptr<Harness> entered;
 void endWithoutTeardown()
 {
     std::fflush(nullptr);
+    // The folder goes all the same, or every run would leave one behind.
+    if (root) {
+        std::error_code ignored;
+        std::filesystem::remove_all(QFile::encodeName(root->path()).toStdString(), ignored);
+    }
     std::_Exit(0);
 }
 }  // namespace

@@ -9,7 +9,11 @@ root=$(pwd)
 seconds="${1:-20}"
 jobs=$(( $(nproc) > 4 ? 4 : $(nproc) ))
 export QT_QPA_PLATFORM=offscreen
-export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
+if [[ -z "${XDG_RUNTIME_DIR:-}" ]]; then
+    XDG_RUNTIME_DIR=$(mktemp -d)
+    trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
+    export XDG_RUNTIME_DIR
+fi
 # Qt's own libraries are not instrumented; what they keep until exit is not ours to judge.
 export ASAN_OPTIONS=detect_leaks=0
 export UBSAN_OPTIONS=print_stacktrace=1

@@ -10,6 +10,10 @@ if [[ -z "$binary" ]]; then
     cmake --build build/release -j4 --target varendil_storm_long
     binary=build/release/tests/varendil_storm_long
 fi
-export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
+if [[ -z "${XDG_RUNTIME_DIR:-}" ]]; then
+    XDG_RUNTIME_DIR=$(mktemp -d)
+    trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
+    export XDG_RUNTIME_DIR
+fi
 # Qt answers the window manager's ping as it handles its events, which the storm does after each one.
 QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1920x1200x24" "$binary" --minutes "$minutes"
