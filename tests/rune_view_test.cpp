@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -503,7 +504,16 @@ std::ostream& operator<<(std::ostream& out, const RefusedCase& c)
     return out << c.what;
 }
 
-class ViewRefusedFile : public ViewTest, public ::testing::WithParamInterface<RefusedCase> {};
+class ViewRefusedFile : public ViewTest, public ::testing::WithParamInterface<RefusedCase> {
+protected:
+    // Qt cannot take away a file whose name is not UTF-8, so the folder goes byte by byte.
+    void TearDown() override
+    {
+        ViewTest::TearDown();
+        std::error_code ignored;
+        std::filesystem::remove_all(QFile::encodeName(stamps.path()).toStdString(), ignored);
+    }
+};
 
 TEST_P(ViewRefusedFile, OpensNoViewAndChangesNothing)
 {
