@@ -24,7 +24,7 @@ TEST(BuiltInPicturesTest, ComeAtTheirOwnSizes)
     } pictures[] = {
         {"board", content::boardPicture, {457, 321}},
         {"banner", content::bannerPicture, {521, 113}},
-        {"welcome", content::welcomePicture, {770, 401}},
+        {"welcome", content::welcomePicture, content::kWelcomePictureShown},
         {"cover", content::coverPicture, {438, 508}},
         {"stone back", content::stoneBack, {446, 435}},
         {"credits left", content::creditsLeftPicture, {328, 413}},

@@ -1,6 +1,7 @@
 #include "app/app.h"
 #include "consultation/consultation_window.h"
 #include "content/captions.h"
+#include "content/pictures.h"
 #include "fixture.h"
 #include "main_window/main_window.h"
 #include "welcome/welcome_window.h"
@@ -46,6 +47,9 @@ TEST_F(StartupTest, WelcomeWindowIsCentredWithItsSpanishCaptions)
     EXPECT_EQ(about.c().portugueseLink->Caption(), QStringLiteral("Português"));
     EXPECT_TRUE(about.c().authorLines->Caption().startsWith(
         QStringLiteral("Software: Varendil con Runas.exe, (32 bits)\n")));
+    // The painting comes at the size its control stretches it to, so the
+    // first frame draws it without scaling.
+    EXPECT_EQ(about.c().picture->size(), content::kWelcomePictureShown);
 }
 
 enum class Entry { Entrar, FortyFiveSeconds, SystemClose };

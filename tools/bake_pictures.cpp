@@ -120,7 +120,10 @@ int main(int argc, char** argv)
     Baker bake(folder);
     bake.picture(QStringLiteral("board"), pics::boardPicture());
     bake.picture(QStringLiteral("banner"), pics::bannerPicture());
-    bake.picture(QStringLiteral("welcome"), pics::welcomePicture());
+    // Scaled once here rather than on every paint of the first window.
+    bake.picture(QStringLiteral("welcome"),
+                 pics::welcomePicture().scaled(pics::kWelcomePictureShown, Qt::IgnoreAspectRatio,
+                                               Qt::SmoothTransformation));
     bake.picture(QStringLiteral("cover"), pics::coverPicture());
     bake.picture(QStringLiteral("stone_back"), pics::stoneBack());
     for (int slot = 0; slot < varendil::kOutcomeSlotCount; ++slot) {

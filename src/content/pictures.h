@@ -4,6 +4,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QRectF>
+#include <QSize>
 
 #include "content/runes.h"
 
@@ -18,8 +19,10 @@ namespace varendil::content {
 const QImage& boardPicture();
 // The title banner, 521 x 113 px.
 const QImage& bannerPicture();
-// The welcome painting, 770 x 401 px, with room for the title.
+// The welcome painting, with room for the title. It is painted at 770 x 401 px,
+// and the program gets it at the size its welcome window shows it.
 const QImage& welcomePicture();
+inline constexpr QSize kWelcomePictureShown{776, 389};
 // Photograph of the outcome in photograph slot 0..41, at that slot's own pixel size.
 const QImage& runePhotograph(int slot);
 // The cover of 42 face-down stones, 438 x 508 px.
