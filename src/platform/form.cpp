@@ -203,10 +203,15 @@ void Form::framePainted()
     }
     iconSet_ = true;
     // The icon only shows in the desktop's window list, so it is made and
-    // handed over once the window's first frame is on screen, not before.
+    // handed over once the window's first frame is on screen, captions and
+    // all, not before.
     if (const auto icon = design().icon) {
-        QMetaObject::invokeMethod(
-            window_, [window = window_, icon] { window->setWindowIcon(icon()); }, Qt::QueuedConnection);
+        afterFontListRead([window = QPointer<FormWindow>(window_), icon] {
+            if (window) {
+                QMetaObject::invokeMethod(
+                    window, [window, icon] { window->setWindowIcon(icon()); }, Qt::QueuedConnection);
+            }
+        });
     }
 }
 
