@@ -3,6 +3,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
 
 #include "testkit/doubles.h"
 
@@ -11,7 +14,15 @@ int main(int argc, char** argv)
     varendil::platform::doubles::quietOffscreenMessages();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     // Qt warns when there is no runtime folder; a private one keeps the output clean.
+    // A death test's child leaves through exit(), past main's own objects, so
+    // the folder is taken away at exit rather than by its owner.
     QTemporaryDir runtime;
+    runtime.setAutoRemove(false);
+    static const std::string runtimeFolder = QFile::encodeName(runtime.path()).toStdString();
+    std::atexit([] {
+        std::error_code ignored;
+        std::filesystem::remove_all(runtimeFolder, ignored);
+    });
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
     QApplication app(argc, argv);
     // The program's own names, as its start-up gives them to the application object.
