@@ -73,6 +73,13 @@ int main(int argc, char** argv)
     platform::doubles::Doubles d = platform::doubles::installDoubles(program.path());
     QDir::setCurrent(program.path());
     storm::Storm storm(seed, d, {program.path(), chosen.path()});
+    // The run leaves without tearing the program down; its folders go first.
+    const auto leave = [&program, &chosen](int status) {
+        std::fflush(stdout);
+        program.remove();
+        chosen.remove();
+        std::_Exit(status);
+    };
     // A window manager may place windows its own way; where they lie is judged offscreen only.
     storm.checkPlacement = QGuiApplication::platformName() == QLatin1String("offscreen");
     storm.desktopClose = desktopClose;
@@ -99,8 +106,7 @@ int main(int argc, char** argv)
         watchdog.eventEnds();
         if (!broken.isEmpty()) {
             std::printf("FAILED: %s\n%s", qPrintable(broken), qPrintable(storm::account(storm)));
-            std::fflush(stdout);
-            std::_Exit(1);
+            leave(1);
         }
         if (clock.elapsed() >= nextSample) {
             samples.push_back(judgedKilobytes());
@@ -130,6 +136,5 @@ int main(int argc, char** argv)
         std::printf("FAILED: memory keeps growing after the warm-up\n");
     }
     // The verdict is in; the program's own end is judged by its own tests.
-    std::fflush(stdout);
-    std::_Exit(growing ? 1 : 0);
+    leave(growing ? 1 : 0);
 }
