@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTest>
+#include <QThreadPool>
 
 #include "app/app.h"
 #include "consultation/consultation_window.h"
@@ -27,6 +28,8 @@ void ProgramTest::SetUp()
 
 void ProgramTest::TearDown()
 {
+    // As the program's own end does: captions may still be printing on pool threads.
+    QThreadPool::globalInstance()->waitForDone();
     platform::forms().shutdown();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QDir::setCurrent(startDirectory);

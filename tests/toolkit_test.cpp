@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QPainter>
 #include <QPixmap>
 #include <QPixmapCache>
 #include <QStandardPaths>
@@ -415,6 +416,100 @@ TEST_F(FontListReadingTest, OnAWindowAlreadyOnScreenTheCaptionIsMeasuredAtOnce)
     startReading();
     label->setAutoSize(true);
     EXPECT_EQ(label->size(), measured(*label)) << "no later frame would put it right";
+}
+
+// A caption printed on a pool thread while its window is being shown stands in
+// for the one the label would draw itself: it must look the same, and give way
+// to the caption as it is by the time the label paints.
+class PrintedCaptionTest : public ProgramTest {
+protected:
+    // The same letters in the same places: every pixel that is wholly the
+    // text's colour or wholly the background is so in both. Letters printed on
+    // a transparent picture blend their edges a shade differently, as Qt
+    // blends text on an opaque one with the screen's gamma.
+    static bool sameLetters(const QImage& own, const QImage& printed, OleColor pen)
+    {
+        if (own.size() != printed.size()) {
+            return false;
+        }
+        const QRgb ink = toQColor(pen).rgba();
+        const QRgb ground = own.pixel(own.width() - 1, own.height() - 1);
+        int edges = 0;
+        for (int y = 0; y < own.height(); ++y) {
+            for (int x = 0; x < own.width(); ++x) {
+                const QRgb a = own.pixel(x, y);
+                const QRgb b = printed.pixel(x, y);
+                if ((a == ink || a == ground || b == ink || b == ground) && a != b) {
+                    return false;
+                }
+                edges += a != b ? 1 : 0;
+            }
+        }
+        return edges < own.width() * own.height() / 4;
+    }
+};
+
+TEST_F(PrintedCaptionTest, LooksAsTheCaptionTheLabelDrawsItself)
+{
+    struct Case {
+        FontSpec font;
+        Label::Alignment alignment;
+        LineAlignment lines;
+        QString caption;
+    };
+    const Case cases[] = {
+        {{QStringLiteral("Old English Text MT"), 24, true, true, false, false},
+         Label::Center,
+         LineAlignment::Center,
+         QStringLiteral("Varendil con Runas \u00C1")},
+        {{QStringLiteral("Segoe Script"), 15.75, true, true, false, false},
+         Label::Center,
+         LineAlignment::Center,
+         QStringLiteral("Una manera de conectar con la sabidur\u00EDa de las runas")},
+        {{QStringLiteral("MS Sans Serif"), 8.25, false, false, true, false},
+         Label::RightJustify,
+         LineAlignment::Right,
+         QStringLiteral("Software: Equipo Varendil\r\nA\u00F1o de la primera edici\u00F3n")},
+    };
+    for (const Case& c : cases) {
+        ProbeForm probe;
+        Label* label = probe.c().caption;
+        label->setFont(c.font);
+        label->setAlignment(c.alignment);
+        label->setForeColor(0x0000C0);
+        label->setCaption(c.caption);
+        const QImage own = label->grab().toImage();
+
+        const CaptionLook look{
+            c.caption, c.font, label->width(), label->size(), c.lines, toQColor(label->ForeColor()), 1};
+        QImage printed = own.copy();
+        printed.fill(own.pixel(own.width() - 1, own.height() - 1));
+        QPainter(&printed).drawImage(0, 0, printCaptionOnceFontListRead(look).get().picture);
+        EXPECT_TRUE(sameLetters(own, printed, label->ForeColor())) << c.caption.toStdString();
+
+        label->printAhead();
+        EXPECT_TRUE(sameLetters(own, label->grab().toImage(), label->ForeColor())) << c.caption.toStdString();
+    }
+}
+
+TEST_F(PrintedCaptionTest, GivesWayToTheCaptionAsItIsWhenTheLabelPaints)
+{
+    ProbeForm probe;
+    Label* label = probe.c().caption;
+    label->setCaption(QStringLiteral("after"));
+    const QImage after = label->grab().toImage();
+    label->setCaption(QStringLiteral("before"));
+    label->printAhead();
+    label->setCaption(QStringLiteral("after"));
+    EXPECT_EQ(label->grab().toImage(), after);
+
+    label->printAhead();
+    label->setForeColor(0x0000FF);
+    const QImage blue = label->grab().toImage();
+    label->setForeColor(kDefaultLabelForeColor);
+    label->setForeColor(0x0000FF);
+    EXPECT_EQ(label->grab().toImage(), blue);
+    EXPECT_NE(blue, after);
 }
 
 }  // namespace

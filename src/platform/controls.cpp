@@ -35,46 +35,6 @@ MouseArgs mouseArgs(const QMouseEvent* event)
     return args;
 }
 
-namespace {
-
-// Breaks one paragraph the way the old labels did: a word that does not fit
-// starts a new line, and a run of blanks that does not fit ends the line (so a
-// long run of blanks pushes what follows onto the next line).
-void wrapParagraph(const QString& paragraph, const QFontMetrics& metrics, int width, QStringList& lines)
-{
-    // A paragraph that fits whole is one line, and so is every start of it:
-    // one measure says what measuring word by word would.
-    if (metrics.horizontalAdvance(paragraph) <= width) {
-        lines << paragraph;
-        return;
-    }
-    QString line;
-    qsizetype i = 0;
-    const qsizetype n = paragraph.size();
-    while (i < n) {
-        const bool blank = paragraph[i] == QLatin1Char(' ');
-        qsizetype j = i;
-        while (j < n && (paragraph[j] == QLatin1Char(' ')) == blank) {
-            ++j;
-        }
-        const QString token = paragraph.mid(i, j - i);
-        // The whole candidate line is measured: summing words apart loses the
-        // kerning and rounding, and the last letters would spill past the edge.
-        const bool fits = line.isEmpty() || metrics.horizontalAdvance(line + token) <= width;
-        if (!fits) {
-            lines << line;
-            line.clear();
-        }
-        if (!blank || fits) {
-            line += token;
-        }
-        i = j;
-    }
-    lines << line;
-}
-
-}  // namespace
-
 Label::Label(QWidget* parent) : Control<QLabel>(parent)
 {
     setTextFormat(Qt::PlainText);
@@ -137,20 +97,19 @@ void Label::setAlignment(Alignment alignment)
 
 QStringList Label::layoutLines() const
 {
-    const int width = autoSize_ ? std::numeric_limits<int>::max() / 2 : twipsToPixels(Width());
+    const int width = wrapWidth();
     const QFont& font = QLabel::font();
     if (layout_.width == width && layout_.text == text() && layout_.font == font) {
         return layout_.lines;
     }
-    QStringList lines;
-    const QFontMetrics metrics(font);
-    QString caption = text();
-    caption.remove(QLatin1Char('\r'));
-    for (const QString& paragraph : caption.split(QLatin1Char('\n'))) {
-        wrapParagraph(paragraph, metrics, width, lines);
-    }
+    const QStringList lines = breakCaption(text(), font, width);
     layout_ = LayoutCache{text(), font, width, lines};
     return lines;
+}
+
+int Label::wrapWidth() const
+{
+    return autoSize_ ? std::numeric_limits<int>::max() / 2 : twipsToPixels(Control::Width());
 }
 
 int Label::linePitch() const
@@ -165,22 +124,26 @@ int Label::lineBaseline(int index) const
 
 int Label::shownLineCount() const
 {
-    const int lines = int(layoutLines().size());
-    const int pitch = std::max(1, linePitch());
-    const int ascent = platform::lineAscent(font_, text());
-    if (height() < ascent) {
-        return 0;
-    }
-    return std::min((height() - ascent) / pitch + 1, lines);
+    return platform::shownLineCount(height(), platform::lineAscent(font_, text()), linePitch(),
+                                    int(layoutLines().size()));
 }
 
 int Label::lineLeft(const QString& line) const
 {
-    if (alignment_ == LeftJustify) {
-        return 0;
+    return platform::lineLeft(lineAlignment(), width(), QFontMetrics(QLabel::font()).horizontalAdvance(line));
+}
+
+LineAlignment Label::lineAlignment() const
+{
+    switch (alignment_) {
+        case LeftJustify:
+            return LineAlignment::Left;
+        case RightJustify:
+            return LineAlignment::Right;
+        case Center:
+            break;
     }
-    const int free = width() - QFontMetrics(QLabel::font()).horizontalAdvance(line);
-    return alignment_ == Center ? free / 2 : free;
+    return LineAlignment::Center;
 }
 
 QRect Label::lineRect(int index) const
@@ -220,7 +183,13 @@ void Label::applyAutoSize()
 
 void Label::measureAutoSize()
 {
+    const CaptionPrint* printed = takePrintedCaption();
     sizeUnsettled_ = false;
+    if (printed != nullptr) {
+        const QSize size = printed->size;
+        Move(Left(), Top(), pixelsToTwips(size.width()), pixelsToTwips(size.height()));
+        return;
+    }
     const QFontMetrics metrics(QLabel::font());
     int widest = 0;
     const QStringList lines = layoutLines();
@@ -238,35 +207,84 @@ void Label::settleSize() const
     }
 }
 
+void Label::printAhead()
+{
+    // A label whose font differs from its style's (set by hand) is drawn as usual.
+    if (!printing_ && QLabel::font() == toQFont(font_)) {
+        printing_ = Printing{look(), printCaptionOnceFontListRead(look())};
+    }
+}
+
+CaptionLook Label::look() const
+{
+    // A disabled label shows its caption greyed, whatever its colour.
+    const QColor pen = isEnabled() ? toQColor(foreColor_) : QColor(128, 128, 128);
+    const QSize size = sizeUnsettled_ ? QSize() : QWidget::size();
+    return {text(), font_, wrapWidth(), size, lineAlignment(), pen, devicePixelRatioF()};
+}
+
+const CaptionPrint* Label::takePrintedCaption() const
+{
+    // While the list is still being read, waiting for the print would wait
+    // for the reading too; measuring here does no worse.
+    if (!printing_ || fontListBeingRead()) {
+        printing_.reset();
+        return nullptr;
+    }
+    const CaptionLook now = look();
+    if (!sameLookButSize(now, printing_->look)) {
+        printing_.reset();
+        return nullptr;
+    }
+    const CaptionPrint& printed = printing_->printed.get();
+    if (!printed.done || (now.size.isValid() && now.size != printed.size)) {
+        printing_.reset();
+        return nullptr;
+    }
+    // Later paints lay the caption out themselves; its lines are known already.
+    layout_ = LayoutCache{text(), QLabel::font(), wrapWidth(), printed.lines};
+    return &printed;
+}
+
 void Label::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     if (!transparent_) {
         painter.fillRect(rect(), toQColor(backColor_));
     }
-    if (fontListBeingRead()) {
+    if (fontListBeingRead() || sizeUnsettled_) {
         // The caption would wait for the font list, and the rest of the window
-        // with it; it is drawn once the list is read.
+        // with it; it is printed on a pool thread once the list is read, and
+        // drawn then. A label yet to size itself is drawn once its window has
+        // settled its size: sized in its own paint, it would be painted twice.
         if (!waitingForFontList_) {
             waitingForFontList_ = true;
-            afterFontListRead([label = QPointer<Label>(this)] {
-                if (label) {
+            printAhead();
+            const auto redraw = [label = QPointer<Label>(this)] {
+                // A paint since the list was read has drawn the caption already.
+                if (label && label->waitingForFontList_) {
                     label->waitingForFontList_ = false;
+                    label->settleSize();
                     label->update();
                 }
-            });
+            };
+            if (fontListBeingRead()) {
+                afterFontListRead(redraw);
+            } else {
+                QMetaObject::invokeMethod(this, redraw, Qt::QueuedConnection);
+            }
         }
         return;
     }
-    painter.setFont(QLabel::font());
-    // A disabled label shows its caption greyed, whatever its colour.
-    painter.setPen(isEnabled() ? toQColor(foreColor_) : QColor(128, 128, 128));
-    const QFontMetrics metrics(QLabel::font());
-    const QStringList lines = layoutLines();
-    const int shown = shownLineCount();
-    for (int i = 0; i < shown; ++i) {
-        painter.drawText(lineLeft(lines[i]), lineBaseline(i), lines[i]);
+    waitingForFontList_ = false;
+    settleSize();
+    if (const CaptionPrint* printed = takePrintedCaption()) {
+        painter.drawImage(0, 0, printed->picture);
+        printing_.reset();
+        return;
     }
+    drawCaption(painter, look(), QLabel::font(), layoutLines(), platform::lineAscent(font_, text()),
+                linePitch());
 }
 
 Image::Image(QWidget* parent) : Control<QWidget>(parent) {}

@@ -7,7 +7,10 @@
 #include <QPlainTextEdit>
 #include <QWidget>
 #include <functional>
+#include <future>
+#include <optional>
 
+#include "platform/caption.h"
 #include "platform/fonts.h"
 #include "platform/geometry.h"
 
@@ -150,6 +153,9 @@ public:
     // once the font list is read, before the caption is first drawn.
     void settleSize() const;
     void setAlignment(Alignment alignment);
+    // Has the caption laid out and drawn on a pool thread, for the next paint
+    // to show if the label still looks the same by then.
+    void printAhead();
 
     // The lines the caption breaks into at the current width (for tests and autosize).
     QStringList layoutLines() const;
@@ -171,7 +177,13 @@ protected:
 private:
     void applyAutoSize();
     void measureAutoSize();
+    int wrapWidth() const;
     int lineLeft(const QString& line) const;
+    LineAlignment lineAlignment() const;
+    CaptionLook look() const;
+    // The caption printed ahead for the label as it looks now, if it was; the
+    // layout takes its lines.
+    const CaptionPrint* takePrintedCaption() const;
 
     // The wrapped lines of the last layout, kept until the caption, the font or
     // the width changes: a label repaints far more often than it changes.
@@ -182,6 +194,12 @@ private:
         QStringList lines;
     };
     mutable LayoutCache layout_;
+
+    struct Printing {
+        CaptionLook look;
+        std::shared_future<CaptionPrint> printed;
+    };
+    mutable std::optional<Printing> printing_;
 
     OleColor foreColor_ = kDefaultLabelForeColor;
     OleColor backColor_ = kSysButtonHighlight;

@@ -11,6 +11,7 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QHash>
+#include <QMutex>
 #include <QRawFont>
 #include <QThreadPool>
 
@@ -91,6 +92,11 @@ namespace {
 
 std::atomic<bool> readingFontList{false};
 
+// Work that waits for the list on a pool thread, guarded with the end of the
+// reading so that none is queued after the queue was let go.
+QMutex poolWorkLock;
+std::vector<std::function<void()>> poolWorkWaiting;
+
 // Touched on the GUI thread only: the reading thread hands the run over to it.
 std::vector<std::function<void()>>& waitingForFontList()
 {
@@ -115,7 +121,15 @@ void readFontListAhead(std::function<void()> read)
     readingFontList = true;
     QThreadPool::globalInstance()->start([read = std::move(read)] {
         read();
-        readingFontList = false;
+        std::vector<std::function<void()>> work;
+        {
+            const QMutexLocker lock(&poolWorkLock);
+            readingFontList = false;
+            work = std::exchange(poolWorkWaiting, {});
+        }
+        for (std::function<void()>& job : work) {
+            QThreadPool::globalInstance()->start(std::move(job));
+        }
         if (QCoreApplication* application = QCoreApplication::instance()) {
             QMetaObject::invokeMethod(application, runWaitingForFontList, Qt::QueuedConnection);
         }
@@ -129,6 +143,18 @@ void afterFontListRead(std::function<void()> then)
     } else {
         then();
     }
+}
+
+void onPoolOnceFontListRead(std::function<void()> job)
+{
+    {
+        const QMutexLocker lock(&poolWorkLock);
+        if (readingFontList) {
+            poolWorkWaiting.push_back(std::move(job));
+            return;
+        }
+    }
+    QThreadPool::globalInstance()->start(std::move(job));
 }
 
 bool fontListBeingRead()
@@ -159,13 +185,19 @@ int lineAscent(const FontSpec& style, const QString& text)
         }
     }
     // Labels ask for it on every paint, and measuring shapes the letters anew.
+    // Captions printed ahead ask from pool threads.
+    static QMutex lock;
     static QHash<QString, int> measured;
     const QString key = font.key() + QLatin1Char('|') + tall;
-    if (const auto known = measured.constFind(key); known != measured.cend()) {
-        return *known;
+    {
+        const QMutexLocker locked(&lock);
+        if (const auto known = measured.constFind(key); known != measured.cend()) {
+            return *known;
+        }
     }
     const QFontMetrics metrics(font);
     const int ascent = std::max(metrics.ascent(), -metrics.tightBoundingRect(tall).top());
+    const QMutexLocker locked(&lock);
     measured.insert(key, ascent);
     return ascent;
 }

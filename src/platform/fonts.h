@@ -37,6 +37,9 @@ bool fontListBeingRead();
 // Runs `then` on the GUI thread once the font list is read: at once if it is
 // not being read, else from the event loop as soon as it is.
 void afterFontListRead(std::function<void()> then);
+// Runs `job` on a pool thread once the font list is read: at once if it is not
+// being read, else as soon as the reading thread is done with it.
+void onPoolOnceFontListRead(std::function<void()> job);
 
 // Pixels from the top of a line to its baseline: the face's ascent, or, for a
 // look-alike whose capitals and ascenders rise above the ascent it declares,

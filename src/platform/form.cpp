@@ -34,6 +34,17 @@ bool FormWindow::event(QEvent* event)
     if (event->type() == QEvent::Show && windowHandle() != nullptr) {
         // Watched so that labels measured late are sized before a frame is painted.
         windowHandle()->installEventFilter(this);
+        // The first frame would load every face of the window on the GUI
+        // thread, one after the other; the pool loads them side by side while
+        // the window is being mapped.
+        if (!shownBefore_) {
+            shownBefore_ = true;
+            for (Label* label : findChildren<Label*>()) {
+                if (label->isVisible()) {
+                    label->printAhead();
+                }
+            }
+        }
     }
     return QWidget::event(event);
 }

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <future>
+
+#include "platform/fonts.h"
+
+class QPainter;
+
+namespace varendil::platform {
+
+enum class LineAlignment { Left, Right, Center };
+
+// Breaks a caption into the lines a label shows at `width` pixels: a word
+// that does not fit starts a new line, and a run of blanks that does not fit
+// ends the line (so a long run of blanks pushes what follows onto the next one).
+QStringList breakCaption(const QString& text, const QFont& font, int width);
+
+// How many of `lineCount` lines a label `height` pixels high shows: whole
+// lines only, so no sliver of letters shows under the last one.
+int shownLineCount(int height, int ascent, int pitch, int lineCount);
+
+// Where a line of `advance` pixels starts in a label `width` pixels wide.
+int lineLeft(LineAlignment alignment, int width, int advance);
+
+// Everything a caption's look depends on, so that it can be laid out and
+// drawn away from its label.
+struct CaptionLook {
+    QString text;
+    FontSpec style;
+    // The width its lines break at; an autosized label's is unbounded.
+    int wrapWidth = 0;
+    // The label's size, or an invalid size for a label that sizes itself to
+    // the caption and has not been measured yet.
+    QSize size;
+    LineAlignment alignment = LineAlignment::Left;
+    QColor pen;
+    qreal pixelRatio = 1;
+};
+
+bool sameLookButSize(const CaptionLook& a, const CaptionLook& b);
+
+// Draws the lines of a caption laid out as `look` says, from the painter's origin.
+void drawCaption(QPainter& painter, const CaptionLook& look, const QFont& font, const QStringList& lines,
+                 int ascent, int pitch);
+
+// A caption laid out and drawn on a transparent picture of its label's size.
+struct CaptionPrint {
+    bool done = false;
+    QStringList lines;
+    // The size it was drawn at: the label's own, or the one it measured.
+    QSize size;
+    QImage picture;
+};
+
+// While the font list is still being read, the first frame of each window is
+// drawn without captions, and the font machinery of the GUI thread would then
+// start cold on every face. Captions printed on pool threads as soon as the
+// list is read arrive together, each face loaded on a thread of its own.
+std::shared_future<CaptionPrint> printCaptionOnceFontListRead(CaptionLook look);
+
+}  // namespace varendil::platform
