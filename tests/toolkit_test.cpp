@@ -487,6 +487,7 @@ TEST_F(PrintedCaptionTest, LooksAsTheCaptionTheLabelDrawsItself)
         QPainter(&printed).drawImage(0, 0, printCaptionOnceFontListRead(look).get().picture);
         EXPECT_TRUE(sameLetters(own, printed, label->ForeColor())) << c.caption.toStdString();
 
+        startPrintingCaptionsAhead();
         label->printAhead();
         EXPECT_TRUE(sameLetters(own, label->grab().toImage(), label->ForeColor())) << c.caption.toStdString();
     }
@@ -499,10 +500,13 @@ TEST_F(PrintedCaptionTest, GivesWayToTheCaptionAsItIsWhenTheLabelPaints)
     label->setCaption(QStringLiteral("after"));
     const QImage after = label->grab().toImage();
     label->setCaption(QStringLiteral("before"));
+    startPrintingCaptionsAhead();
     label->printAhead();
     label->setCaption(QStringLiteral("after"));
     EXPECT_EQ(label->grab().toImage(), after);
+    EXPECT_FALSE(printingCaptionsAhead()) << "only until a caption is first drawn";
 
+    startPrintingCaptionsAhead();
     label->printAhead();
     label->setForeColor(0x0000FF);
     const QImage blue = label->grab().toImage();

@@ -198,4 +198,23 @@ std::shared_future<CaptionPrint> printCaptionOnceFontListRead(CaptionLook look)
     return printed;
 }
 
+namespace {
+bool printingAhead = false;
+}  // namespace
+
+void startPrintingCaptionsAhead()
+{
+    printingAhead = true;
+}
+
+bool printingCaptionsAhead()
+{
+    return printingAhead;
+}
+
+void stopPrintingCaptionsAhead()
+{
+    printingAhead = false;
+}
+
 }  // namespace varendil::platform

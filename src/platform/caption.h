@@ -63,4 +63,12 @@ struct CaptionPrint {
 // list is read arrive together, each face loaded on a thread of its own.
 std::shared_future<CaptionPrint> printCaptionOnceFontListRead(CaptionLook look);
 
+// Printing ahead pays at start-up only, while the GUI thread has no face
+// loaded: from the reading of the font list until a caption is first drawn.
+// Later windows draw their own captions, and the pool threads, left idle, let
+// go of the faces they loaded. Touched on the GUI thread only.
+void startPrintingCaptionsAhead();
+bool printingCaptionsAhead();
+void stopPrintingCaptionsAhead();
+
 }  // namespace varendil::platform

@@ -210,7 +210,7 @@ void Label::settleSize() const
 void Label::printAhead()
 {
     // A label whose font differs from its style's (set by hand) is drawn as usual.
-    if (!printing_ && QLabel::font() == toQFont(font_)) {
+    if (printingCaptionsAhead() && !printing_ && QLabel::font() == toQFont(font_)) {
         printing_ = Printing{look(), printCaptionOnceFontListRead(look())};
     }
 }
@@ -278,6 +278,7 @@ void Label::paintEvent(QPaintEvent*)
     }
     waitingForFontList_ = false;
     settleSize();
+    stopPrintingCaptionsAhead();
     if (const CaptionPrint* printed = takePrintedCaption()) {
         painter.drawImage(0, 0, printed->picture);
         printing_.reset();

@@ -15,6 +15,8 @@
 #include <QRawFont>
 #include <QThreadPool>
 
+#include "platform/caption.h"
+
 namespace varendil::platform {
 
 namespace {
@@ -119,6 +121,7 @@ void readFontListAhead(std::function<void()> read)
         read = [] { QFontDatabase::families(); };
     }
     readingFontList = true;
+    startPrintingCaptionsAhead();
     QThreadPool::globalInstance()->start([read = std::move(read)] {
         read();
         std::vector<std::function<void()>> work;
