@@ -57,10 +57,10 @@ struct CaptionPrint {
     QImage picture;
 };
 
-// While the font list is still being read, the first frame of each window is
-// drawn without captions, and the font machinery of the GUI thread would then
-// start cold on every face. Captions printed on pool threads as soon as the
-// list is read arrive together, each face loaded on a thread of its own.
+// At start-up the GUI thread has no face loaded yet, and the first frame would
+// load every face of its window one after the other, once the font list is
+// read. Captions printed on pool threads from the moment the list is read are
+// ready by the time the window is mapped, and the first frame draws them.
 std::shared_future<CaptionPrint> printCaptionOnceFontListRead(CaptionLook look);
 
 // Printing ahead pays at start-up only, while the GUI thread has no face
