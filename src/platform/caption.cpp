@@ -81,14 +81,14 @@ int lineLeft(LineAlignment alignment, int width, int advance)
     return width - advance;
 }
 
-bool sameLookButSize(const CaptionLook& a, const CaptionLook& b)
+QSize captionExtent(const QStringList& lines, const QFont& font, int pitch)
 {
-    const FontSpec& x = a.style;
-    const FontSpec& y = b.style;
-    return a.text == b.text && x.name == y.name && x.size == y.size && x.bold == y.bold &&
-           x.italic == y.italic && x.underline == y.underline && x.strikethru == y.strikethru &&
-           a.wrapWidth == b.wrapWidth && a.alignment == b.alignment && a.pen == b.pen &&
-           a.pixelRatio == b.pixelRatio;
+    const QFontMetrics metrics(font);
+    int widest = 0;
+    for (const QString& line : lines) {
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    }
+    return {widest, pitch * int(lines.size())};
 }
 
 void drawCaption(QPainter& painter, const CaptionLook& look, const QFont& font, const QStringList& lines,
@@ -115,12 +115,7 @@ CaptionPrint print(CaptionLook look)
     print.lines = breakCaption(look.text, font, look.wrapWidth);
     const int pitch = linePitch(look.style);
     if (!look.size.isValid()) {
-        const QFontMetrics metrics(font);
-        int widest = 0;
-        for (const QString& line : print.lines) {
-            widest = std::max(widest, metrics.horizontalAdvance(line));
-        }
-        look.size = QSize(widest, pitch * int(print.lines.size()));
+        look.size = captionExtent(print.lines, font, pitch);
     }
     print.size = look.size;
     print.picture = QImage(look.size * look.pixelRatio, QImage::Format_ARGB32_Premultiplied);

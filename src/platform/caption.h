@@ -40,9 +40,12 @@ struct CaptionLook {
     LineAlignment alignment = LineAlignment::Left;
     QColor pen;
     qreal pixelRatio = 1;
+
+    bool operator==(const CaptionLook&) const = default;
 };
 
-bool sameLookButSize(const CaptionLook& a, const CaptionLook& b);
+// The size of a label that sizes itself to these lines.
+QSize captionExtent(const QStringList& lines, const QFont& font, int pitch);
 
 // Draws the lines of a caption laid out as `look` says, from the painter's origin.
 void drawCaption(QPainter& painter, const CaptionLook& look, const QFont& font, const QStringList& lines,

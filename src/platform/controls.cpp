@@ -185,18 +185,8 @@ void Label::measureAutoSize()
 {
     const CaptionPrint* printed = takePrintedCaption();
     sizeUnsettled_ = false;
-    if (printed != nullptr) {
-        const QSize size = printed->size;
-        Move(Left(), Top(), pixelsToTwips(size.width()), pixelsToTwips(size.height()));
-        return;
-    }
-    const QFontMetrics metrics(QLabel::font());
-    int widest = 0;
-    const QStringList lines = layoutLines();
-    for (const QString& line : lines) {
-        widest = std::max(widest, metrics.horizontalAdvance(line));
-    }
-    Move(Left(), Top(), pixelsToTwips(widest), pixelsToTwips(linePitch() * int(lines.size())));
+    const QSize size = printed ? printed->size : captionExtent(layoutLines(), QLabel::font(), linePitch());
+    Move(Left(), Top(), pixelsToTwips(size.width()), pixelsToTwips(size.height()));
 }
 
 void Label::settleSize() const
@@ -232,7 +222,11 @@ const CaptionPrint* Label::takePrintedCaption() const
         return nullptr;
     }
     const CaptionLook now = look();
-    if (!sameLookButSize(now, printing_->look)) {
+    // The size is weighed against what the print drew at: an autosized
+    // label's was measured by the print.
+    CaptionLook ordered = printing_->look;
+    ordered.size = now.size;
+    if (now != ordered) {
         printing_.reset();
         return nullptr;
     }

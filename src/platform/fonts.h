@@ -13,6 +13,8 @@ struct FontSpec {
     bool italic = false;
     bool underline = false;
     bool strikethru = false;
+
+    bool operator==(const FontSpec&) const = default;
 };
 
 // The faces the windows were designed with are Windows fonts; each maps to a
