@@ -9,6 +9,7 @@
 #include <QFileDialog>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
@@ -32,6 +33,7 @@ protected:
         ProgramTest::SetUp();
         ASSERT_TRUE(folder.isValid());
         ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("Runas")));
+        ASSERT_TRUE(QDir(folder.path()).mkdir(kLongPlace));
         write(QStringLiteral("Fehu.Vrd"), QByteArray(1200, 'x'));
         write(QStringLiteral("leeme"), QByteArrayLiteral("%PDF-1.4\n"));
         write(QStringLiteral("notas.txt"), QByteArrayLiteral("#!/bin/sh\n"));
@@ -68,7 +70,8 @@ protected:
         return {};
     }
 
-    static constexpr int kEntries = 4;
+    static constexpr int kEntries = 5;
+    inline static const QString kLongPlace = QStringLiteral("Lecturas de las runas de Varendil");
     inline static const QDateTime kWritten{QDate(2024, 3, 25), QTime(10, 30)};
     QTemporaryDir folder;
 };
@@ -115,6 +118,32 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& param) {
         return std::string(param.param.language == Language::Spanish ? "Spanish" : "Portuguese");
     });
+
+// Qt's places list was narrower than its names: "home" showed cut, over a
+// scroll bar.
+TEST_F(FileDialogTest, ThePlacesListShowsWholeNamesWithoutAScrollBar)
+{
+    const QList<QUrl> usualPlaces = QFileDialog().sidebarUrls();
+    for (Language language : {Language::Spanish, Language::Portuguese}) {
+        setLanguage(language);
+        QFileDialog dialog;
+        dialog.setSidebarUrls({QUrl::fromLocalFile(QDir::homePath()),
+                               QUrl::fromLocalFile(QDir(folder.path()).filePath(kLongPlace))});
+        openOn(dialog);
+        const auto* places = dialog.findChild<QAbstractItemView*>(QStringLiteral("sidebar"));
+        ASSERT_NE(places, nullptr);
+        EXPECT_FALSE(places->horizontalScrollBar()->isVisible());
+        ASSERT_EQ(places->model()->rowCount(), 2);
+        for (int row = 0; row < places->model()->rowCount(); ++row) {
+            const QModelIndex place = places->model()->index(row, 0);
+            EXPECT_LE(places->visualRect(place).left() + places->sizeHintForIndex(place).width(),
+                      places->viewport()->width())
+                << place.data().toString().toStdString();
+        }
+        // Qt keeps a dialog's places for the dialogs that come after it.
+        dialog.setSidebarUrls(usualPlaces);
+    }
+}
 
 // Watches a folder for any file in it being opened or read.
 class OpenedFiles {

@@ -1,6 +1,7 @@
 #include "platform/file_dialog.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QEvent>
 #include <QFileIconProvider>
 #include <QFileSystemModel>
@@ -11,6 +12,7 @@
 #include <QMimeDatabase>
 #include <QPointer>
 #include <QSplitter>
+#include <QStyle>
 #include <QTreeView>
 
 #include "platform/dialog_filter.h"
@@ -35,7 +37,9 @@ public:
             return QFileIconProvider::icon(Drive);
         }
         if (info.isDir()) {
-            return QFileIconProvider::icon(Folder);
+            return info.absoluteFilePath() == QDir::homePath()
+                       ? QApplication::style()->standardIcon(QStyle::SP_DirHomeIcon)
+                       : QFileIconProvider::icon(Folder);
         }
         const QMimeType mime = names_.mimeTypeForFile(info.fileName(), QMimeDatabase::MatchExtension);
         const QIcon themed = QIcon::fromTheme(mime.iconName(), QIcon::fromTheme(mime.genericIconName()));
