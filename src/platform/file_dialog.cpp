@@ -113,6 +113,7 @@ void fitPlaces(QFileDialog& dialog)
     }
     places->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     places->setTextElideMode(Qt::ElideNone);
+    // Room for the upright scroll bar too, which shows when places outgrow the list.
     const int width = places->sizeHintForColumn(0) + 2 * places->frameWidth() + places->spacing() * 2 +
                       places->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     splitter->setStretchFactor(0, 0);
