@@ -96,7 +96,8 @@ TEST_F(DialogLanguageTest, AnOpenMessageBoxFollowsTheSwitch)
 }
 
 // At Qt's own size the open and save dialogs cut their columns, and wrote
-// their dates in the system's language.
+// their dates in the system's language ("25/3/24" in Spanish, "25/03/2024" in
+// Portuguese once in the program's).
 TEST_F(DialogLanguageTest, FileDialogsShowWholeColumnsAndDatesInTheProgramsLanguage)
 {
     startProgram();
@@ -121,7 +122,8 @@ TEST_F(DialogLanguageTest, FileDialogsShowWholeColumnsAndDatesInTheProgramsLangu
         const auto* files = qobject_cast<const QFileSystemModel*>(shown->sourceModel());
         ASSERT_NE(files, nullptr);
         const QModelIndex date = shown->mapFromSource(files->index(path)).siblingAtColumn(3);
-        EXPECT_EQ(date.data().toString(), QLocale(language).toString(written, QLocale::ShortFormat));
+        // Both languages write the day first and the year whole.
+        EXPECT_EQ(date.data().toString(), QStringLiteral("12/12/2026 10:30")) << language;
     }
 }
 

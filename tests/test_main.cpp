@@ -24,6 +24,9 @@ int main(int argc, char** argv)
         std::filesystem::remove_all(runtimeFolder, ignored);
     });
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+    // Qt's file dialogs keep their places and history in the user's settings;
+    // the tests' dialogs keep theirs in the private folder, away from the user's.
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(QDir(runtime.path()).filePath(QStringLiteral("config"))));
     QApplication app(argc, argv);
     // The program's own names, as its start-up gives them to the application object.
     QApplication::setApplicationName(QStringLiteral("Varendil"));

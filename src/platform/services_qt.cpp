@@ -511,6 +511,7 @@ Services qtServices()
     s.translations = std::make_unique<QtTranslations>();
     // The desktop's own dialogs follow the system's language, not the program's.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    adoptEveryFileDialog();
     return s;
 }
 
