@@ -7,26 +7,29 @@ namespace varendil {
 void App::endDraw()
 {
     ConsultationWindow& consultation = ConsultationWindow::DefaultInstance();
-    MainWindow& main = MainWindow::DefaultInstance();
-    for (platform::Image* stone : consultation.c().stones) {
+    consultation.gatherStones();
+    MainWindow::DefaultInstance().prepareForReading();
+    consultation.offerNextDraw();
+}
+
+void ConsultationWindow::gatherStones()
+{
+    for (platform::Image* stone : c().stones) {
         stone->setEnabled(false);
         stone->setVisible(false);
     }
-    consultation.c().cover->setVisible(true);
-    main.c().advicePanel->setVisible(false);
-    main.c().advicePanel->setCaption(QString());
-    main.c().hintPanel->setVisible(false);
-    main.c().drawHint->setVisible(false);
-    main.c().openCommand->setVisible(true);
-    main.c().diaryCommand->setVisible(true);
-    main.c().moreCommand->setVisible(true);
-    main.c().banner->setVisible(false);
-    consultation.c().instruction->setVisible(false);
-    consultation.c().shuffleLink->setVisible(true);
-    consultation.c().consultLink->setVisible(false);
-    consultation.c().blinkBlueTimer->setEnabled(true);
-    consultation.c().blinkBackTimer->setEnabled(true);
-    consultation.c().hintTimer->setEnabled(false);
+    c().cover->setVisible(true);
+}
+
+void ConsultationWindow::offerNextDraw()
+{
+    ConsultationControls& k = c();
+    k.instruction->setVisible(false);
+    k.shuffleLink->setVisible(true);
+    k.consultLink->setVisible(false);
+    k.blinkBlueTimer->setEnabled(true);
+    k.blinkBackTimer->setEnabled(true);
+    k.hintTimer->setEnabled(false);
 }
 
 }  // namespace varendil
