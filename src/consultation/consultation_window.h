@@ -57,7 +57,7 @@ public:
     void gatherStones();
     void offerNextDraw();
 
-    // The hint never comes, whether or not it has come already.
+    // The hint comes at most once a run: after this it never comes.
     void cancelHint();
 
     // While a rune view is open the consult, shuffle and instruction lines take no clicks.

@@ -72,11 +72,13 @@ public:
     void clearReading();
     // Rows 6 to 11 of a language's caption set, the chart shown among them.
     void writeLanguageCaptions(const LanguageCaptionSet& set, Language language);
-    // "Entrar" on the welcome window writes the chart's tooltips once more.
+    // "Entrar" on the welcome window writes the chart's tooltips once more, and
+    // in Portuguese the exit label's caption before them.
     void writeEntryTexts(Language language);
 
-    // Commands other windows give back, each on its own where the order around
-    // it matters: the exit, the diary, the stories; the "less" link taken away.
+    // Single commands other windows give back or take away, where the steps
+    // around them must keep their order: the exit, the diary, the stories, the
+    // "less" link.
     void offerExit();
     void offerDiary();
     void offerStories();
