@@ -188,6 +188,26 @@ void ConsultationWindow::onStoneClicked(int slot)
     showReading(outcomeOfSlot(slot));
 }
 
+void ConsultationWindow::gatherStones()
+{
+    for (Image* stone : c().stones) {
+        stone->setEnabled(false);
+        stone->setVisible(false);
+    }
+    c().cover->setVisible(true);
+}
+
+void ConsultationWindow::offerNextDraw()
+{
+    ConsultationControls& k = c();
+    k.instruction->setVisible(false);
+    k.shuffleLink->setVisible(true);
+    k.consultLink->setVisible(false);
+    k.blinkBlueTimer->setEnabled(true);
+    k.blinkBackTimer->setEnabled(true);
+    k.hintTimer->setEnabled(false);
+}
+
 void ConsultationWindow::showReading(int outcomeIndex)
 {
     MainWindow::DefaultInstance().showDrawnStone(outcomeIndex, readingLayout(outcomeIndex));

@@ -8,28 +8,10 @@ void App::endDraw()
 {
     ConsultationWindow& consultation = ConsultationWindow::DefaultInstance();
     consultation.gatherStones();
+    // The main window's steps come between the consultation window's two, and
+    // the blink timers start last, as the end of a draw always had them.
     MainWindow::DefaultInstance().prepareForReading();
     consultation.offerNextDraw();
-}
-
-void ConsultationWindow::gatherStones()
-{
-    for (platform::Image* stone : c().stones) {
-        stone->setEnabled(false);
-        stone->setVisible(false);
-    }
-    c().cover->setVisible(true);
-}
-
-void ConsultationWindow::offerNextDraw()
-{
-    ConsultationControls& k = c();
-    k.instruction->setVisible(false);
-    k.shuffleLink->setVisible(true);
-    k.consultLink->setVisible(false);
-    k.blinkBlueTimer->setEnabled(true);
-    k.blinkBackTimer->setEnabled(true);
-    k.hintTimer->setEnabled(false);
 }
 
 }  // namespace varendil
