@@ -1,7 +1,6 @@
 #include "app/app.h"
 
 #include "consultation/consultation_window.h"
-#include "content/captions.h"
 #include "main_window/main_window.h"
 #include "main_window/placement.h"
 #include "platform/services.h"
@@ -36,8 +35,8 @@ void App::start()
     joinStoriesToBlink();
     placeMainAndConsultation();
     MainWindow& main = MainWindow::DefaultInstance();
-    main.c().banner->setVisible(true);
-    main.c().hintPanel->setCaption(captions::kHint[currentLanguage()]);
+    main.showBanner();
+    main.writeHint();
     WelcomeWindow::DefaultInstance().Show();
 }
 
@@ -45,10 +44,10 @@ void placeMainAndConsultation()
 {
     MainWindow& main = MainWindow::DefaultInstance();
     main.Move(kMainWindowLeft, 0);
+    // At start-up this loads the consultation window, between the main window's
+    // move and its hint's place, as the start-up always did.
     ConsultationWindow::DefaultInstance().Move(0, 0);
-    main.c().hintPanel->setTop(5700);
-    main.c().readingPanel->setLeft(0);
-    main.c().hintPanel->setVisible(true);
+    main.placeHintAndReadingPanel();
 }
 
 void App::closeCredits()

@@ -5,7 +5,6 @@
 #include "consultation/reading_layout.h"
 #include "content/captions.h"
 #include "content/pictures.h"
-#include "content/readings.h"
 #include "editor/diary_editor.h"
 #include "main_window/main_window.h"
 #include "main_window/picture_windows.h"
@@ -118,8 +117,8 @@ void ConsultationWindow::Form_Load()
 
 void ConsultationWindow::Form_MouseMove(const MouseArgs&)
 {
-    SpanishStoriesWindow::DefaultInstance().c().storyTimer->setEnabled(true);
-    PortugueseStoriesWindow::DefaultInstance().c().storyTimer->setEnabled(true);
+    SpanishStoriesWindow::DefaultInstance().resumeStories();
+    PortugueseStoriesWindow::DefaultInstance().resumeStories();
     ConsultationControls& k = c();
     for (Label* l : {k.consultLink, k.shuffleLink, k.spanishLink, k.portugueseLink}) {
         l->setForeColor(kBlack);
@@ -147,108 +146,71 @@ void ConsultationWindow::unloadPictureAndStoriesWindows()
     PortugueseStoriesWindow::DefaultInstance().Unload();
 }
 
-void ConsultationWindow::onConsultClicked()
+void ConsultationWindow::showStonesLaidOut()
 {
-    unloadPictureAndStoriesWindows();
-    MainWindow& main = MainWindow::DefaultInstance();
-    main.c().hintPanel->setVisible(true);
-    main.c().exitCommand->setVisible(true);
     c().cover->setVisible(false);
     for (Image* stone : c().stones) {
         stone->setVisible(true);
         stone->setEnabled(true);
     }
-    main.c().chart->setVisible(true);
-    main.c().banner->setVisible(true);
-    for (Image* photograph : main.c().photographs) {
-        photograph->setVisible(false);
-    }
+}
+
+void ConsultationWindow::onConsultClicked()
+{
+    unloadPictureAndStoriesWindows();
+    MainWindow::DefaultInstance().showChartBeforeFirstDraw();
+    showStonesLaidOut();
     c().consultLink->setVisible(false);
     c().instruction->setVisible(true);
-    main.c().advicePanel->setVisible(false);
-    main.c().readingPanel->setVisible(true);
     layOut(Area::Consult);
 }
 
 void ConsultationWindow::onShuffleClicked()
 {
     unloadPictureAndStoriesWindows();
-    c().cover->setVisible(false);
-    for (Image* stone : c().stones) {
-        stone->setVisible(true);
-        stone->setEnabled(true);
-    }
-    MainWindow& main = MainWindow::DefaultInstance();
-    main.c().chart->setVisible(true);
-    for (Image* photograph : main.c().photographs) {
-        photograph->setVisible(false);
-    }
-    main.c().readingPanel->setVisible(false);
-    main.c().drawHint->setVisible(true);
-    main.c().advicePanel->setVisible(false);
+    showStonesLaidOut();
+    MainWindow::DefaultInstance().showChartBeforeNextDraw();
     c().shuffleLink->setVisible(false);
     c().instruction->setVisible(true);
-    main.c().openCommand->setVisible(true);
-    main.c().hintPanel->setVisible(true);
-    main.c().diaryCommand->setVisible(true);
-    main.c().saveCommand->setVisible(false);
-    main.c().moreCommand->setVisible(false);
-    main.c().lessCommand->setVisible(false);
     layOut(Area::StartUp);
 }
 
 void ConsultationWindow::onStoneClicked(int slot)
 {
     MainWindow& main = MainWindow::DefaultInstance();
-    main.Show();
-    main.c().readingPanel->setTop(3100);
-    main.c().readingPanel->setLeft(0);
-    main.c().readingPanel->setHeight(1200);
-    main.c().chart->setVisible(false);
-    main.c().readingPanel->setVisible(true);
-    main.c().saveCommand->setVisible(true);
+    main.showReadingArea();
+    // Between the main window's steps, as the draw always had it: at the first
+    // draw this loads the editor, whose load restacks the windows and changes
+    // the current directory.
     DiaryEditor::DefaultInstance().setVisible(false);
-    main.c().exitCommand->setVisible(true);
+    main.offerExit();
     App::endDraw();
     showReading(outcomeOfSlot(slot));
 }
 
+void ConsultationWindow::gatherStones()
+{
+    for (Image* stone : c().stones) {
+        stone->setEnabled(false);
+        stone->setVisible(false);
+    }
+    c().cover->setVisible(true);
+}
+
+void ConsultationWindow::offerNextDraw()
+{
+    ConsultationControls& k = c();
+    k.instruction->setVisible(false);
+    k.shuffleLink->setVisible(true);
+    k.consultLink->setVisible(false);
+    k.blinkBlueTimer->setEnabled(true);
+    k.blinkBackTimer->setEnabled(true);
+    k.hintTimer->setEnabled(false);
+}
+
 void ConsultationWindow::showReading(int outcomeIndex)
 {
-    MainWindow& main = MainWindow::DefaultInstance();
-    const Outcome& shown = outcome(outcomeIndex);
-    if (PictureWindowForm* window = pictureWindowFor(shown.window)) {
-        window->Move(0, 0);
-        window->ZOrder(0);
-        // Sowelo's window is also made visible before it is shown; the same either way.
-        if (shown.window == PictureWindow::Sowelo) {
-            window->setVisible(true);
-        }
-        window->Show();
-    } else {
-        main.c().photographs[std::size_t(photographSlot(outcomeIndex))]->setVisible(true);
-    }
-    const Language language = currentLanguage();
-    const PanelValues& values = readingLayout(outcomeIndex).panels[language];
-    Label* upper = main.c().readingPanel;
-    Label* lower = main.c().advicePanel;
-    if (values.readingPanelTop) {
-        upper->setTop(*values.readingPanelTop);
-    }
-    if (values.readingPanelHeight) {
-        upper->setHeight(*values.readingPanelHeight);
-    }
-    if (values.advicePanelTop) {
-        lower->setTop(*values.advicePanelTop);
-    }
-    if (values.advicePanelHeight) {
-        lower->setHeight(*values.advicePanelHeight);
-    }
-    const content::ReadingText& text = content::readingText(shown.rune, shown.orientation, language);
-    upper->setCaption(text.readingPanel.join(QLatin1Char('\n')));
-    if (!text.advicePanel.isEmpty()) {
-        lower->setCaption(text.advicePanel.join(QLatin1Char('\n')));
-    }
+    MainWindow::DefaultInstance().showDrawnStone(outcomeIndex, readingLayout(outcomeIndex));
 }
 
 void ConsultationWindow::onConsultLinkMouseMove()
@@ -273,48 +235,60 @@ void ConsultationWindow::switchLanguage(Language language)
 {
     unloadPictureAndStoriesWindows();
     MainWindow& main = MainWindow::DefaultInstance();
-    main.c().diaryCommand->setVisible(true);
+    main.offerDiary();
     setLanguage(language);
     writeLanguageCaptionSet(consultationCaptionSet(), language);
     // The reading on display is dropped, not translated.
-    for (Image* photograph : main.c().photographs) {
-        photograph->setVisible(false);
-    }
-    main.c().readingPanel->setVisible(false);
-    main.c().advicePanel->setVisible(false);
-    main.c().drawHint->setTop(6840);
-    main.c().moreCommand->setVisible(false);
-    main.c().lessCommand->setVisible(false);
-    main.c().drawHint->setVisible(true);
-    main.c().hintPanel->setVisible(true);
-    main.c().saveCommand->setVisible(false);
+    main.clearReading();
 }
 
 void ConsultationWindow::onHintTimer()
 {
-    MainWindow& main = MainWindow::DefaultInstance();
-    main.c().banner->setVisible(false);
-    main.c().hintPanel->setVisible(true);
-    main.c().hintPanel->setCaption(captions::kHint[currentLanguage()]);
-    main.c().drawHint->setCaption(captions::kDrawLineHint[currentLanguage()]);
+    MainWindow::DefaultInstance().showHint();
     c().hintTimer->setEnabled(false);
+}
+
+void ConsultationWindow::cancelHint()
+{
+    c().hintTimer->setEnabled(false);
+}
+
+void ConsultationWindow::setDrawLinksEnabled(bool enabled)
+{
+    ConsultationControls& k = c();
+    k.consultLink->setEnabled(enabled);
+    k.shuffleLink->setEnabled(enabled);
+    k.instruction->setEnabled(enabled);
 }
 
 std::vector<ConsultationWindow::BlinkingLabel>& ConsultationWindow::BlinkingLabels()
 {
-    static std::vector<BlinkingLabel> rows = {
-        {[] { return DefaultInstance().c().consultLink; }, kBlack},
-        {[] { return DefaultInstance().c().shuffleLink; }, kBlack},
-        {[] { return MainWindow::DefaultInstance().c().moreCommand; }, kRed},
-        {[] { return MainWindow::DefaultInstance().c().lessCommand; }, kRed},
-    };
+    static std::vector<BlinkingLabel> rows = [] {
+        std::vector<BlinkingLabel> own = {
+            [](bool bluePhase) {
+                DefaultInstance().blinkLink(&ConsultationControls::consultLink, bluePhase);
+            },
+            [](bool bluePhase) {
+                DefaultInstance().blinkLink(&ConsultationControls::shuffleLink, bluePhase);
+            },
+        };
+        for (BlinkingLabel& row : MainWindow::blinkingLabels()) {
+            own.push_back(std::move(row));
+        }
+        return own;
+    }();
     return rows;
+}
+
+void ConsultationWindow::blinkLink(Label* ConsultationControls::*link, bool bluePhase)
+{
+    (c().*link)->setForeColor(bluePhase ? kBlue : kBlack);
 }
 
 void ConsultationWindow::blink(bool bluePhase)
 {
     for (const BlinkingLabel& row : BlinkingLabels()) {
-        row.label()->setForeColor(bluePhase ? kBlue : row.normal);
+        row(bluePhase);
     }
 }
 

@@ -10,6 +10,8 @@
 
 namespace varendil {
 
+struct LanguageCaptionSet;
+
 struct ConsultationControls {
     platform::Image* cover = nullptr;
     platform::Label* portugueseLink = nullptr;
@@ -39,17 +41,30 @@ public:
     void onBlinkBlueTimer();
     void onBlinkBackTimer();
 
-    // A label the blink recolours: blue, then its own normal colour. Windows
-    // that join the blink add their rows; each tick reaches them through the
-    // getter, so a window that is not loaded is loaded by the tick.
-    struct BlinkingLabel {
-        std::function<platform::Label*()> label;
-        platform::OleColor normal;
-    };
+    // A label the blink recolours, by the window that owns it: blue, or its own
+    // normal colour. Windows that join the blink add their rows; each tick
+    // reaches a window through its instance, so a window that is not loaded is
+    // loaded by the tick.
+    using BlinkingLabel = std::function<void(bool bluePhase)>;
     static std::vector<BlinkingLabel>& BlinkingLabels();
 
     // The reading of one outcome, written into the main window.
     void showReading(int outcomeIndex);
+
+    // The end of a draw, in two parts because the main window's own steps come
+    // between them: the stones gathered under the cover, then the shuffle link
+    // offered with the blinking on again and the hint cancelled.
+    void gatherStones();
+    void offerNextDraw();
+
+    // The hint comes at most once a run: after this it never comes.
+    void cancelHint();
+
+    // While a rune view is open the consult, shuffle and instruction lines take no clicks.
+    void setDrawLinksEnabled(bool enabled);
+
+    // Rows 1 to 5 of a language's caption set: the language, consult, shuffle and instruction lines.
+    void writeLanguageCaptions(const LanguageCaptionSet& set, Language language);
 
 protected:
     Design design() const override;
@@ -65,6 +80,8 @@ private:
     void switchLanguage(Language language);
     void blink(bool bluePhase);
     void unloadPictureAndStoriesWindows();
+    void showStonesLaidOut();
+    void blinkLink(platform::Label* ConsultationControls::*link, bool bluePhase);
 };
 
 }  // namespace varendil

@@ -23,6 +23,7 @@ const LanguageCaptionSet& welcomeCaptionSet()
         welcome.portugueseLink = kLinkPortugueseWelcome;
         welcome.drawLine = kDrawLineWelcome;
         welcome.bannerTooltip = kBannerTooltipWelcome;
+        welcome.chartPanel.pt = kChartHintPt;
         return welcome;
     }();
     return set;
@@ -30,20 +31,18 @@ const LanguageCaptionSet& welcomeCaptionSet()
 
 void writeLanguageCaptionSet(const LanguageCaptionSet& set, Language language)
 {
-    ConsultationControls& consultation = ConsultationWindow::DefaultInstance().c();
-    MainWindow& main = MainWindow::DefaultInstance();
-    consultation.spanishLink->setCaption(set.spanishLink[language]);
-    consultation.portugueseLink->setCaption(set.portugueseLink[language]);
-    consultation.consultLink->setCaption(set.consultLink[language]);
-    consultation.shuffleLink->setCaption(set.shuffleLink[language]);
-    consultation.instruction->setCaption(set.instruction[language]);
-    main.c().hintPanel->setCaption(set.hint[language]);
-    main.c().drawHint->setCaption(set.drawLine[language]);
-    main.c().banner->setToolTipText(set.bannerTooltip[language]);
-    main.c().moreCommand->setCaption(set.more[language]);
-    main.c().exitCommand->setCaption(set.exit[language]);
-    main.c().chart->setVisible(true);
-    main.setRuneTooltips(language);
+    ConsultationWindow::DefaultInstance().writeLanguageCaptions(set, language);
+    MainWindow::DefaultInstance().writeLanguageCaptions(set, language);
+}
+
+void ConsultationWindow::writeLanguageCaptions(const LanguageCaptionSet& set, Language language)
+{
+    ConsultationControls& k = c();
+    k.spanishLink->setCaption(set.spanishLink[language]);
+    k.portugueseLink->setCaption(set.portugueseLink[language]);
+    k.consultLink->setCaption(set.consultLink[language]);
+    k.shuffleLink->setCaption(set.shuffleLink[language]);
+    k.instruction->setCaption(set.instruction[language]);
 }
 
 }  // namespace varendil

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 #include "content/runes.h"
 
@@ -8,7 +9,7 @@ namespace varendil {
 
 // The captions and tooltips a language operation writes into the consultation
 // and main windows, in both languages. The welcome window's choice writes the
-// consultation links' set with three texts of its own.
+// consultation links' set with four texts of its own.
 struct LanguageCaptionSet {
     PerLanguage<QString> spanishLink;
     PerLanguage<QString> portugueseLink;
@@ -20,6 +21,9 @@ struct LanguageCaptionSet {
     PerLanguage<QString> bannerTooltip;
     PerLanguage<QString> more;
     PerLanguage<QString> exit;
+    // Written last, and only where a language has one: the welcome window's
+    // Portuguese choice invites a click on the chart.
+    PerLanguage<std::optional<QString>> chartPanel{};
 };
 
 const LanguageCaptionSet& consultationCaptionSet();

@@ -145,6 +145,26 @@ void DiaryEditor::onTextChanged()
     unsavedEdits_ = !c().editBox->isSettingText();
 }
 
+void DiaryEditor::writePage(const QString& text)
+{
+    c().editBox->setText(text);
+}
+
+QString DiaryEditor::page()
+{
+    return c().editBox->Text();
+}
+
+bool DiaryEditor::hasSelection()
+{
+    return c().editBox->SelLength() != 0;
+}
+
+void DiaryEditor::replaceSelection(const QString& replacement)
+{
+    c().editBox->setSelText(replacement);
+}
+
 bool DiaryEditor::ConfirmUnsavedEdits()
 {
     if (!isLoaded() || !unsavedEdits_) {
@@ -285,13 +305,12 @@ void DiaryEditor::onExitClicked()
     try {
         closeEditor();
         MainWindow& main = MainWindow::DefaultInstance();
-        main.c().lessCommand->setVisible(false);
+        // The find and replace windows are unloaded between the main window's
+        // two steps, as the close always did.
+        main.hideLessLink();
         FindWindow::DefaultInstance().Unload();
         ReplaceWindow::DefaultInstance().Unload();
-        main.c().diaryCommand->setVisible(true);
-        main.c().storiesCommand->setVisible(true);
-        main.c().exitCommand->setVisible(true);
-        main.setVisible(true);
+        main.returnFromEditor();
         HagalazWindow::DefaultInstance().setVisible(false);
         SoweloWindow::DefaultInstance().setVisible(false);
     } catch (const std::exception&) {

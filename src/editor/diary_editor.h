@@ -46,6 +46,17 @@ public:
     // last saved, opened or written by another window.
     bool hasUnsavedEdits() const { return unsavedEdits_; }
 
+    // A page another window writes, which replaces the whole text and is not the user's work.
+    void writePage(const QString& text);
+    QString page();
+
+    // The search the find and replace windows run: the first match from the
+    // caret on is selected, or the miss is reported with the searched text
+    // after `missPrefix`. `target` comes back upper-cased when IgnoreCase is set.
+    void selectNextMatch(QString& target, const std::int16_t& IgnoreCase, const QString& missPrefix);
+    bool hasSelection();
+    void replaceSelection(const QString& replacement);
+
     const QString& currentFile() const { return currentFile_; }
     bool isNewDocument() const { return isNewDocument_; }
     bool documentChanged() const { return documentChanged_; }

@@ -1,5 +1,3 @@
-#include "editor/editor_search.h"
-
 #include <QTextCursor>
 
 #include "content/editor_texts.h"
@@ -11,7 +9,7 @@ namespace varendil {
 
 using namespace platform;
 
-void searchEditor(QString& target, const std::int16_t& IgnoreCase, const QString& missPrefix)
+void DiaryEditor::selectNextMatch(QString& target, const std::int16_t& IgnoreCase, const QString& missPrefix)
 {
     if (IgnoreCase != 0) {
         target = upperCaseEachCharacter(target);
@@ -19,7 +17,7 @@ void searchEditor(QString& target, const std::int16_t& IgnoreCase, const QString
     if (target.isEmpty()) {
         return;
     }
-    TextBox* box = DiaryEditor::DefaultInstance().c().editBox;
+    TextBox* box = c().editBox;
     // The document's own text, where a line end is one character, is searched
     // as it stands: no copy of it with CR LF line ends is made. Nor is the old
     // step-by-step walk of the selection, which stopped at 32766 characters.

@@ -4,7 +4,6 @@
 #include "content/editor_texts.h"
 #include "content/pictures/find_icon.h"
 #include "editor/diary_editor.h"
-#include "editor/editor_search.h"
 #include "editor/small_windows.h"
 
 namespace varendil {
@@ -46,12 +45,13 @@ void FindWindow::Form_Activate()
 
 void FindWindow::searchSpanish(QString& target, std::int16_t& IgnoreCase)
 {
-    searchEditor(target, IgnoreCase, texts::kMissFindEs);
+    DiaryEditor::DefaultInstance().selectNextMatch(target, IgnoreCase, texts::kMissFindEs);
 }
 
 void FindWindow::searchPortuguese(QString& target, std::int16_t& IgnoreCase)
 {
-    searchEditor(target, IgnoreCase, texts::kMissLookFor[currentLanguage()]);
+    DiaryEditor::DefaultInstance().selectNextMatch(target, IgnoreCase,
+                                                   texts::kMissLookFor[currentLanguage()]);
 }
 
 void FindWindow::onFindClicked()

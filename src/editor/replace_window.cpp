@@ -4,7 +4,6 @@
 #include "content/editor_texts.h"
 #include "content/pictures/find_icon.h"
 #include "editor/diary_editor.h"
-#include "editor/editor_search.h"
 #include "editor/small_windows.h"
 #include "platform/services.h"
 
@@ -57,17 +56,18 @@ void ReplaceWindow::Form_Activate()
 
 void ReplaceWindow::searchSpanish(QString& target, std::int16_t& IgnoreCase)
 {
-    searchEditor(target, IgnoreCase, texts::kMissReplaceEs);
+    DiaryEditor::DefaultInstance().selectNextMatch(target, IgnoreCase, texts::kMissReplaceEs);
 }
 
 void ReplaceWindow::searchPortuguese(QString& target, std::int16_t& IgnoreCase)
 {
-    searchEditor(target, IgnoreCase, texts::kMissLookFor[currentLanguage()]);
+    DiaryEditor::DefaultInstance().selectNextMatch(target, IgnoreCase,
+                                                   texts::kMissLookFor[currentLanguage()]);
 }
 
 bool ReplaceWindow::findNext()
 {
-    return DiaryEditor::DefaultInstance().c().editBox->SelLength() != 0;
+    return DiaryEditor::DefaultInstance().hasSelection();
 }
 
 void ReplaceWindow::onReplaceClicked()
@@ -81,7 +81,7 @@ void ReplaceWindow::onReplaceClicked()
         searchSpanish(target, ignoreCase);
     }
     if (findNext()) {
-        DiaryEditor::DefaultInstance().c().editBox->setSelText(c().replaceText->Text());
+        DiaryEditor::DefaultInstance().replaceSelection(c().replaceText->Text());
     } else {
         services().messageBox->show(texts::kMissReplaceCommand[currentLanguage()] + c().findText->Text(), 0,
                                     QString());

@@ -50,14 +50,14 @@ QString diaryPageBody(Language language, const QString& date, const QString& tim
 
 void MainWindow::edit()
 {
-    DiaryEditor::DefaultInstance().c().editBox->setText(kCrLf + kCrLf);
+    DiaryEditor::DefaultInstance().writePage(kCrLf + kCrLf);
     const Language language = currentLanguage();
     const QString date = services().clock->dateText();
     const QString time = services().clock->timeText();
     const QString main = c().readingPanel->Caption();
     const QString second = c().advicePanel->Caption();
-    DiaryEditor::DefaultInstance().c().editBox->setText(kCrLf + kCrLf +
-                                                        diaryPageBody(language, date, time, main, second));
+    DiaryEditor::DefaultInstance().writePage(kCrLf + kCrLf +
+                                             diaryPageBody(language, date, time, main, second));
 }
 
 void MainWindow::onDiaryClicked()

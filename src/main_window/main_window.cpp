@@ -5,6 +5,7 @@
 
 #include "app/app.h"
 #include "consultation/consultation_window.h"
+#include "consultation/language_captions.h"
 #include "content/captions.h"
 #include "content/chart_layout.h"
 #include "content/pictures.h"
@@ -224,7 +225,7 @@ void MainWindow::resetCommandLinks()
 
 void MainWindow::clearPanelsForChart()
 {
-    ConsultationWindow::DefaultInstance().c().hintTimer->setEnabled(false);
+    ConsultationWindow::DefaultInstance().cancelHint();
     MainWindowControls& k = c();
     k.readingPanel->setVisible(false);
     k.closeCommand->setVisible(false);
@@ -235,6 +236,76 @@ void MainWindow::clearPanelsForChart()
     k.advicePanel->setHeight(5300);
     k.advicePanel->setCaption(QString());
     k.banner->setVisible(false);
+}
+
+void MainWindow::placeHintAndReadingPanel()
+{
+    MainWindowControls& k = c();
+    k.hintPanel->setTop(5700);
+    k.readingPanel->setLeft(0);
+    k.hintPanel->setVisible(true);
+}
+
+void MainWindow::showBanner()
+{
+    c().banner->setVisible(true);
+}
+
+void MainWindow::writeHint()
+{
+    c().hintPanel->setCaption(captions::kHint[currentLanguage()]);
+}
+
+void MainWindow::writeLanguageCaptions(const LanguageCaptionSet& set, Language language)
+{
+    MainWindowControls& k = c();
+    k.hintPanel->setCaption(set.hint[language]);
+    k.drawHint->setCaption(set.drawLine[language]);
+    k.banner->setToolTipText(set.bannerTooltip[language]);
+    k.moreCommand->setCaption(set.more[language]);
+    k.exitCommand->setCaption(set.exit[language]);
+    k.chart->setVisible(true);
+    setRuneTooltips(language);
+    if (const std::optional<QString>& chartPanel = set.chartPanel[language]) {
+        k.advicePanel->setCaption(*chartPanel);
+    }
+}
+
+void MainWindow::writeEntryTexts(Language language)
+{
+    if (language != Language::Spanish) {
+        c().exitCommand->setCaption(captions::kExit.pt);
+    }
+    setRuneTooltips(language);
+}
+
+void MainWindow::offerExit()
+{
+    c().exitCommand->setVisible(true);
+}
+
+void MainWindow::offerDiary()
+{
+    c().diaryCommand->setVisible(true);
+}
+
+void MainWindow::offerStories()
+{
+    c().storiesCommand->setVisible(true);
+}
+
+void MainWindow::hideLessLink()
+{
+    c().lessCommand->setVisible(false);
+}
+
+void MainWindow::returnFromEditor()
+{
+    MainWindowControls& k = c();
+    k.diaryCommand->setVisible(true);
+    k.storiesCommand->setVisible(true);
+    k.exitCommand->setVisible(true);
+    setVisible(true);
 }
 
 void MainWindow::onMoreClicked()

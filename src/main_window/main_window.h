@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -15,6 +16,9 @@ using platform::Image;
 using platform::Label;
 using platform::MouseArgs;
 using platform::PictureBox;
+
+struct LanguageCaptionSet;
+struct ReadingLayoutRow;
 
 struct MainWindowControls {
     CommonDialog fileDialog;
@@ -47,6 +51,45 @@ public:
 
     void clearPanelsForChart();
 
+    // The start-up and the welcome window's unload: the hint line placed and
+    // shown, the reading panel at the window's left edge; then the banner and
+    // the hint in the current language.
+    void placeHintAndReadingPanel();
+    void showBanner();
+    void writeHint();
+    // The hint timer: the hint line and the line about the draw take the banner's place.
+    void showHint();
+
+    // The consultation: the chart before the first draw (the consult link) and
+    // before every later one (the shuffle link); the draw's reading area, the
+    // window made ready for the reading, and the drawn stone's picture and texts.
+    void showChartBeforeFirstDraw();
+    void showChartBeforeNextDraw();
+    void showReadingArea();
+    void prepareForReading();
+    void showDrawnStone(int outcomeIndex, const ReadingLayoutRow& layout);
+    // A language switch drops the reading on display instead of translating it.
+    void clearReading();
+    // Rows 6 to 11 of a language's caption set, the chart shown among them.
+    void writeLanguageCaptions(const LanguageCaptionSet& set, Language language);
+    // "Entrar" on the welcome window writes the chart's tooltips once more, and
+    // in Portuguese the exit label's caption before them.
+    void writeEntryTexts(Language language);
+
+    // Single commands other windows give back or take away, where the steps
+    // around them must keep their order: the exit, the diary, the stories, the
+    // "less" link.
+    void offerExit();
+    void offerDiary();
+    void offerStories();
+    void hideLessLink();
+    // Back from the editor: the diary, stories and exit commands, then the window itself.
+    void returnFromEditor();
+
+    // The rows the main window adds to the consultation window's blink: "more"
+    // and "less", blue and then red.
+    static std::vector<std::function<void(bool bluePhase)>> blinkingLabels();
+
     // The chart. Its tooltips are public because the language operations write them, not the load.
     void ShowRuneMeaning(Rune rune);
     void ShowRuneNames(Rune rune);
@@ -68,6 +111,11 @@ public:
     void saveStamp();
     void chooseStampFile();
     void openStampView();
+    // On a rune view: the view set up from the stamp file, then the outcome the file names.
+    void setUpAsStampView(const QString& path);
+    void showStampedOutcome(int outcomeIndex);
+    // Back from a rune view, on the main window: exit, stories, diary and open, in this order.
+    void showCommandsAfterView();
     QString fileName() const { return fileName_; }
     void setFileName(const QString& path) { fileName_ = path; }
     QString stampFilter() const;
@@ -92,6 +140,7 @@ private:
     void wireHotSpots(MainWindowControls& c);
     void onAdvicePanelMouseMove();
     void onReadingPanelMouseMove();
+    void blinkLabel(Label* MainWindowControls::*label, bool bluePhase);
 
     QString fileName_;
     // Kept by the main window, so that the exit can close every view.

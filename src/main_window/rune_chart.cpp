@@ -6,25 +6,25 @@ namespace varendil {
 
 namespace {
 
-// Every hot-spot event empties the panel first, so a text is always written whole
-// and in one go, the press text and the click text alike.
-void showChartText(MainWindow& form, Rune rune, content::ChartEvent event)
+QString chartCaption(Rune rune, content::ChartEvent event)
 {
-    form.clearPanelsForChart();
-    form.c().advicePanel->setCaption(
-        content::chartText(rune, currentLanguage(), event).join(QLatin1Char('\n')));
+    return content::chartText(rune, currentLanguage(), event).join(QLatin1Char('\n'));
 }
 
 }  // namespace
 
+// Every hot-spot event empties the panel first, so a text is always written whole
+// and in one go, the press text and the click text alike.
 void MainWindow::ShowRuneMeaning(Rune rune)
 {
-    showChartText(*this, rune, content::ChartEvent::Click);
+    clearPanelsForChart();
+    c().advicePanel->setCaption(chartCaption(rune, content::ChartEvent::Click));
 }
 
 void MainWindow::ShowRuneNames(Rune rune)
 {
-    showChartText(*this, rune, content::ChartEvent::MouseDown);
+    clearPanelsForChart();
+    c().advicePanel->setCaption(chartCaption(rune, content::ChartEvent::MouseDown));
 }
 
 void MainWindow::wireHotSpots(MainWindowControls& c)

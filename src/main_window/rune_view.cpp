@@ -93,40 +93,6 @@ void resumeNext(Step&& step)
     }
 }
 
-void applyRuneView(MainWindow& view, int outcomeIndex)
-{
-    const Language language = currentLanguage();
-    const RuneViewLanguage& values = kRuneViews[std::size_t(outcomeIndex)].values[language];
-    MainWindowControls& k = view.c();
-    if (PictureWindowForm* window = pictureWindowFor(outcome(outcomeIndex).window)) {
-        window->Move(0, 0);
-        window->setVisible(true);
-        window->Show();
-    } else {
-        Image* photograph = k.photographs[std::size_t(photographSlot(outcomeIndex))];
-        photograph->setVisible(true);
-        if (values.photographHeight) {
-            photograph->setHeight(*values.photographHeight);
-        }
-    }
-    k.readingPanel->setTop(values.readingPanelTop);
-    k.readingPanel->setHeight(values.readingPanelHeight);
-    k.advicePanel->setTop(values.advicePanelTop);
-    k.advicePanel->setHeight(values.advicePanelHeight);
-    k.readingPanel->setCaption(
-        runeViewParts(outcomeIndex, language, ViewPanel::Reading).join(QLatin1Char('\n')));
-    k.advicePanel->setCaption(
-        runeViewParts(outcomeIndex, language, ViewPanel::Advice).join(QLatin1Char('\n')));
-}
-
-void setConsultLinksEnabled(bool enabled)
-{
-    ConsultationControls& consultation = ConsultationWindow::DefaultInstance().c();
-    consultation.consultLink->setEnabled(enabled);
-    consultation.shuffleLink->setEnabled(enabled);
-    consultation.instruction->setEnabled(enabled);
-}
-
 }  // namespace
 
 const std::array<RuneViewRow, kOutcomeCount>& runeViewTable()
@@ -179,7 +145,7 @@ void MainWindow::onOpenClicked()
     PortugueseStoriesWindow::DefaultInstance().Unload();
     c().openCommand->setForeColor(kBlue);
     c().openCommand->setFontUnderline(false);
-    ConsultationWindow::DefaultInstance().c().hintTimer->setEnabled(false);
+    ConsultationWindow::DefaultInstance().cancelHint();
     DefaultInstance().chooseStampFile();
 }
 
@@ -229,23 +195,40 @@ void MainWindow::openStampView()
         return;
     }
 
+    view->setUpAsStampView(fileName());
+    resumeNext([] { ConsultationWindow::DefaultInstance().setDrawLinksEnabled(false); });
+    resumeNext([&] { c().openCommand->setVisible(false); });
     resumeNext([&] {
-        Label* close = view->c().closeCommand;
+        view->Show();
+        Hide();
+    });
+    resumeNext([&] {
+        // The outcome is known from the file's own name, whatever title the dialog kept.
+        if (const std::optional<int> shown = outcomeOfStampName(QFileInfo(fileName()).fileName())) {
+            view->showStampedOutcome(*shown);
+        }
+    });
+}
+
+void MainWindow::setUpAsStampView(const QString& path)
+{
+    resumeNext([&] {
+        Label* close = c().closeCommand;
         close->setVisible(true);
         close->setForeColor(kBlack);
         close->setFontUnderline(false);
         close->setCaption(captions::kClose[currentLanguage()]);
     });
     resumeNext([&] {
-        const std::optional<QByteArray> head = services().files->readHead(fileName(), kStampHeadBytes);
-        view->c().dateLine->setCaption(head ? stampFirstLine(*head) : QString());
-        view->c().dateLine->setVisible(true);
+        const std::optional<QByteArray> head = services().files->readHead(path, kStampHeadBytes);
+        c().dateLine->setCaption(head ? stampFirstLine(*head) : QString());
+        c().dateLine->setVisible(true);
     });
     resumeNext([&] {
-        MainWindowControls& k = view->c();
+        MainWindowControls& k = c();
         k.chart->setVisible(false);
         k.banner->setVisible(false);
-        view->Move(kMainWindowLeft, 0);
+        Move(kMainWindowLeft, 0);
         for (Label* label : {k.moreCommand, k.lessCommand, k.hintPanel, k.drawHint}) {
             label->setVisible(false);
         }
@@ -261,23 +244,37 @@ void MainWindow::openStampView()
             label->setVisible(false);
         }
     });
-    resumeNext([] { setConsultLinksEnabled(false); });
     resumeNext([&] {
-        for (Image* photograph : view->c().photographs) {
+        for (Image* photograph : c().photographs) {
             photograph->setTop(0);
         }
     });
-    resumeNext([&] { c().openCommand->setVisible(false); });
-    resumeNext([&] {
-        view->Show();
-        Hide();
-    });
-    resumeNext([&] {
-        // The outcome is known from the file's own name, whatever title the dialog kept.
-        if (const std::optional<int> shown = outcomeOfStampName(QFileInfo(fileName()).fileName())) {
-            applyRuneView(*view, *shown);
+}
+
+void MainWindow::showStampedOutcome(int outcomeIndex)
+{
+    const Language language = currentLanguage();
+    const RuneViewLanguage& values = kRuneViews[std::size_t(outcomeIndex)].values[language];
+    MainWindowControls& k = c();
+    if (PictureWindowForm* window = pictureWindowFor(outcome(outcomeIndex).window)) {
+        window->Move(0, 0);
+        window->setVisible(true);
+        window->Show();
+    } else {
+        Image* photograph = k.photographs[std::size_t(photographSlot(outcomeIndex))];
+        photograph->setVisible(true);
+        if (values.photographHeight) {
+            photograph->setHeight(*values.photographHeight);
         }
-    });
+    }
+    k.readingPanel->setTop(values.readingPanelTop);
+    k.readingPanel->setHeight(values.readingPanelHeight);
+    k.advicePanel->setTop(values.advicePanelTop);
+    k.advicePanel->setHeight(values.advicePanelHeight);
+    k.readingPanel->setCaption(
+        runeViewParts(outcomeIndex, language, ViewPanel::Reading).join(QLatin1Char('\n')));
+    k.advicePanel->setCaption(
+        runeViewParts(outcomeIndex, language, ViewPanel::Advice).join(QLatin1Char('\n')));
 }
 
 void MainWindow::onCloseClicked()
@@ -295,13 +292,18 @@ void MainWindow::onCloseClicked()
     }
     c().closeCommand->setForeColor(kBlue);
     c().closeCommand->setFontUnderline(false);
-    ConsultationWindow::DefaultInstance().c().hintTimer->setEnabled(false);
-    for (Label* label :
-         {main.c().exitCommand, main.c().storiesCommand, main.c().diaryCommand, main.c().openCommand}) {
+    ConsultationWindow::DefaultInstance().cancelHint();
+    main.showCommandsAfterView();
+    ConsultationWindow::DefaultInstance().setDrawLinksEnabled(true);
+    Unload();
+}
+
+void MainWindow::showCommandsAfterView()
+{
+    MainWindowControls& k = c();
+    for (Label* label : {k.exitCommand, k.storiesCommand, k.diaryCommand, k.openCommand}) {
         label->setVisible(true);
     }
-    setConsultLinksEnabled(true);
-    Unload();
 }
 
 }  // namespace varendil

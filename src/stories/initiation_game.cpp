@@ -97,9 +97,9 @@ void StoriesWindow::onStoneBackClicked(int back)
     k.stoneText->setVisible(true);
     k.cycleHint->setVisible(false);
     DisplayStone(back);
-    editor.c().editBox->setText(QString());
-    const QString page = cycleDiaryPage(editor.c().editBox->Text(), k.stoneText->Text());
-    editor.c().editBox->setText(page);
+    editor.writePage(QString());
+    const QString page = cycleDiaryPage(editor.page(), k.stoneText->Text());
+    editor.writePage(page);
     editor.Show();
 }
 

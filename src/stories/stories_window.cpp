@@ -145,7 +145,7 @@ void StoriesWindow::buildGameControls(StoriesControls& c, QWidget* w)
         back->setStretch(true);
         back->setPicture(&content::stoneBack);
         back->onClick = [this, k] { onStoneBackClicked(k); };
-        back->onMouseMove = [this](const MouseArgs&) { this->c().storyTimer->setEnabled(true); };
+        back->onMouseMove = [this](const MouseArgs&) { resumeStories(); };
         c.stoneBacks[std::size_t(k)] = back;
     }
     c.cycleHint = makeLabel(w, p.cycleHint, kTextFont, kDefaultLabelForeColor, false);
@@ -251,6 +251,11 @@ void StoriesWindow::Form_MouseMove(const MouseArgs&)
     k.storyTimer->setEnabled(true);
 }
 
+void StoriesWindow::resumeStories()
+{
+    c().storyTimer->setEnabled(true);
+}
+
 void StoriesWindow::onNextStoryClicked()
 {
     StoriesControls& k = c();
@@ -277,14 +282,14 @@ void StoriesWindow::onLeaveClicked()
     MainWindow& main = MainWindow::DefaultInstance();
     main.Show();
     main.setVisible(true);
-    main.c().exitCommand->setVisible(true);
+    main.offerExit();
     DiaryEditor::DefaultInstance().Unload();
     Unload();
 }
 
 void StoriesWindow::Form_Unload()
 {
-    MainWindow::DefaultInstance().c().storiesCommand->setVisible(true);
+    MainWindow::DefaultInstance().offerStories();
 }
 
 int StoriesWindow::verticalTwips(int value) const
@@ -306,6 +311,22 @@ PortugueseStoriesWindow& PortugueseStoriesWindow::DefaultInstance()
     return forms().defaultInstance<PortugueseStoriesWindow>();
 }
 
+std::vector<std::function<void(bool bluePhase)>> StoriesWindow::blinkingLabels(
+    const std::function<StoriesWindow&()>& instance)
+{
+    std::vector<std::function<void(bool bluePhase)>> rows;
+    for (Label* StoriesControls::*link :
+         {&StoriesControls::startLink, &StoriesControls::nextStoryLink, &StoriesControls::shuffleLink}) {
+        rows.push_back([instance, link](bool bluePhase) { instance().blinkLink(link, bluePhase); });
+    }
+    return rows;
+}
+
+void StoriesWindow::blinkLink(Label* StoriesControls::*link, bool bluePhase)
+{
+    (c().*link)->setForeColor(bluePhase ? kBlue : kBlack);
+}
+
 void joinStoriesToBlink()
 {
     static bool joined = false;
@@ -314,12 +335,15 @@ void joinStoriesToBlink()
     }
     joined = true;
     auto& rows = ConsultationWindow::BlinkingLabels();
-    rows.push_back({[] { return SpanishStoriesWindow::DefaultInstance().c().startLink; }, kBlack});
-    rows.push_back({[] { return SpanishStoriesWindow::DefaultInstance().c().nextStoryLink; }, kBlack});
-    rows.push_back({[] { return SpanishStoriesWindow::DefaultInstance().c().shuffleLink; }, kBlack});
-    rows.push_back({[] { return PortugueseStoriesWindow::DefaultInstance().c().startLink; }, kBlack});
-    rows.push_back({[] { return PortugueseStoriesWindow::DefaultInstance().c().nextStoryLink; }, kBlack});
-    rows.push_back({[] { return PortugueseStoriesWindow::DefaultInstance().c().shuffleLink; }, kBlack});
+    const std::function<StoriesWindow&()> instances[] = {
+        []() -> StoriesWindow& { return SpanishStoriesWindow::DefaultInstance(); },
+        []() -> StoriesWindow& { return PortugueseStoriesWindow::DefaultInstance(); },
+    };
+    for (const auto& instance : instances) {
+        for (auto& row : StoriesWindow::blinkingLabels(instance)) {
+            rows.push_back(std::move(row));
+        }
+    }
 }
 
 }  // namespace varendil

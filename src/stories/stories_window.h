@@ -2,7 +2,9 @@
 
 #include <QStringList>
 #include <array>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "platform/form.h"
 #include "stories/stories_file.h"
@@ -47,6 +49,15 @@ public:
     void onShuffleClicked();
     void onStoneBackClicked(int back);
 
+    // From now on the next story comes every 40 seconds.
+    void resumeStories();
+
+    // The rows a stories window adds to the consultation window's blink: its
+    // start, next-story and shuffle links, blue and then black, each reaching
+    // the window through `instance` at every tick.
+    static std::vector<std::function<void(bool bluePhase)>> blinkingLabels(
+        const std::function<StoriesWindow&()>& instance);
+
     // The window's own variables, kept across unloads.
     const StoriesFile& storiesFile() const { return storiesFile_; }
     int currentStory() const { return currentStory_; }
@@ -68,6 +79,7 @@ private:
     void wireLinkColours(StoriesControls& c);
     void buildGameControls(StoriesControls& c, QWidget* window);
     int verticalTwips(int value) const;
+    void blinkLink(platform::Label* StoriesControls::*link, bool bluePhase);
 
     const StoriesProfile& profile_;
     StoriesFile storiesFile_;

@@ -135,13 +135,7 @@ void WelcomeWindow::Form_Paint(QPainter& p)
 void WelcomeWindow::onEnterClicked()
 {
     // Only "Entrar" writes the chart's tooltips; the automatic entry does not.
-    MainWindow& main = MainWindow::DefaultInstance();
-    if (spanishSelected()) {
-        main.setRuneTooltips(Language::Spanish);
-    } else {
-        main.c().exitCommand->setCaption(captions::kExit.pt);
-        main.setRuneTooltips(Language::Portuguese);
-    }
+    MainWindow::DefaultInstance().writeEntryTexts(currentLanguage());
     Unload();
 }
 
@@ -170,9 +164,6 @@ void WelcomeWindow::chooseLanguage(Language language)
     k.artCredit->setCaption(captions::kWelcomeArt);
 
     writeLanguageCaptionSet(welcomeCaptionSet(), language);
-    if (language == Language::Portuguese) {
-        MainWindow::DefaultInstance().c().advicePanel->setCaption(captions::kChartHintPt);
-    }
 }
 
 void WelcomeWindow::onAutoEnterTimer()
@@ -190,9 +181,10 @@ void WelcomeWindow::Form_Unload()
     main.Show();
     main.ZOrder(0);
     main.setVisible(true);
-    main.c().banner->setVisible(true);
+    main.showBanner();
+    // The consultation window is shown between the banner and the hint, as the entry always had it.
     consultation.Show();
-    main.c().hintPanel->setCaption(captions::kHint[currentLanguage()]);
+    main.writeHint();
     CloseAllMusic();
 }
 
