@@ -24,6 +24,8 @@ int main(int argc, char** argv)
         std::filesystem::remove_all(runtimeFolder, ignored);
     });
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+    // What saves keep aside while they write in place stays out of the user's own folders.
+    qputenv("XDG_DATA_HOME", QFile::encodeName(runtime.filePath(QStringLiteral("data"))));
     QApplication app(argc, argv);
     // The program's own names, as its start-up gives them to the application object.
     QApplication::setApplicationName(QStringLiteral("Varendil"));
