@@ -87,13 +87,15 @@ WithoutSuperuserRights::WithoutSuperuserRights() : previousDataHome_(qgetenv("XD
     if (data_.isValid() && ::chown(QFile::encodeName(data_.path()).constData(), kNobody, kNobody) == 0) {
         qputenv("XDG_DATA_HOME", QFile::encodeName(data_.path()));
     }
-    switched_ = ::seteuid(kNobody) == 0;
+    // The real user changes too, for the checks that ask for it; the saved one
+    // stays the superuser's, to come back to.
+    switched_ = ::setresuid(kNobody, kNobody, 0) == 0;
 }
 
 WithoutSuperuserRights::~WithoutSuperuserRights()
 {
     if (switched_) {
-        [[maybe_unused]] const int restored = ::seteuid(0);
+        [[maybe_unused]] const int restored = ::setresuid(0, 0, 0);
     }
     qputenv("XDG_DATA_HOME", previousDataHome_);
 }
