@@ -68,8 +68,6 @@ private:
     qint64 count_ = 0;
 };
 
-enum class Way { Replace, InPlace };
-
 // True when every byte the writer gave reached the file, from where it stood.
 bool writeInto(int fd, const ByteWriter& write)
 {
@@ -280,7 +278,8 @@ SaveResult writeInPlace(const QString& target, const ByteWriter& write, const QS
 }
 
 // Writes a new file beside the old one and renames it over, keeping what is
-// attached to the old; says to write in place where that cannot be kept.
+// attached to the old; gives nothing where that cannot be kept, and the file
+// is to be written in place instead.
 std::optional<SaveResult> replace(const QString& target, const struct stat* old, const ByteWriter& write)
 {
     const QString folder = QFileInfo(target).absolutePath();
