@@ -65,6 +65,12 @@ INSTANTIATE_TEST_SUITE_P(
                             "\x3D\xD8\x00\xDE",
                             6),
                  lines(u"😀|"), QStringLiteral("😀\r\n")},
+        ReadCase{"utf16HalfASurrogatePair",
+                 QByteArray("\xFF\xFE"
+                            "\x3D\xD8"
+                            "a\0",
+                            6),
+                 lines(u"\uFFFDa|"), QStringLiteral("\uFFFDa\r\n")},
         ReadCase{"utf16MarkOnly", QByteArray("\xFF\xFE"), QString(), QString()}),
     [](const auto& row) { return std::string(row.param.name); });
 
