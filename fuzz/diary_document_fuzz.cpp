@@ -69,7 +69,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(fuzz::wholeSurrogatePairs(opened), "an opened document holds no half surrogate pair");
     check(!opened.contains(QLatin1Char('\r')) && !opened.contains(QLatin1Char('\n')),
           "every line end is one paragraph separator");
-    check(opened.isEmpty() == bytes.isEmpty() || bytes == "\xEF\xBB\xBF", "only an empty file opens empty");
+    const bool onlyAMark = bytes == "\xEF\xBB\xBF" || bytes == "\xFF\xFE" || bytes == "\xFE\xFF";
+    check(opened.isEmpty() == bytes.isEmpty() || onlyAMark, "only an empty file opens empty");
     check(opened.isEmpty() || opened.endsWith(QChar::ParagraphSeparator), "the last line ends too");
     check(shown(decodeDiaryDocument(encodeDiaryDocument(shown(opened)))) ==
               shown(opened) + QStringLiteral("\r\n"),

@@ -48,7 +48,30 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"crCrLf", QByteArray("a\r\r\nb"), lines(u"a||b|"), QStringLiteral("a\r\n\r\nb\r\n")},
         ReadCase{"byteOrderMarkOnly", QByteArray("\xEF\xBB\xBF"), QString(), QString()},
         ReadCase{"nulBytes", QByteArray("a\0b", 3), QString::fromUtf16(u"a\0b\u2029", 4),
-                 QString::fromUtf16(u"a\0b\r\n", 5)}),
+                 QString::fromUtf16(u"a\0b\r\n", 5)},
+        // UTF-16 by its mark used to open as "ÿþD i a r i o".
+        ReadCase{"utf16LittleEndian",
+                 QByteArray("\xFF\xFE"
+                            "D\0\xED\0a\0\r\0\n\0\xA0\x16",
+                            14),
+                 lines(u"Día|ᚠ|"), QStringLiteral("Día\r\nᚠ\r\n")},
+        ReadCase{"utf16BigEndian",
+                 QByteArray("\xFE\xFF"
+                            "\0u\0n\0o\0\r\0d\0o\0s\0\n",
+                            18),
+                 lines(u"uno|dos||"), QStringLiteral("uno\r\ndos\r\n\r\n")},
+        ReadCase{"utf16SurrogatePair",
+                 QByteArray("\xFF\xFE"
+                            "\x3D\xD8\x00\xDE",
+                            6),
+                 lines(u"😀|"), QStringLiteral("😀\r\n")},
+        ReadCase{"utf16HalfASurrogatePair",
+                 QByteArray("\xFF\xFE"
+                            "\x3D\xD8"
+                            "a\0",
+                            6),
+                 lines(u"\uFFFDa|"), QStringLiteral("\uFFFDa\r\n")},
+        ReadCase{"utf16MarkOnly", QByteArray("\xFF\xFE"), QString(), QString()}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(DiaryDocument, ValidUtf8IsReadAsUtf8)

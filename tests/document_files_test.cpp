@@ -73,31 +73,6 @@ TEST_F(DocumentFilesTest, AFailedWriteKeepsThePreviousFileWhole)
     EXPECT_EQ(QDir(programDir.path()).entryList(QDir::Files).size(), 1);
 }
 
-// A user who may not create files in a folder, as the permissions say. The
-// superuser, whom permissions do not stop, takes an ordinary user's identity
-// for the time being.
-class WithoutSuperuserRights {
-public:
-    WithoutSuperuserRights()
-    {
-        if (::geteuid() == 0) {
-            switched_ = ::seteuid(kNobody) == 0;
-        }
-    }
-    ~WithoutSuperuserRights()
-    {
-        if (switched_) {
-            [[maybe_unused]] const int restored = ::seteuid(0);
-        }
-    }
-    WithoutSuperuserRights(const WithoutSuperuserRights&) = delete;
-    WithoutSuperuserRights& operator=(const WithoutSuperuserRights&) = delete;
-
-private:
-    static constexpr uid_t kNobody = 65534;
-    bool switched_ = false;
-};
-
 struct ClosedFolderCase {
     const char* name;
     mode_t fileMode;

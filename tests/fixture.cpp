@@ -1,5 +1,7 @@
 #include "fixture.h"
 
+#include <unistd.h>
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -75,6 +77,27 @@ void ProgramTest::drawAlone(int stone)
     platform::Image* s = consultation.c().stones[std::size_t(stone)];
     s->Move(9000, 100);
     click(consultation.window(), centreOf(s));
+}
+
+WithoutSuperuserRights::WithoutSuperuserRights() : previousDataHome_(qgetenv("XDG_DATA_HOME"))
+{
+    if (::geteuid() != 0) {
+        return;
+    }
+    if (data_.isValid() && ::chown(QFile::encodeName(data_.path()).constData(), kNobody, kNobody) == 0) {
+        qputenv("XDG_DATA_HOME", QFile::encodeName(data_.path()));
+    }
+    // The real user changes too, for the checks that ask for it; the saved one
+    // stays the superuser's, to come back to.
+    switched_ = ::setresuid(kNobody, kNobody, 0) == 0;
+}
+
+WithoutSuperuserRights::~WithoutSuperuserRights()
+{
+    if (switched_) {
+        [[maybe_unused]] const int restored = ::setresuid(0, 0, 0);
+    }
+    qputenv("XDG_DATA_HOME", previousDataHome_);
 }
 
 QPoint twipsPoint(int x, int y)

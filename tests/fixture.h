@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/types.h>
+
+#include <QByteArray>
 #include <QPoint>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -45,6 +48,23 @@ protected:
     // The install data folder, holding the shipped music so the welcome window plays.
     QTemporaryDir installedDir;
     QString startDirectory;
+};
+
+// An ordinary user for the time being, where the permissions say what the
+// superuser's would not: the superuser takes the identity of nobody, who gets
+// a data folder of its own, as every user has.
+class WithoutSuperuserRights {
+public:
+    static constexpr uid_t kNobody = 65534;
+    WithoutSuperuserRights();
+    ~WithoutSuperuserRights();
+    WithoutSuperuserRights(const WithoutSuperuserRights&) = delete;
+    WithoutSuperuserRights& operator=(const WithoutSuperuserRights&) = delete;
+
+private:
+    QTemporaryDir data_;
+    QByteArray previousDataHome_;
+    bool switched_ = false;
 };
 
 // Real mouse events on a window, at a point in twips of that window, so the

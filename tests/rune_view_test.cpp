@@ -40,6 +40,11 @@ public:
     {
         return inner_->writeText(path, bytes);
     }
+    platform::WriteProblem lastWriteProblem() override { return inner_->lastWriteProblem(); }
+    std::optional<platform::FileIdentity> identity(const QString& path) override
+    {
+        return inner_->identity(path);
+    }
     std::optional<QByteArray> readHead(const QString& path, qint64 maxBytes) override
     {
         heads.push_back(maxBytes);

@@ -26,7 +26,9 @@ int main(int argc, char** argv)
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
     // Qt's file dialogs keep their places and history in the user's settings;
     // the tests' dialogs keep theirs in the private folder, away from the user's.
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(QDir(runtime.path()).filePath(QStringLiteral("config"))));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(runtime.filePath(QStringLiteral("config"))));
+    // What saves keep aside while they write in place stays out of the user's own folders.
+    qputenv("XDG_DATA_HOME", QFile::encodeName(runtime.filePath(QStringLiteral("data"))));
     QApplication app(argc, argv);
     // The program's own names, as its start-up gives them to the application object.
     QApplication::setApplicationName(QStringLiteral("Varendil"));

@@ -33,6 +33,19 @@ inline const PerLanguage<QString> kSaveFailed{QStringLiteral("No se pudo guardar
 inline const PerLanguage<QString> kOpenFailed{QStringLiteral("No se pudo abrir el documento:"),
                                               QStringLiteral("Não foi possível abrir o documento:")};
 
+// Asked before a save over a file that another program changed after the editor opened or saved it.
+inline const PerLanguage<QString> kChangedOnDiskQuestion{
+    QStringLiteral("Este archivo ha cambiado en el disco desde que se abrió o se guardó aquí.\n"
+                   "¿Desea reemplazarlo con este texto?"),
+    QStringLiteral("Este arquivo mudou no disco desde que foi aberto ou salvo aqui.\n"
+                   "Deseja substituí-lo por este texto?")};
+// Why a save that had to write over the file itself did not: the old text had nowhere to wait.
+inline const PerLanguage<QString> kNoPlaceForOldText{
+    QStringLiteral("Había que escribir encima del archivo y no hubo dónde guardar una copia del texto "
+                   "anterior mientras tanto; el archivo no se ha tocado."),
+    QStringLiteral("Era preciso escrever por cima do arquivo e não houve onde guardar uma cópia do texto "
+                   "anterior enquanto isso; o arquivo não foi tocado.")};
+
 // The command labels, Spanish in both languages.
 inline const QString kAbrir = QStringLiteral("Abrir");
 inline const QString kGuardar = QStringLiteral("Guardar");

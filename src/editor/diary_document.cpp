@@ -1,5 +1,7 @@
 #include "editor/diary_document.h"
 
+#include <QStringDecoder>
+
 #include "platform/windows1252.h"
 
 namespace varendil {
@@ -7,12 +9,53 @@ namespace varendil {
 namespace {
 
 const QByteArray kByteOrderMark = QByteArrayLiteral("\xEF\xBB\xBF");
+const QByteArray kLittleEndianMark = QByteArrayLiteral("\xFF\xFE");
+const QByteArray kBigEndianMark = QByteArrayLiteral("\xFE\xFF");
+
+// A file another editor saved in UTF-16 says so by its mark; read byte by
+// byte it would show a blank between every two letters.
+QString decodeUtf16(QByteArrayView bytes, QStringDecoder::Encoding encoding)
+{
+    QStringDecoder utf16(encoding, QStringDecoder::Flag::Stateless);
+    const QString decoded = utf16.decode(bytes.sliced(kLittleEndianMark.size()));
+    QString text;
+    text.reserve(decoded.size() + 1);
+    for (qsizetype i = 0; i < decoded.size(); ++i) {
+        const QChar ch = decoded[i];
+        if (ch == u'\r' || ch == u'\n') {
+            if (ch == u'\r' && i + 1 < decoded.size() && decoded[i + 1] == u'\n') {
+                ++i;
+            }
+            text.append(QChar::ParagraphSeparator);
+        } else if (ch.isSurrogate() &&
+                   !(ch.isHighSurrogate() && i + 1 < decoded.size() && decoded[i + 1].isLowSurrogate())) {
+            // Half a pair is no character.
+            text.append(QChar::ReplacementCharacter);
+        } else {
+            text.append(ch);
+            if (ch.isHighSurrogate()) {
+                text.append(decoded[++i]);
+            }
+        }
+    }
+    // As in the other encodings, a last line without its end gets one.
+    if (!decoded.isEmpty() && !decoded.endsWith(u'\r') && !decoded.endsWith(u"\r\n")) {
+        text.append(QChar::ParagraphSeparator);
+    }
+    return text;
+}
 
 }  // namespace
 
 QString decodeDiaryDocument(const QByteArray& bytes)
 {
     QByteArrayView view(bytes);
+    if (view.startsWith(kLittleEndianMark)) {
+        return decodeUtf16(view, QStringDecoder::Utf16LE);
+    }
+    if (view.startsWith(kBigEndianMark)) {
+        return decodeUtf16(view, QStringDecoder::Utf16BE);
+    }
     if (view.startsWith(kByteOrderMark)) {
         view = view.sliced(kByteOrderMark.size());
     }

@@ -12,7 +12,8 @@ namespace varendil {
 // line that the file does not end with CR LF or CR gets one more, so that the
 // text box gives every line followed by CR LF. Each line is read as UTF-8 when
 // it is valid UTF-8, else as Windows-1252, the code page older documents were
-// written in.
+// written in; a file that begins with a UTF-16 byte order mark, of either byte
+// order, is read as UTF-16.
 QString decodeDiaryDocument(const QByteArray& bytes);
 // Written as UTF-8, so that every character the user typed survives the save.
 QByteArray encodeDiaryDocument(const QString& text);

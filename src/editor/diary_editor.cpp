@@ -234,6 +234,7 @@ void DiaryEditor::openFile()
         showDocumentFailure(false, path);
         return;
     }
+    rememberFile(path);
     c().editBox->setDocumentText(decodeDiaryDocument(*bytes));
     setMousePointer(0);
     currentFile_ = path;
@@ -261,22 +262,52 @@ bool DiaryEditor::saveAs()
             return false;
         }
     }
+    if (!mayOverwrite(path)) {
+        operationCancelled_ = -1;
+        return false;
+    }
     currentFile_ = path;
     if (!services().files->writeText(path, encodeDiaryDocument(c().editBox->Text()))) {
         operationCancelled_ = -1;
-        showDocumentFailure(true, path);
+        const bool noPlace = services().files->lastWriteProblem() == WriteProblem::NoPlaceForOldText;
+        showDocumentFailure(true, path, noPlace ? texts::kNoPlaceForOldText[currentLanguage()] : QString());
         return false;
     }
+    rememberFile(path);
     setDocumentCaption();
     unsavedEdits_ = false;
     return true;
 }
 
-void DiaryEditor::showDocumentFailure(bool saving, const QString& path)
+void DiaryEditor::showDocumentFailure(bool saving, const QString& path, const QString& reason)
 {
     const Language language = currentLanguage();
     const QString& lead = saving ? texts::kSaveFailed[language] : texts::kOpenFailed[language];
-    services().messageBox->show(lead + QLatin1Char('\n') + path, 64, texts::kTitle[language]);
+    const QString text = lead + QLatin1Char('\n') + path;
+    services().messageBox->show(reason.isEmpty() ? text : text + QLatin1Char('\n') + reason, 64,
+                                texts::kTitle[language]);
+}
+
+void DiaryEditor::rememberFile(const QString& path)
+{
+    knownFile_ = path;
+    knownIdentity_ = services().files->identity(path);
+}
+
+bool DiaryEditor::mayOverwrite(const QString& path)
+{
+    if (path != knownFile_ || !knownIdentity_) {
+        return true;
+    }
+    const std::optional<FileIdentity> now = services().files->identity(path);
+    if (!now || *now == *knownIdentity_) {
+        return true;
+    }
+    const Language language = currentLanguage();
+    const int answer =
+        services().messageBox->show(texts::kChangedOnDiskQuestion[language] + QLatin1Char('\n') + path,
+                                    vbYesNo + vbExclamation + vbDefaultButton2, texts::kTitle[language]);
+    return answer == vbYes;
 }
 
 void DiaryEditor::setDocumentCaption()

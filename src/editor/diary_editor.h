@@ -3,9 +3,11 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "platform/common_dialog.h"
 #include "platform/form.h"
+#include "platform/services.h"
 
 namespace varendil {
 
@@ -90,7 +92,11 @@ private:
     bool saveAs();
     void closeEditor();
     void RunShellExecute(const QString& verb, const QString& document, int showCommand);
-    void showDocumentFailure(bool saving, const QString& path);
+    void showDocumentFailure(bool saving, const QString& path, const QString& reason = QString());
+    // The file as the editor last read or wrote it, so that a change another
+    // program made since is not overwritten without a question.
+    void rememberFile(const QString& path);
+    bool mayOverwrite(const QString& path);
     void setDocumentCaption();
 
     QString currentFile_;
@@ -98,6 +104,8 @@ private:
     bool documentChanged_ = false;
     std::int16_t operationCancelled_ = 0;
     bool unsavedEdits_ = false;
+    QString knownFile_;
+    std::optional<platform::FileIdentity> knownIdentity_;
 };
 
 }  // namespace varendil

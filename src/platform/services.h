@@ -28,6 +28,7 @@ enum MsgBoxStyle : int {
     vbQuestion = 0x20,
     vbExclamation = 0x30,
     vbInformation = 0x40,
+    vbDefaultButton2 = 0x100,
 };
 inline constexpr int kMsgBoxButtonsMask = 0x7;
 inline constexpr int kMsgBoxIconMask = 0x70;
@@ -115,11 +116,31 @@ public:
     virtual QString findShippedFile(const QString& name) = 0;
 };
 
+// What tells one state of a file on the disk from another: a file replaced,
+// lengthened or written since has another.
+struct FileIdentity {
+    quint64 device = 0;
+    quint64 inode = 0;
+    qint64 size = 0;
+    qint64 modifiedNanoseconds = 0;
+    bool operator==(const FileIdentity&) const = default;
+};
+
+// Why the last write failed, where the user can be told more than that it did.
+enum class WriteProblem { None, NoPlaceForOldText };
+
 class FileService {
 public:
     virtual ~FileService() = default;
-    // Creates or empties the file and writes the text; false on any failure.
+    // Creates the file or saves over it, so that it ends holding its old text or
+    // the new one, whole, with its owner, group, mode and attributes; false on
+    // any failure.
     virtual bool writeText(const QString& path, const QByteArray& bytes) = 0;
+    virtual WriteProblem lastWriteProblem() = 0;
+    // The identity of the file a path names, following links; nothing when there is none.
+    virtual std::optional<FileIdentity> identity(const QString& path) = 0;
+    // Reads first put back the old text a save written in place left aside when
+    // it was cut short (the program killed part way).
     // At most maxBytes from the start of a normal file; nothing on failure.
     virtual std::optional<QByteArray> readHead(const QString& path, qint64 maxBytes) = 0;
     virtual std::optional<QByteArray> readAll(const QString& path) = 0;
@@ -210,6 +231,8 @@ Services qtServices();
 // The executable's folder when its user can write there, else a folder named
 // after the program in the user's documents, created on first use.
 QString programFolderFor(const QString& executableFolder);
+// The real folders of a program whose executable lies in the given folder.
+std::unique_ptr<FolderService> qtFolders(const QString& executableFolder);
 
 // The old runtime's helpers, as the windows call them.
 void Randomize();

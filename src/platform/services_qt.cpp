@@ -15,13 +15,11 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRegion>
-#include <QSaveFile>
 #include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTranslator>
 #include <QUrl>
-#include <cerrno>
 #include <map>
 
 #include "platform/devices.h"
@@ -30,6 +28,7 @@
 #include "platform/music_qt.h"
 #include "platform/old_random.h"
 #include "platform/qt_translations.h"
+#include "platform/safe_save.h"
 #include "platform/scheduler.h"
 #include "platform/services.h"
 
@@ -233,10 +232,11 @@ public:
 
 class QtFolders final : public FolderService {
 public:
+    explicit QtFolders(QString executableFolder) : executableFolder_(std::move(executableFolder)) {}
     QString programFolder() override
     {
         if (folder_.isEmpty()) {
-            folder_ = chooseProgramFolder();
+            folder_ = programFolderFor(executableFolder_);
         }
         return folder_;
     }
@@ -244,23 +244,21 @@ public:
     bool setCurrentDirectory(const QString& path) override { return QDir::setCurrent(path); }
     QString findShippedFile(const QString& name) override
     {
-        const QString own = QDir(programFolder()).filePath(name);
-        if (QFileInfo(own).isFile()) {
-            return own;
+        // A portable copy that its user may not write to keeps its own folder
+        // elsewhere, and still has its files beside it.
+        const QString installed =
+            QDir(executableFolder_).absoluteFilePath(QStringLiteral("../share/varendil"));
+        for (const QString& folder : {programFolder(), executableFolder_, installed}) {
+            const QString path = QDir(folder).filePath(name);
+            if (QFileInfo(path).isFile()) {
+                return path;
+            }
         }
-        const QString installed = QDir(installedDataFolder()).filePath(name);
-        return QFileInfo(installed).isFile() ? installed : QString();
+        return QString();
     }
 
 private:
-    static QString installedDataFolder()
-    {
-        return QDir(QCoreApplication::applicationDirPath())
-            .absoluteFilePath(QStringLiteral("../share/varendil"));
-    }
-
-    static QString chooseProgramFolder() { return programFolderFor(QCoreApplication::applicationDirPath()); }
-
+    QString executableFolder_;
     QString folder_;
 };
 
@@ -299,75 +297,45 @@ std::optional<QByteArray> readOpened(const QString& path, qint64 maxBytes)
     return maxBytes < 0 ? file.readAll() : file.read(maxBytes);
 }
 
-// A folder that takes no new files for want of permission. The atomic save
-// needs a new file beside the document; only this refusal lets a save write
-// the document in place instead.
-bool folderRefusesNewFiles(const QString& path)
-{
-    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
-    return ::faccessat(AT_FDCWD, folder.constData(), W_OK, AT_EACCESS) != 0 && errno == EACCES;
-}
-
-// Empties the existing normal file and writes the bytes into it. Unlike the
-// atomic save, a failure part way leaves the file short; it is still reported.
-bool writeInPlace(const QString& path, const QByteArray& bytes)
-{
-    const int fd = openNormalFile(path, O_WRONLY);
-    if (fd < 0) {
-        return false;
-    }
-    bool written = ::ftruncate(fd, 0) == 0;
-    const char* data = bytes.constData();
-    qsizetype left = bytes.size();
-    while (written && left > 0) {
-        const ssize_t n = ::write(fd, data, std::size_t(left));
-        if (n > 0) {
-            data += n;
-            left -= n;
-        } else {
-            written = n < 0 && errno == EINTR;
-        }
-    }
-    written = ::fsync(fd) == 0 && written;
-    return ::close(fd) == 0 && written;
-}
-
 class QtFiles final : public FileService {
 public:
     bool writeText(const QString& path, const QByteArray& bytes) override
     {
-        // A link is followed only to a normal file: one that points nowhere
-        // would create its target wherever that is, and one to a device or a
-        // pipe is no file to keep a save in.
-        const QFileInfo info(path);
-        if (info.isSymLink() && !info.isFile()) {
-            return false;
+        const SaveResult result = saveFileSafely(
+            path, [&bytes](QIODevice& out) { return out.write(bytes) == bytes.size(); }, keptCopiesFolder());
+        lastProblem_ =
+            result == SaveResult::NoPlaceForOldText ? WriteProblem::NoPlaceForOldText : WriteProblem::None;
+        return result == SaveResult::Saved;
+    }
+    WriteProblem lastWriteProblem() override { return lastProblem_; }
+    std::optional<FileIdentity> identity(const QString& path) override
+    {
+        struct stat status {};
+        if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &status) != 0) {
+            return std::nullopt;
         }
-        // Written beside the old file and renamed over it: a failed save leaves
-        // the old file whole, and a name that is a pipe or device is replaced
-        // rather than opened (opening a pipe waits for a reader forever).
-        QSaveFile file(path);
-        file.setDirectWriteFallback(false);
-        if (!file.open(QIODevice::WriteOnly)) {
-            return folderRefusesNewFiles(path) && writeInPlace(path, bytes);
-        }
-        if (file.write(bytes) != bytes.size()) {
-            file.cancelWriting();
-            file.commit();
-            return false;
-        }
-        return file.commit();
+        constexpr qint64 kNanosecondsPerSecond = 1000000000;
+        return FileIdentity{quint64(status.st_dev), quint64(status.st_ino), qint64(status.st_size),
+                            qint64(status.st_mtim.tv_sec) * kNanosecondsPerSecond + status.st_mtim.tv_nsec};
     }
     std::optional<QByteArray> readHead(const QString& path, qint64 maxBytes) override
     {
+        recoverInterruptedSave(path, keptCopiesFolder());
         return readOpened(path, qMax<qint64>(maxBytes, 0));
     }
-    std::optional<QByteArray> readAll(const QString& path) override { return readOpened(path, -1); }
+    std::optional<QByteArray> readAll(const QString& path) override
+    {
+        recoverInterruptedSave(path, keptCopiesFolder());
+        return readOpened(path, -1);
+    }
     bool isNormalFile(const QString& path) override
     {
         const QFileInfo info(path);
         return !path.isEmpty() && info.isFile();
     }
+
+private:
+    WriteProblem lastProblem_ = WriteProblem::None;
 };
 
 class QtSettings final : public SettingsService {
@@ -487,6 +455,11 @@ QString programFolderFor(const QString& executableFolder)
     return own;
 }
 
+std::unique_ptr<FolderService> qtFolders(const QString& executableFolder)
+{
+    return std::make_unique<QtFolders>(executableFolder);
+}
+
 Services qtServices()
 {
     Services s;
@@ -495,7 +468,7 @@ Services qtServices()
     s.dialogs = std::make_unique<QtDialogs>();
     s.random = std::make_unique<QtRandom>();
     s.clock = std::make_unique<QtClock>();
-    s.folders = std::make_unique<QtFolders>();
+    s.folders = qtFolders(QCoreApplication::applicationDirPath());
     s.files = std::make_unique<QtFiles>();
     s.settings = std::make_unique<QtSettings>();
     s.shell = std::make_unique<QtShell>();

@@ -140,6 +140,7 @@ void RecordingMusic::closeAll()
 bool FaultyFiles::writeText(const QString& path, const QByteArray& bytes)
 {
     written.push_back(QFileInfo(path).absoluteFilePath());
+    problem_ = WriteProblem::None;
     switch (fault) {
         case WriteFault::None:
             break;
@@ -151,8 +152,13 @@ bool FaultyFiles::writeText(const QString& path, const QByteArray& bytes)
         case WriteFault::ReadOnlyFolder:
         case WriteFault::DiskFull:
             return false;
+        case WriteFault::NoPlaceForOldText:
+            problem_ = WriteProblem::NoPlaceForOldText;
+            return false;
     }
-    return real_->writeText(path, bytes);
+    const bool saved = real_->writeText(path, bytes);
+    problem_ = real_->lastWriteProblem();
+    return saved;
 }
 
 std::optional<QByteArray> FaultyFiles::readHead(const QString& path, qint64 maxBytes)

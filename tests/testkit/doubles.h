@@ -141,16 +141,19 @@ public:
 };
 
 // The real files on disk, with the faults root never meets there: a read-only
-// file or folder, and a full disk, where the write fails part way and the old
-// file stays whole. Every write asked for is noted with its absolute path. A
+// file or folder, a full disk, where the write fails part way and the old file
+// stays whole, and a save in place with nowhere to keep the old text. Every
+// write asked for is noted with its absolute path. A
 // step before each read lets a test change the disk between the program's look
 // at a file and its read, as another program may.
-enum class WriteFault { None, ReadOnlyFile, ReadOnlyFolder, DiskFull };
+enum class WriteFault { None, ReadOnlyFile, ReadOnlyFolder, DiskFull, NoPlaceForOldText };
 
 class FaultyFiles final : public FileService {
 public:
     explicit FaultyFiles(std::unique_ptr<FileService> real) : real_(std::move(real)) {}
     bool writeText(const QString& path, const QByteArray& bytes) override;
+    WriteProblem lastWriteProblem() override { return problem_; }
+    std::optional<FileIdentity> identity(const QString& path) override { return real_->identity(path); }
     std::optional<QByteArray> readHead(const QString& path, qint64 maxBytes) override;
     std::optional<QByteArray> readAll(const QString& path) override;
     bool isNormalFile(const QString& path) override { return real_->isNormalFile(path); }
@@ -160,6 +163,7 @@ public:
 
 private:
     std::unique_ptr<FileService> real_;
+    WriteProblem problem_ = WriteProblem::None;
 };
 
 // Every service replaced by its double, files on the real disk below the given folder.

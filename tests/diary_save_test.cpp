@@ -1,0 +1,193 @@
+#include <sys/stat.h>
+
+#include <unistd.h>
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+#include "app/app.h"
+#include "editor/diary_editor.h"
+#include "fixture.h"
+
+namespace varendil::testing {
+namespace {
+
+using platform::vbNo;
+using platform::vbOK;
+using platform::vbYes;
+
+class DiarySaveTest : public ProgramTest {
+protected:
+    void SetUp() override
+    {
+        ProgramTest::SetUp();
+        enterProgram();
+        setLanguage(Language::Portuguese);
+        d.messageBox->shown.clear();
+        editor().Show();
+    }
+    DiaryEditor& editor() { return DiaryEditor::DefaultInstance(); }
+    QString path(const QString& name) const { return QDir(programDir.path()).filePath(name); }
+    void writeFile(const QString& name, const QByteArray& bytes,
+                   QIODevice::OpenMode mode = QIODevice::WriteOnly)
+    {
+        QFile file(path(name));
+        ASSERT_TRUE(file.open(mode));
+        file.write(bytes);
+    }
+    QByteArray readFile(const QString& name)
+    {
+        QFile file(path(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    }
+    void open(const QString& name)
+    {
+        d.dialogs->files.push_back(path(name));
+        editor().onOpenClicked(0);
+    }
+    // "Guardar" over the same file, confirming the overwrite.
+    void saveOver(const QString& name)
+    {
+        d.dialogs->files.push_back(path(name));
+        d.messageBox->answers.push_front(vbOK);
+        editor().onSaveClicked();
+    }
+    std::vector<QString> texts() const
+    {
+        std::vector<QString> shown;
+        for (const auto& box : d.messageBox->shown) {
+            shown.push_back(box.text);
+        }
+        return shown;
+    }
+};
+
+const QString kChangedEs = QStringLiteral(
+    "Este archivo ha cambiado en el disco desde que se abrió o se guardó aquí.\n"
+    "¿Desea reemplazarlo con este texto?\n");
+const QString kChangedPt = QStringLiteral(
+    "Este arquivo mudou no disco desde que foi aberto ou salvo aqui.\n"
+    "Deseja substituí-lo por este texto?\n");
+
+struct OutsideChangeCase {
+    const char* name;
+    Language language;
+    // Whether the editor's own save comes between the open and the change.
+    bool savedBeforeTheChange;
+    int answer;
+};
+
+class OutsideChange : public DiarySaveTest, public ::testing::WithParamInterface<OutsideChangeCase> {};
+
+// A line another program added after the open was lost at the next save, without a word.
+TEST_P(OutsideChange, IsAskedAboutBeforeTheSaveOverwritesIt)
+{
+    setLanguage(GetParam().language);
+    writeFile(QStringLiteral("diario.Vrdn"), "mi día\r\n");
+    open(QStringLiteral("diario.Vrdn"));
+    if (GetParam().savedBeforeTheChange) {
+        saveOver(QStringLiteral("diario.Vrdn"));
+    }
+    writeFile(QStringLiteral("diario.Vrdn"), "línea de otro programa\r\n", QIODevice::Append);
+    const QByteArray onDisk = readFile(QStringLiteral("diario.Vrdn"));
+    d.messageBox->shown.clear();
+    d.messageBox->answers = {vbOK, GetParam().answer};
+    d.dialogs->files.push_back(path(QStringLiteral("diario.Vrdn")));
+    editor().onSaveClicked();
+
+    ASSERT_EQ(d.messageBox->shown.size(), 2U);
+    const auto& question = d.messageBox->shown[1];
+    EXPECT_EQ(question.text, (GetParam().language == Language::Spanish ? kChangedEs : kChangedPt) +
+                                 path(QStringLiteral("diario.Vrdn")));
+    EXPECT_EQ(question.style, platform::vbYesNo + platform::vbExclamation + platform::vbDefaultButton2);
+    if (GetParam().answer == vbYes) {
+        // The text box's text and the one CR LF every save adds.
+        EXPECT_EQ(readFile(QStringLiteral("diario.Vrdn")), QByteArray("mi día\r\n\r\n"));
+    } else {
+        EXPECT_EQ(readFile(QStringLiteral("diario.Vrdn")), onDisk);
+        EXPECT_EQ(editor().operationCancelled(), -1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Editor, OutsideChange,
+    ::testing::Values(OutsideChangeCase{"sinceTheOpenNoKeepsIt", Language::Spanish, false, vbNo},
+                      OutsideChangeCase{"sinceTheOpenYesOverwrites", Language::Portuguese, false, vbYes},
+                      OutsideChangeCase{"sinceTheLastSaveNoKeepsIt", Language::Portuguese, true, vbNo},
+                      OutsideChangeCase{"sinceTheLastSaveYesOverwrites", Language::Spanish, true, vbYes}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(DiarySaveTest, AFileAsTheEditorLeftItIsSavedWithoutTheQuestion)
+{
+    writeFile(QStringLiteral("diario.Vrdn"), "mi día\r\n");
+    open(QStringLiteral("diario.Vrdn"));
+    saveOver(QStringLiteral("diario.Vrdn"));
+    saveOver(QStringLiteral("diario.Vrdn"));
+    // Only the overwrite question, once for each save.
+    EXPECT_EQ(d.messageBox->shown.size(), 2U);
+    EXPECT_EQ(readFile(QStringLiteral("diario.Vrdn")), QByteArray("mi día\r\n\r\n"));
+}
+
+// Written in place with nowhere to keep the old text, the save is refused and says why.
+TEST_F(DiarySaveTest, ASaveInPlaceWithNowhereToKeepTheOldTextSaysWhy)
+{
+    for (const Language language : {Language::Spanish, Language::Portuguese}) {
+        setLanguage(language);
+        d.messageBox->shown.clear();
+        d.files->fault = platform::doubles::WriteFault::NoPlaceForOldText;
+        d.dialogs->files.push_back(path(QStringLiteral("diario.Vrdn")));
+        editor().onSaveClicked();
+        ASSERT_EQ(d.messageBox->shown.size(), 1U);
+        EXPECT_EQ(
+            d.messageBox->shown[0].text,
+            language == Language::Spanish
+                ? QStringLiteral("No se pudo guardar el documento:\n") + path(QStringLiteral("diario.Vrdn")) +
+                      QStringLiteral("\nHabía que escribir encima del archivo y no hubo dónde guardar una "
+                                     "copia del texto anterior mientras tanto; el archivo no se ha tocado.")
+                : QStringLiteral("Não foi possível salvar o documento:\n") +
+                      path(QStringLiteral("diario.Vrdn")) +
+                      QStringLiteral(
+                          "\nEra preciso escrever por cima do arquivo e não houve onde guardar uma "
+                          "cópia do texto anterior enquanto isso; o arquivo não foi tocado."));
+    }
+}
+
+// The same, on the disk: the file has a second name, and the user's data
+// folder cannot be made.
+TEST_F(DiarySaveTest, ASecondNameAndNoDataFolderLeaveTheFileAsItWas)
+{
+    writeFile(QStringLiteral("diario.Vrdn"), "mi día\r\n");
+    ASSERT_EQ(::link(QFile::encodeName(path(QStringLiteral("diario.Vrdn"))).constData(),
+                     QFile::encodeName(path(QStringLiteral("enlace.Vrdn"))).constData()),
+              0);
+    writeFile(QStringLiteral("no-es-carpeta"), "x");
+    const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(path(QStringLiteral("no-es-carpeta"))));
+    open(QStringLiteral("diario.Vrdn"));
+    editor().c().editBox->insertPlainText(QStringLiteral("más "));
+    d.messageBox->shown.clear();
+    saveOver(QStringLiteral("diario.Vrdn"));
+    qputenv("XDG_DATA_HOME", dataHome);
+    ASSERT_EQ(d.messageBox->shown.size(), 2U);
+    EXPECT_TRUE(d.messageBox->shown[1].text.endsWith(QStringLiteral("o arquivo não foi tocado.")));
+    EXPECT_EQ(readFile(QStringLiteral("enlace.Vrdn")), QByteArray("mi día\r\n"));
+    EXPECT_TRUE(editor().hasUnsavedEdits());
+}
+
+// A UTF-16 file opened as "ÿþD i a r i o", a blank between every two letters.
+TEST_F(DiarySaveTest, AUtf16FileOpensAsItsTextAndSavesAsUtf8)
+{
+    const QString typed = QStringLiteral("Diario ᚠ\r\nsegunda línea\r\n");
+    QByteArray littleEndian("\xFF\xFE");
+    for (const QChar ch : typed) {
+        littleEndian.append(char(ch.unicode() & 0xFF)).append(char(ch.unicode() >> 8));
+    }
+    writeFile(QStringLiteral("utf16.txt"), littleEndian);
+    open(QStringLiteral("utf16.txt"));
+    EXPECT_EQ(editor().c().editBox->Text(), typed);
+    saveOver(QStringLiteral("utf16.txt"));
+    EXPECT_EQ(readFile(QStringLiteral("utf16.txt")), typed.toUtf8() + "\r\n");
+}
+
+}  // namespace
+}  // namespace varendil::testing
