@@ -213,6 +213,7 @@ namespace {
 void dropRaiseWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     if (message.contains(QLatin1String("does not support raise()")) ||
+        message.contains(QLatin1String("does not support propagateSizeHints()")) ||
         message.contains(QLatin1String("does not support setting window masks"))) {
         return;
     }
