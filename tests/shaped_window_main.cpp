@@ -4,6 +4,7 @@
 // Usage: varendil_shaped_window <screen.png>
 
 #include <QApplication>
+#include <QImage>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
@@ -12,9 +13,10 @@
 
 namespace {
 
-// Time for the window to be mapped and painted and for the compositing
-// manager to draw the screen anew.
-constexpr int kSettleMs = 1500;
+// The screen is looked at until the window shows on it, mapped, painted and
+// drawn anew by the compositing manager, for at most this long.
+constexpr int kLookEveryMs = 250;
+constexpr int kLooks = 60;
 
 }  // namespace
 
@@ -38,10 +40,17 @@ int main(int argc, char** argv)
     window.show();
     const QString output = QString::fromLocal8Bit(argv[1]);
     int status = 1;
-    QTimer::singleShot(kSettleMs, [&] {
-        status = QGuiApplication::primaryScreen()->grabWindow(0).save(output) ? 0 : 1;
-        QCoreApplication::quit();
+    int looks = 0;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+        const bool shown = screen.pixelColor(window.geometry().center()) == QColor(Qt::white);
+        if (shown || ++looks == kLooks) {
+            status = shown && screen.save(output) ? 0 : 1;
+            QCoreApplication::quit();
+        }
     });
+    look.start(kLookEveryMs);
     app.exec();
     return status;
 }
