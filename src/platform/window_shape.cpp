@@ -6,6 +6,8 @@
 #include <QPainterPath>
 #include <QRegion>
 #include <QWidget>
+#include <cstdint>
+#include <cstdlib>
 
 #if QT_CONFIG(xcb)
 #include <xcb/xcb.h>
@@ -53,8 +55,8 @@ bool desktopComposites()
     xcb_get_selection_owner_reply_t* owner =
         xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, atom->atom), nullptr);
     const bool composites = owner && owner->owner != XCB_NONE;
-    free(owner);
-    free(atom);
+    std::free(owner);
+    std::free(atom);
     return composites;
 #else
     return false;
