@@ -10,7 +10,7 @@ packages=(
     qt6-multimedia-dev gstreamer1.0-plugins-base gstreamer1.0-plugins-good libmp3lame-dev
     clang-14 libclang-rt-14-dev
     libgtest-dev libbenchmark-dev
-    xvfb xauth imagemagick poppler-utils libx11-dev libxdamage-dev
+    xvfb xauth xcompmgr imagemagick poppler-utils libx11-dev libxdamage-dev
     fonts-liberation fonts-dancingscript fonts-comic-neue fonts-gotico-antiqua fonts-dejavu-core
 )
 missing=()

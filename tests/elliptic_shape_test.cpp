@@ -3,6 +3,8 @@
 #include <QRegion>
 
 #include "fixture.h"
+#include "platform/window_shape.h"
+#include "welcome/credits_window.h"
 #include "welcome/elliptic_shape.h"
 #include "welcome/welcome_window.h"
 
@@ -81,6 +83,39 @@ TEST_F(EllipticShapeTest, WelcomeWindowPaintsTheScrollBarColourUnderItsPainting)
     const QImage shot = about.window()->grab().toImage();
     // Between the controls, at the ellipse's left edge.
     EXPECT_EQ(shot.pixelColor(40, 190), toQColor(kSysScrollBar));
+}
+
+TEST_F(EllipticShapeTest, TheCreditsWindowsEdgeFollowsTheOvalItDraws)
+{
+    startProgram();
+    CreditsWindow& credits = CreditsWindow::DefaultInstance();
+    credits.Load();
+    ASSERT_FALSE(d.windowShape->outlines.empty());
+    EXPECT_EQ(d.windowShape->regions.back().first, credits.window());
+    // The oval at 0, 80 twips, 11895 x 6440, its border 2 pixels wide inside
+    // its box, whose right and bottom pixels it leaves out.
+    EXPECT_EQ(d.windowShape->outlines.back(), QRectF(0, 5, 792, 428));
+    // The welcome window draws no outline.
+    EXPECT_FALSE(d.windowShape->outlines.front().isValid());
+}
+
+TEST(QtWindowShapeTest, WithoutACompositorTheCreditsMaskLeavesOutNeitherTheOvalNorAFringeAboveIt)
+{
+    ASSERT_FALSE(desktopComposites());
+    const std::unique_ptr<WindowShapeService> shape = makeQtWindowShape();
+    QWidget credits;
+    credits.setFixedSize(793, 437);
+    shape->setEllipticRegion(&credits, QRect(1, 4, 792, 433), QRectF(0, 5, 792, 428));
+    const QRegion mask = credits.mask();
+    EXPECT_TRUE(mask.contains(QPoint(0, 219))) << "the oval's left edge is cut off";
+    EXPECT_TRUE(mask.contains(QPoint(396, 5)));
+    EXPECT_FALSE(mask.contains(QPoint(396, 4))) << "the window shows above its oval";
+    EXPECT_FALSE(mask.contains(QPoint(396, 433))) << "the window shows below its oval";
+
+    QWidget welcome;
+    welcome.setFixedSize(759, 376);
+    shape->setEllipticRegion(&welcome, QRect(33, 6, 726, 370), QRectF());
+    EXPECT_EQ(welcome.mask(), QRegion(QRect(33, 6, 726, 370), QRegion::Ellipse));
 }
 
 TEST(PixelsRoundedEven, HalvesGoToTheEvenNumber)

@@ -401,12 +401,8 @@ void Shape::setBorderWidth(int width)
     update();
 }
 
-void Shape::paintEvent(QPaintEvent*)
+QRect Shape::borderBox() const
 {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(toQColor(borderColor_), borderWidth_));
-    painter.setBrush(filled_ ? QBrush(toQColor(fillColor_)) : QBrush(Qt::NoBrush));
     // The border lies inside the shape's box, as wide as it is.
     const int inset = borderWidth_ / 2;
     QRect box = rect().adjusted(inset, inset, -1 - inset, -1 - inset);
@@ -414,6 +410,22 @@ void Shape::paintEvent(QPaintEvent*)
         const int side = std::min(box.width(), box.height());
         box = QRect(box.center().x() - side / 2, box.center().y() - side / 2, side, side);
     }
+    return box;
+}
+
+QRectF Shape::outerEdge() const
+{
+    const qreal half = borderWidth_ / 2.0;
+    return QRectF(borderBox()).adjusted(-half, -half, half, half).translated(pos());
+}
+
+void Shape::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(toQColor(borderColor_), borderWidth_));
+    painter.setBrush(filled_ ? QBrush(toQColor(fillColor_)) : QBrush(Qt::NoBrush));
+    const QRect box = borderBox();
     switch (kind_) {
         case Oval:
         case Circle:

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QRectF>
 #include <QWidget>
 #include <functional>
 #include <future>
@@ -342,11 +343,16 @@ public:
     void setFillColor(OleColor color);
     void setFilled(bool filled);
     void setBorderWidth(int width);
+    // The box the border's outer edge runs along, in the window's pixels.
+    QRectF outerEdge() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The box the middle of the border runs along, in the shape's pixels.
+    QRect borderBox() const;
+
     Kind kind_ = Rectangle;
     OleColor borderColor_ = kBlack;
     OleColor fillColor_ = kBlack;

@@ -1,5 +1,6 @@
 #include "platform/form.h"
 
+#include <QChildEvent>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QMouseEvent>
@@ -18,6 +19,10 @@ FormWindow::FormWindow(Form& form) : QWidget(nullptr, Qt::Window | Qt::Frameless
 {
     setMouseTracking(true);
     setAttribute(Qt::WA_DeleteOnClose, false);
+    // Qt shows a tooltip only over the active window, and the program's windows
+    // stand side by side: the chart's names must show while the user is busy
+    // with the consultation window beside it.
+    setAttribute(Qt::WA_AlwaysShowToolTips);
     // The style caches what it draws under the palette of the control it drew
     // for, and every window has palettes of its own, new each time it loads: a
     // piece cached for a window that went can never be found again. Clearing the
@@ -30,6 +35,9 @@ bool FormWindow::event(QEvent* event)
 {
     if (event->type() == QEvent::WindowActivate && form_.isLoaded()) {
         forms().activated(&form_);
+    }
+    if (event->type() == QEvent::Show && form_.window_ == this) {
+        form_.refitToControls();
     }
     if (event->type() == QEvent::Show && windowHandle() != nullptr) {
         // Watched so that labels measured late are sized before a frame is painted.
@@ -49,8 +57,37 @@ bool FormWindow::event(QEvent* event)
     return QWidget::event(event);
 }
 
+void FormWindow::childEvent(QChildEvent* event)
+{
+    // A control that shows, hides, moves or grows may change the part of the
+    // window that holds the controls.
+    if (event->added() && event->child()->isWidgetType()) {
+        event->child()->installEventFilter(this);
+    }
+    QWidget::childEvent(event);
+}
+
 bool FormWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    switch (event->type()) {
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::ShowToParent:
+        case QEvent::HideToParent:
+            if (watched->parent() == this && isVisible() && form_.window_ == this) {
+                form_.refitToControls();
+            }
+            break;
+        case QEvent::MouseButtonPress:
+            // Without a window manager nothing raises a window that is clicked,
+            // and a window half under another could never come up whole.
+            if (watched == windowHandle() && form_.window_ == this) {
+                form_.bringToFront();
+            }
+            break;
+        default:
+            break;
+    }
     // An expose comes before the window paints anything, and before the
     // repaint works out what to paint where. While the font list is still
     // being read, the window is drawn without its captions and they settle
@@ -230,7 +267,7 @@ void Form::Show()
 {
     ensureLoaded();
     window_->show();
-    window_->raise();
+    bringToFront();
     window_->activateWindow();
     forms().activated(this);
 }
@@ -278,19 +315,53 @@ void Form::placeWindow()
     // rows, which hold nothing on the screens the program is made for; the
     // form itself keeps its designed size.
     const QRect area = services().screen->availableArea();
-    const QSize designedSize(twipsToPixels(width_), twipsToPixels(height_));
-    window_->setFixedSize(designedSize.boundedTo(area.size()));
+    window_->setFixedSize(sizeOnScreen());
     const QRect designed(QPoint(twipsToPixels(left_), twipsToPixels(top_)), window_->size());
     window_->move(keptInside(designed, area));
+}
+
+QSize Form::sizeOnScreen() const
+{
+    const QRect area = services().screen->availableArea();
+    const QSize fitted = QSize(twipsToPixels(width_), twipsToPixels(height_)).boundedTo(area.size());
+    if (!forms().screenTooNarrow(area)) {
+        return fitted;
+    }
+    // Where the windows must close up, an empty strip of one would hide the
+    // commands of its neighbour; each keeps only what holds its controls.
+    QRect controls;
+    for (const QWidget* child : window_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!child->isHidden()) {
+            controls |= child->geometry();
+        }
+    }
+    if (controls.isEmpty()) {
+        return fitted;
+    }
+    return fitted.boundedTo(QSize(controls.right() + 1, controls.bottom() + 1));
+}
+
+void Form::refitToControls()
+{
+    if (window_->size() != sizeOnScreen()) {
+        placeWindow();
+    }
+}
+
+void Form::bringToFront()
+{
+    window_->raise();
+    forms().raised(this);
 }
 
 void Form::ZOrder(int position)
 {
     ensureLoaded();
     if (position == 0) {
-        window_->raise();
+        bringToFront();
     } else {
         window_->lower();
+        forms().lowered(this);
     }
 }
 
@@ -360,6 +431,7 @@ void FormRegistry::add(Form* form)
 void FormRegistry::remove(Form* form)
 {
     forms_.erase(std::remove(forms_.begin(), forms_.end(), form), forms_.end());
+    stacking_.erase(std::remove(stacking_.begin(), stacking_.end(), form), stacking_.end());
     if (lastActive_ == form) {
         lastActive_ = nullptr;
     }
@@ -368,6 +440,25 @@ void FormRegistry::remove(Form* form)
 int FormRegistry::loadedCount() const
 {
     return int(std::count_if(forms_.begin(), forms_.end(), [](const Form* f) { return f->isLoaded(); }));
+}
+
+void FormRegistry::raised(Form* form)
+{
+    stacking_.erase(std::remove(stacking_.begin(), stacking_.end(), form), stacking_.end());
+    stacking_.push_back(form);
+}
+
+void FormRegistry::lowered(Form* form)
+{
+    stacking_.erase(std::remove(stacking_.begin(), stacking_.end(), form), stacking_.end());
+    stacking_.insert(stacking_.begin(), form);
+}
+
+bool FormRegistry::screenTooNarrow(const QRect& area) const
+{
+    return std::any_of(forms_.begin(), forms_.end(), [&area](const Form* form) {
+        return twipsToPixels(form->left_) + twipsToPixels(form->width_) > area.width();
+    });
 }
 
 void FormRegistry::activated(Form* form)

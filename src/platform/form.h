@@ -33,6 +33,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void childEvent(QChildEvent* event) override;
 
 private:
     Form& form_;
@@ -106,6 +107,14 @@ protected:
 
 private:
     void placeWindow();
+    // The window's size on screen: its designed size within the free part of
+    // the screen, and on a screen too narrow for the windows to stand side by
+    // side, no more than the part that holds its visible controls.
+    QSize sizeOnScreen() const;
+    void refitToControls();
+    // Raised above the program's other windows, as the desktop would on a click
+    // if it stacks windows at all.
+    void bringToFront();
     friend class FormWindow;
     friend class FormRegistry;
     // Throws the window and the controls away at once, running no handler.
@@ -179,6 +188,15 @@ public:
 
     void activated(Form* form);
     void unloaded(Form* form);
+
+    // The program's windows from the back to the front, as the program stacked
+    // them last: the offscreen platform keeps no order of its own.
+    const std::vector<Form*>& stackingOrder() const { return stacking_; }
+    void raised(Form* form);
+    void lowered(Form* form);
+    // Whether the free part of the screen is narrower than the windows need
+    // at their designed places.
+    bool screenTooNarrow(const QRect& area) const;
     // Ends the run at once, running no unload handler.
     void End();
 
@@ -191,6 +209,7 @@ private:
     // Declared before the forms they list: a form leaves the list as it goes.
     std::vector<Form*> forms_;
     std::unordered_map<std::type_index, std::unique_ptr<Form>> defaults_;
+    std::vector<Form*> stacking_;
     Form* lastActive_ = nullptr;
     bool shuttingDown_ = false;
 };

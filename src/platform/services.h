@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QFont>
 #include <QRect>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -176,8 +177,10 @@ public:
 class WindowShapeService {
 public:
     virtual ~WindowShapeService() = default;
-    // Clips the window to the ellipse bounded by the rectangle (pixels).
-    virtual void setEllipticRegion(QWidget* window, const QRect& bounds) = 0;
+    // Clips the window to the ellipse bounded by the rectangle (pixels). A
+    // window that draws an oval outline along its edge gives the box of the
+    // outline's outer edge, or an empty box.
+    virtual void setEllipticRegion(QWidget* window, const QRect& bounds, const QRectF& outline) = 0;
 };
 
 class ScreenService {

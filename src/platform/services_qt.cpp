@@ -31,6 +31,7 @@
 #include "platform/safe_save.h"
 #include "platform/scheduler.h"
 #include "platform/services.h"
+#include "platform/window_shape.h"
 
 namespace varendil::platform {
 
@@ -375,14 +376,6 @@ public:
     }
 };
 
-class QtWindowShape final : public WindowShapeService {
-public:
-    void setEllipticRegion(QWidget* window, const QRect& bounds) override
-    {
-        window->setMask(QRegion(bounds, QRegion::Ellipse));
-    }
-};
-
 class QtScreen final : public ScreenService {
 public:
     int widthTwips() override { return pixelsToTwips(size().width()); }
@@ -478,7 +471,7 @@ Services qtServices()
             return sound ? sound->makePiecePlayer() : nullptr;
         });
     s.printer = std::make_unique<QtPrinter>();
-    s.windowShape = std::make_unique<QtWindowShape>();
+    s.windowShape = makeQtWindowShape();
     s.screen = std::make_unique<QtScreen>();
     s.program = std::make_unique<QtProgram>();
     s.translations = std::make_unique<QtTranslations>();

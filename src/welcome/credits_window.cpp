@@ -94,7 +94,7 @@ void CreditsWindow::writeTexts()
 void CreditsWindow::Form_Load()
 {
     writeTexts();
-    shape_.Load(*this);
+    shape_.Load(*this, c().frame);
     c().exitLink->setCaption(currentLanguage() == Language::Spanish ? content::creditsTexts().es.exit
                                                                     : content::creditsTexts().pt.exit);
 }

@@ -15,14 +15,15 @@ int pixelsRoundedEven(int twips, int twipsPerPixel)
     return int(std::nearbyint(double(twips) / double(twipsPerPixel)));
 }
 
-void EllipticShape::Load(Form& form)
+void EllipticShape::Load(Form& form, const Shape* outline)
 {
     // The ellipse is bounded by (left, top, right, bottom) with right and bottom
     // the window's own size; the shape service takes a corner and a size.
     const int right = pixelsRoundedEven(form.Width(), kTwipsPerPixel);
     const int bottom = pixelsRoundedEven(form.Height(), kTwipsPerPixel);
     const QRect bounds(regionLeft, regionTop, right - regionLeft, bottom - regionTop);
-    services().windowShape->setEllipticRegion(form.window(), bounds);
+    services().windowShape->setEllipticRegion(form.window(), bounds,
+                                              outline ? outline->outerEdge() : QRectF());
 }
 
 void EllipticShape::Paint(Form& form, QPainter& p)

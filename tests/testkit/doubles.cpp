@@ -113,9 +113,10 @@ QString MemorySettings::get(const QString& section, const QString& key, const QS
     return it == values.end() ? defaultValue : it->second;
 }
 
-void RecordingWindowShape::setEllipticRegion(QWidget* window, const QRect& bounds)
+void RecordingWindowShape::setEllipticRegion(QWidget* window, const QRect& bounds, const QRectF& outline)
 {
     regions.emplace_back(window, bounds);
+    outlines.push_back(outline);
     window->setMask(QRegion(bounds, QRegion::Ellipse));
 }
 
@@ -219,6 +220,7 @@ namespace {
 void dropRaiseWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     if (message.contains(QLatin1String("does not support raise()")) ||
+        message.contains(QLatin1String("does not support propagateSizeHints()")) ||
         message.contains(QLatin1String("does not support setting window masks"))) {
         return;
     }

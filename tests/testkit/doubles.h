@@ -120,8 +120,10 @@ public:
 // so tests can ask the window's own mask.
 class RecordingWindowShape final : public WindowShapeService {
 public:
-    void setEllipticRegion(QWidget* window, const QRect& bounds) override;
+    void setEllipticRegion(QWidget* window, const QRect& bounds, const QRectF& outline) override;
     std::vector<std::pair<QWidget*, QRect>> regions;
+    // The outline each window drew along its edge, an empty box for none.
+    std::vector<QRectF> outlines;
 };
 
 class FixedScreen final : public ScreenService {
