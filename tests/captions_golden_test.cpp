@@ -60,7 +60,8 @@ protected:
             }
         }
         for (const auto& shown : d.messageBox->shown) {
-            out << "message [" << escaped(shown.text) << "] style=" << shown.style << " title=["
+            out << "message [" << escaped(shown.text)
+                << "] style=" << QString::fromStdString(platform::describe(shown.style)) << " title=["
                 << escaped(shown.title) << "]\n";
         }
         d.messageBox->shown.clear();

@@ -124,7 +124,7 @@ TEST_F(WelcomeMusicTest, MissingPieceShowsTheTwoLanguageMessageOncePerActivation
     ASSERT_EQ(d.messageBox->shown.size(), 1u);
     const auto& box = d.messageBox->shown[0];
     EXPECT_EQ(box.text, kWelcomeMissing);
-    EXPECT_EQ(box.style, 6);
+    EXPECT_EQ(box.style, MessageBoxStyle{.buttons = MessageBoxButtons::CancelTryAgainContinue});
     EXPECT_TRUE(box.title.isEmpty());
     EXPECT_EQ(box.buttons, kSpanishButtons);
     EXPECT_TRUE(d.music->played.empty());
@@ -169,7 +169,8 @@ TEST_P(ClosingMusicTest, MissingClosingPieceSpeaksOnlyTheCurrentLanguage)
     StartMusic(MusicPiece::Closing);
     ASSERT_EQ(d.messageBox->shown.size(), 1u);
     EXPECT_EQ(d.messageBox->shown[0].text, GetParam().message);
-    EXPECT_EQ(d.messageBox->shown[0].style, 6);
+    EXPECT_EQ(d.messageBox->shown[0].style,
+              MessageBoxStyle{.buttons = MessageBoxButtons::CancelTryAgainContinue});
     EXPECT_TRUE(d.messageBox->shown[0].title.isEmpty());
     EXPECT_EQ(d.messageBox->shown[0].buttons, GetParam().buttons);
     EXPECT_TRUE(d.music->played.empty());
@@ -194,8 +195,9 @@ TEST_F(WelcomeMusicTest, ClosingPieceReplacesTheWelcomePieceInTheOnePlayer)
 
 TEST(MessageBoxButtons, StockStylesHaveNoOwnLabels)
 {
-    for (int style : {0, 1, 3, 4, 4 + 0x20, 0x30}) {
-        EXPECT_TRUE(messageBoxButtonLabels(style).isEmpty()) << style;
+    for (MessageBoxButtons buttons : {MessageBoxButtons::Ok, MessageBoxButtons::OkCancel,
+                                      MessageBoxButtons::YesNoCancel, MessageBoxButtons::YesNo}) {
+        EXPECT_TRUE(messageBoxButtonLabels(buttons).isEmpty()) << int(buttons);
     }
 }
 

@@ -49,7 +49,7 @@ public:
     const QString& currentFile() const { return currentFile_; }
     bool isNewDocument() const { return isNewDocument_; }
     bool documentChanged() const { return documentChanged_; }
-    std::int16_t operationCancelled() const { return operationCancelled_; }
+    bool operationCancelled() const { return operationCancelled_; }
 
     // The command labels.
     void onOpenClicked(int index);
@@ -78,14 +78,15 @@ private:
     // True when the text reached the disk.
     bool saveAs();
     void closeEditor();
-    void RunShellExecute(const QString& verb, const QString& document, int showCommand);
+    // Hands a file the program ships to the desktop's handler for its kind.
+    void openShippedDocument(const QString& document);
     void showDocumentFailure(bool saving, const QString& path);
     void setDocumentCaption();
 
     QString currentFile_;
     bool isNewDocument_ = false;
     bool documentChanged_ = false;
-    std::int16_t operationCancelled_ = 0;
+    bool operationCancelled_ = false;
     bool unsavedEdits_ = false;
 };
 

@@ -1,13 +1,12 @@
 #pragma once
 
 #include <QString>
-#include <cstdint>
 
 namespace varendil {
 
 // The search both small windows run on the editor's text box: the first match
 // from the caret on is selected, or the miss is reported with the searched text
-// after `missPrefix`. `Buscar` comes back upper-cased when IgnoreCase is set.
-void searchEditor(QString& target, const std::int16_t& IgnoreCase, const QString& missPrefix);
+// after `missPrefix`, upper-cased when ignoreCase is set.
+void searchEditor(QString target, bool ignoreCase, const QString& missPrefix);
 
 }  // namespace varendil

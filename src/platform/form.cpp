@@ -330,10 +330,10 @@ void Form::setCaption(const QString& caption)
     window_->setWindowTitle(caption);
 }
 
-void Form::setMousePointer(int pointer)
+void Form::setMousePointer(MousePointer pointer)
 {
     ensureLoaded();
-    if (pointer == 11) {
+    if (pointer == MousePointer::Hourglass) {
         window_->setCursor(Qt::WaitCursor);
     } else {
         window_->unsetCursor();

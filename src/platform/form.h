@@ -40,6 +40,10 @@ private:
     bool shownBefore_ = false;
 };
 
+// The pointers a window shows over itself: its own default, or the hourglass
+// while it is busy.
+enum class MousePointer { Default, Hourglass };
+
 // One window class of the program. The object lives for the whole run and keeps
 // the window's own variables; its window and controls exist only while loaded.
 // Touching anything of an unloaded form loads it first, hidden.
@@ -68,7 +72,7 @@ public:
     int Height();
     QString Caption();
     void setCaption(const QString& caption);
-    void setMousePointer(int pointer);
+    void setMousePointer(MousePointer pointer);
     // Visible without loading: a form that is not loaded is not visible.
     bool isShownWithoutLoading() const;
 
