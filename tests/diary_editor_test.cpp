@@ -18,8 +18,9 @@ using platform::MessageBoxDefault;
 using platform::MessageBoxIcon;
 using platform::MessageBoxStyle;
 
-const QString kQuestionEs = QStringLiteral("Este documento ha cambiado\n¿Desea guardar los cambios?");
-const QString kQuestionPt = QStringLiteral("O documento tem mudado\n¿Deseja guardar os cambios?");
+const PerLanguage<QString> kQuestion{
+    QStringLiteral("Este documento ha cambiado\n¿Desea guardar los cambios?"),
+    QStringLiteral("O documento tem mudado\n¿Deseja guardar os cambios?")};
 
 class EditorTest : public ProgramTest {
 protected:
@@ -180,7 +181,7 @@ TEST_F(EditorTest, CancelToTheQuestionChangesNothing)
     d.messageBox->answers.push_back(MessageBoxAnswer::Cancel);
     clickLabel(editor().c().openCommand[0]);
     ASSERT_EQ(d.messageBox->shown.size(), 1U);
-    EXPECT_EQ(d.messageBox->shown[0].text, kQuestionPt);
+    EXPECT_EQ(d.messageBox->shown[0].text, kQuestion.pt);
     EXPECT_EQ(d.messageBox->shown[0].title, QStringLiteral("Varendil com Runas"));
     EXPECT_TRUE(d.dialogs->opened.empty());
     EXPECT_EQ(text()->Text(), QStringLiteral("mío"));
@@ -194,7 +195,7 @@ TEST_F(EditorTest, YesThenCancelledSaveDialogDoesNotOpen)
     d.messageBox->answers.push_back(MessageBoxAnswer::Yes);
     d.dialogs->files.push_back(std::nullopt);
     clickLabel(editor().c().openCommand[0]);
-    EXPECT_EQ(d.messageBox->shown.at(0).text, kQuestionEs);
+    EXPECT_EQ(d.messageBox->shown.at(0).text, kQuestion.es);
     EXPECT_EQ(d.dialogs->opened.size(), 1U);
     EXPECT_TRUE(editor().operationCancelled());
     EXPECT_EQ(text()->Text(), QStringLiteral("mío"));

@@ -16,14 +16,12 @@ using namespace platform;
 const QString kWelcomeMissing = QStringLiteral(
     "Coloque el archivo '' inmaternalgrace.mp3'' en la carpeta donde está instalado el programa... \n\n"
     "Coloque o arquivo '' inmaternalgrace.mp3'' na pasta onde fica instalado o programa... ");
-const QString kClosingMissingEs =
-    QStringLiteral("Coloque el archivo ''Cheerio.mp3''en la carpeta donde está instalado el programa... ");
-const QString kClosingMissingPt =
-    QStringLiteral("Coloque o arquivo ''Cheerio.mp3'' na pasta onde fica instalado o programa... ");
-const QStringList kSpanishButtons{QStringLiteral("Cancelar"), QStringLiteral("Reintentar"),
-                                  QStringLiteral("Continuar")};
-const QStringList kPortugueseButtons{QStringLiteral("Cancelar"), QStringLiteral("Tentar de novo"),
-                                     QStringLiteral("Continuar")};
+const PerLanguage<QString> kClosingMissing{
+    QStringLiteral("Coloque el archivo ''Cheerio.mp3''en la carpeta donde está instalado el programa... "),
+    QStringLiteral("Coloque o arquivo ''Cheerio.mp3'' na pasta onde fica instalado o programa... ")};
+const PerLanguage<QStringList> kButtons{
+    {QStringLiteral("Cancelar"), QStringLiteral("Reintentar"), QStringLiteral("Continuar")},
+    {QStringLiteral("Cancelar"), QStringLiteral("Tentar de novo"), QStringLiteral("Continuar")}};
 
 // A window of no consequence, to take the activation away from the welcome window.
 struct ElsewhereControls {};
@@ -126,7 +124,7 @@ TEST_F(WelcomeMusicTest, MissingPieceShowsTheTwoLanguageMessageOncePerActivation
     EXPECT_EQ(box.text, kWelcomeMissing);
     EXPECT_EQ(box.style, MessageBoxStyle{.buttons = MessageBoxButtons::CancelTryAgainContinue});
     EXPECT_TRUE(box.title.isEmpty());
-    EXPECT_EQ(box.buttons, kSpanishButtons);
+    EXPECT_EQ(box.buttons, kButtons.es);
     EXPECT_TRUE(d.music->played.empty());
 
     activateWelcomeAgain();
@@ -178,8 +176,8 @@ TEST_P(ClosingMusicTest, MissingClosingPieceSpeaksOnlyTheCurrentLanguage)
 
 INSTANTIATE_TEST_SUITE_P(
     Languages, ClosingMusicTest,
-    ::testing::Values(ClosingCase{"Spanish", Language::Spanish, kClosingMissingEs, kSpanishButtons},
-                      ClosingCase{"Portuguese", Language::Portuguese, kClosingMissingPt, kPortugueseButtons}),
+    ::testing::Values(ClosingCase{"Spanish", Language::Spanish, kClosingMissing.es, kButtons.es},
+                      ClosingCase{"Portuguese", Language::Portuguese, kClosingMissing.pt, kButtons.pt}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(WelcomeMusicTest, ClosingPieceReplacesTheWelcomePieceInTheOnePlayer)
