@@ -378,7 +378,7 @@ TEST_F(EditorTest, SalirWithoutTypingClosesWithoutAQuestion)
 }
 
 // What the save dialog and the overwrite question are answered after "Sí".
-enum class SaveAnswer { None, DialogCancelled, NewFile, OverwriteDeclined, WriteFails };
+enum class SaveAnswer { None, CancelInDialog, NewFile, OverwriteDeclined, WriteFails };
 
 struct SalirCase {
     const char* name;
@@ -396,7 +396,7 @@ TEST_P(SalirAfterTyping, AsksAndFollowsTheAnswer)
     d.messageBox->answers.push_back(GetParam().answer);
     switch (GetParam().save) {
         case SaveAnswer::None:
-        case SaveAnswer::DialogCancelled:
+        case SaveAnswer::CancelInDialog:
             d.dialogs->files.push_back(std::nullopt);
             break;
         case SaveAnswer::NewFile:
@@ -427,7 +427,7 @@ INSTANTIATE_TEST_SUITE_P(
         SalirCase{"no", MessageBoxAnswer::No, SaveAnswer::None, true},
         SalirCase{"cancel", MessageBoxAnswer::Cancel, SaveAnswer::None, false},
         SalirCase{"yesAndSaved", MessageBoxAnswer::Yes, SaveAnswer::NewFile, true},
-        SalirCase{"yesThenCancelledSave", MessageBoxAnswer::Yes, SaveAnswer::DialogCancelled, false},
+        SalirCase{"yesThenCancelledSave", MessageBoxAnswer::Yes, SaveAnswer::CancelInDialog, false},
         SalirCase{"yesThenDeclinedOverwrite", MessageBoxAnswer::Yes, SaveAnswer::OverwriteDeclined, false},
         SalirCase{"yesThenFailedSave", MessageBoxAnswer::Yes, SaveAnswer::WriteFails, false}),
     [](const auto& row) { return std::string(row.param.name); });

@@ -290,7 +290,7 @@ TEST_F(LabelWrapTest, NoWrappedLineSpillsPastTheLabelsRightEdge)
         {
             c.caption = new Label(w);
             c.caption->Move(0, 0, 8850, 5815);
-            c.caption->setFont(FontSpec{QStringLiteral("MS Sans Serif"), 12, true, false, false, false});
+            c.caption->setFont(FontSpec{.name = QStringLiteral("MS Sans Serif"), .size = 12, .bold = true});
         }
     } probe;
     Label* label = probe.c().caption;

@@ -20,8 +20,9 @@ using namespace platform;
 
 namespace {
 
-const FontSpec kLanguageLinkFont{QStringLiteral("MS Sans Serif"), 9.75, true, true, true, false};
-const FontSpec kLinkFont{QStringLiteral("MS Sans Serif"), 12, true, false, false, false};
+const FontSpec kLanguageLinkFont{
+    .name = QStringLiteral("MS Sans Serif"), .size = 9.75, .bold = true, .italic = true, .underline = true};
+const FontSpec kLinkFont{.name = QStringLiteral("MS Sans Serif"), .size = 12, .bold = true};
 
 const QString kConsultCaption = QStringLiteral(
     "Click aqui para consultar....            Rúnar rádh rett radh..                           ( Runas "

@@ -20,8 +20,8 @@ namespace texts = editor_texts;
 
 namespace {
 
-const FontSpec kCommandFont{QStringLiteral("MS Sans Serif"), 8.25, false, true, false, false};
-const FontSpec kTextFont{QStringLiteral("Segoe Print"), 12, false, false, false, false};
+const FontSpec kCommandFont{.name = QStringLiteral("MS Sans Serif"), .size = 8.25, .italic = true};
+const FontSpec kTextFont{.name = QStringLiteral("Segoe Print"), .size = 12};
 
 const MessageBoxStyle kUnsavedQuestionStyle{.buttons = MessageBoxButtons::YesNoCancel};
 // Cancel is the default, so that Enter overwrites nothing.

@@ -8,7 +8,7 @@ using namespace platform;
 
 namespace {
 
-const FontSpec kSearchFont{QStringLiteral("Segoe Print"), 9, true, true, false, false};
+const FontSpec kSearchFont{.name = QStringLiteral("Segoe Print"), .size = 9, .bold = true, .italic = true};
 
 }  // namespace
 

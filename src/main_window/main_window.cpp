@@ -19,8 +19,8 @@ using namespace platform;
 
 namespace {
 
-const FontSpec kCommandFont{QStringLiteral("MS Sans Serif"), 9.75, false, true, false, false};
-const FontSpec kPanelFont{QStringLiteral("MS Sans Serif"), 12, true, false, false, false};
+const FontSpec kCommandFont{.name = QStringLiteral("MS Sans Serif"), .size = 9.75, .italic = true};
+const FontSpec kPanelFont{.name = QStringLiteral("MS Sans Serif"), .size = 12, .bold = true};
 
 // How a command label answers the pointer: colour and underline per event.
 struct LinkLook {

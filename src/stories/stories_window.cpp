@@ -18,9 +18,9 @@ using namespace platform;
 
 namespace {
 
-const FontSpec kTitleFont{QStringLiteral("Segoe Script"), 21.75, false, true, false, false};
-const FontSpec kTextFont{QStringLiteral("MS Sans Serif"), 12, true, false, false, false};
-const FontSpec kLinkFont{QStringLiteral("MS Sans Serif"), 8.25, false, true, false, false};
+const FontSpec kTitleFont{.name = QStringLiteral("Segoe Script"), .size = 21.75, .italic = true};
+const FontSpec kTextFont{.name = QStringLiteral("MS Sans Serif"), .size = 12, .bold = true};
+const FontSpec kLinkFont{.name = QStringLiteral("MS Sans Serif"), .size = 8.25, .italic = true};
 
 const QString kSettingSection = QStringLiteral("Opción");
 const QString kSettingKey = QStringLiteral("Mostrar todos los relatos");
@@ -103,12 +103,14 @@ void StoriesWindow::buildControls(StoriesControls& c, QWidget* w)
         makeLabel(w, link(QStringLiteral("startLink"), p.startLink, p.startText, p.gameLinkColor, false));
     c.shuffleLink = makeLabel(
         w, link(QStringLiteral("shuffleLink"), p.shuffleLink, p.shuffleText, p.gameLinkColor, false));
-    c.leaveLink =
-        makeLabel(w, {.name = QStringLiteral("leaveLink"),
-                      .place = p.leaveLink,
-                      .font = FontSpec{QStringLiteral("Segoe Script"), p.leaveLinkFontSize, true, true},
-                      .foreColor = kBlack,
-                      .caption = p.leaveText});
+    c.leaveLink = makeLabel(w, {.name = QStringLiteral("leaveLink"),
+                                .place = p.leaveLink,
+                                .font = FontSpec{.name = QStringLiteral("Segoe Script"),
+                                                 .size = p.leaveLinkFontSize,
+                                                 .bold = true,
+                                                 .italic = true},
+                                .foreColor = kBlack,
+                                .caption = p.leaveText});
 
     // The story panel is a window of its own and lies in front of every label and image.
     c.storyPanel = place(new PictureBox(w), p.storyPanel);

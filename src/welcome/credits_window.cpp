@@ -13,11 +13,12 @@ using namespace platform;
 
 namespace {
 
-const FontSpec kHeadingFont{QStringLiteral("Old English Text MT"), 18, true, true, false, false};
-const FontSpec kBibliographyFont{QStringLiteral("MS Sans Serif"), 9.75, true, false, false, false};
-const FontSpec kDedicationFont{QStringLiteral("Segoe Print"), 15.75, false, true, false, false};
-const FontSpec kExitFont{QStringLiteral("Segoe Script"), 12, true, true, false, false};
-const FontSpec kPoemFont{QStringLiteral("MS Sans Serif"), 9.75, true, true, false, false};
+const FontSpec kHeadingFont{
+    .name = QStringLiteral("Old English Text MT"), .size = 18, .bold = true, .italic = true};
+const FontSpec kBibliographyFont{.name = QStringLiteral("MS Sans Serif"), .size = 9.75, .bold = true};
+const FontSpec kDedicationFont{.name = QStringLiteral("Segoe Print"), .size = 15.75, .italic = true};
+const FontSpec kExitFont{.name = QStringLiteral("Segoe Script"), .size = 12, .bold = true, .italic = true};
+const FontSpec kPoemFont{.name = QStringLiteral("MS Sans Serif"), .size = 9.75, .bold = true, .italic = true};
 
 }  // namespace
 

@@ -18,10 +18,12 @@ using namespace platform;
 
 namespace {
 
-const FontSpec kTitleFont{QStringLiteral("Old English Text MT"), 24, true, true, false, false};
-const FontSpec kSubtitleFont{QStringLiteral("Segoe Script"), 15.75, true, true, false, false};
-const FontSpec kCreditFont{QStringLiteral("MS Sans Serif"), 8.25, true, false, false, false};
-const FontSpec kLinkFont{QStringLiteral("Segoe Script"), 9.75, true, true, false, false};
+const FontSpec kTitleFont{
+    .name = QStringLiteral("Old English Text MT"), .size = 24, .bold = true, .italic = true};
+const FontSpec kSubtitleFont{
+    .name = QStringLiteral("Segoe Script"), .size = 15.75, .bold = true, .italic = true};
+const FontSpec kCreditFont{.name = QStringLiteral("MS Sans Serif"), .size = 8.25, .bold = true};
+const FontSpec kLinkFont{.name = QStringLiteral("Segoe Script"), .size = 9.75, .bold = true, .italic = true};
 
 // A place given in the window's own units.
 TwipsRect scaled(double left, double top, double width, double height)
@@ -236,15 +238,8 @@ void WelcomeWindow::onPictureMouseMove()
 
 void WelcomeWindow::onWebAddressClicked()
 {
-    RunShellExecute(QStringLiteral("open"), c().webAddress->Caption(), 1);
-}
-
-void WelcomeWindow::RunShellExecute(const QString& verb, const QString& document, int)
-{
-    // Only the "open" verb exists on this desktop, and it never runs a command line.
-    if (verb == QLatin1String("open")) {
-        services().shell->open(document);
-    }
+    // The address goes to the desktop's handler for addresses, never to a command line.
+    services().shell->open(c().webAddress->Caption());
 }
 
 }  // namespace varendil
