@@ -13,7 +13,7 @@ void DiaryEditor::onPrintClicked()
 {
     CommonDialog& dialog = c().printDialog;
     dialog.DialogTitle = QStringLiteral("Imprimir");
-    dialog.Flags = 0x140008;
+    dialog.Flags = CommonDialog::NoPageRange | CommonDialog::CopiesByDriver | CommonDialog::HidePrintToFile;
     dialog.CancelError = true;
     if (dialog.ShowPrinter() == DialogResult::Cancelled) {
         return;
@@ -26,7 +26,7 @@ void DiaryEditor::onFontClicked()
 {
     DiaryEditorControls& k = c();
     CommonDialog& dialog = k.fileDialog;
-    dialog.Flags = 0x103;
+    dialog.Flags = CommonDialog::ScreenAndPrinterFonts | CommonDialog::FontEffects;
     // A cancelled font dialog still copies its settings in and back.
     dialog.ShowFont();
     TextBox* text = k.editBox;

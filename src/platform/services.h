@@ -44,8 +44,9 @@ public:
 
 // What one common dialog control holds between uses.
 struct CommonDialogState {
-    // The file dialogs' flags, added together into Flags.
+    // The dialogs' flags, added together into Flags; each dialog reads its own.
     enum Flag : long {
+        // The file dialogs.
         HideReadOnly = 0x4,
         NoChangeDir = 0x8,
         ExtensionDifferent = 0x400,
@@ -54,6 +55,15 @@ struct CommonDialogState {
         ShareAware = 0x4000,
         Explorer = 0x80000,
         LongNames = 0x200000,
+        // The colour dialog.
+        StartOnColor = 0x1,
+        // The font dialog.
+        ScreenAndPrinterFonts = 0x3,
+        FontEffects = 0x100,
+        // The printer dialog.
+        NoPageRange = 0x8,
+        CopiesByDriver = 0x40000,
+        HidePrintToFile = 0x100000,
     };
 
     QString FileName;

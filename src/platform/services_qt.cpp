@@ -136,10 +136,10 @@ public:
 
     bool color(CommonDialogState& state) override
     {
-        // Only with "start on the given colour" (&H1) does the dialog open on it.
-        const QColor chosen =
-            QColorDialog::getColor((state.Flags & 0x1) ? toQColor(state.Color) : QColor(Qt::black), nullptr,
-                                   QString(), QColorDialog::DontUseNativeDialog);
+        // Only with "start on the given colour" does the dialog open on it.
+        const QColor chosen = QColorDialog::getColor(
+            (state.Flags & CommonDialogState::StartOnColor) ? toQColor(state.Color) : QColor(Qt::black),
+            nullptr, QString(), QColorDialog::DontUseNativeDialog);
         if (!chosen.isValid()) {
             return false;
         }
