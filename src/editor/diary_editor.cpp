@@ -117,10 +117,10 @@ void DiaryEditor::buildControls(DiaryEditorControls& c, QWidget* w)
 
 void DiaryEditor::Form_Load()
 {
-    ZOrder(1);
-    MainWindow::DefaultInstance().ZOrder(0);
-    SpanishStoriesWindow::DefaultInstance().ZOrder(0);
-    PortugueseStoriesWindow::DefaultInstance().ZOrder(0);
+    ZOrder(Stacking::Back);
+    MainWindow::DefaultInstance().ZOrder(Stacking::Front);
+    SpanishStoriesWindow::DefaultInstance().ZOrder(Stacking::Front);
+    PortugueseStoriesWindow::DefaultInstance().ZOrder(Stacking::Front);
     documentChanged_ = false;
     isNewDocument_ = true;
     unsavedEdits_ = false;
@@ -310,8 +310,8 @@ void DiaryEditor::onExitClicked()
 
 void DiaryEditor::onFindClicked()
 {
-    ZOrder(0);
-    FindWindow::DefaultInstance().ZOrder(1);
+    ZOrder(Stacking::Front);
+    FindWindow::DefaultInstance().ZOrder(Stacking::Back);
     FindWindow::DefaultInstance().Show();
     ReplaceWindow::DefaultInstance().Hide();
 }

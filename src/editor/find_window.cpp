@@ -49,7 +49,7 @@ void FindWindow::onFindClicked()
 
 void FindWindow::onCancelClicked()
 {
-    DiaryEditor::DefaultInstance().ZOrder(0);
+    DiaryEditor::DefaultInstance().ZOrder(Stacking::Front);
     Hide();
 }
 

@@ -284,10 +284,10 @@ void Form::placeWindow()
     window_->move(keptInside(designed, area));
 }
 
-void Form::ZOrder(int position)
+void Form::ZOrder(Stacking position)
 {
     ensureLoaded();
-    if (position == 0) {
+    if (position == Stacking::Front) {
         window_->raise();
     } else {
         window_->lower();

@@ -43,6 +43,8 @@ private:
 // The pointers a window shows over itself: its own default, or the hourglass
 // while it is busy.
 enum class MousePointer { Default, Hourglass };
+// Where ZOrder puts a window among the desktop's windows.
+enum class Stacking { Front, Back };
 
 // One window class of the program. The object lives for the whole run and keeps
 // the window's own variables; its window and controls exist only while loaded.
@@ -65,7 +67,7 @@ public:
     bool Visible();
     void setVisible(bool visible);
     void Move(int left, int top);
-    void ZOrder(int position);
+    void ZOrder(Stacking position);
     int Left();
     int Top();
     int Width();

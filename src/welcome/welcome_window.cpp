@@ -206,7 +206,7 @@ void WelcomeWindow::Form_Unload()
     MainWindow& main = MainWindow::DefaultInstance();
     ConsultationWindow& consultation = ConsultationWindow::DefaultInstance();
     main.Show();
-    main.ZOrder(0);
+    main.ZOrder(Stacking::Front);
     main.setVisible(true);
     main.c().banner->setVisible(true);
     consultation.Show();
