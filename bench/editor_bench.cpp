@@ -176,7 +176,10 @@ int main(int argc, char** argv)
         sharpFindMs.push_back(bench.findLastWord());
     }
     bare.clear();
-    if (!d.messageBox->shown.empty() && d.messageBox->shown.back().style != 257) {
+    // Only the overwrite question may come up.
+    const platform::MessageBoxStyle overwriteQuestion{.buttons = platform::MessageBoxButtons::OkCancel,
+                                                      .defaultButton = platform::MessageBoxDefault::Second};
+    if (!d.messageBox->shown.empty() && d.messageBox->shown.back().style != overwriteQuestion) {
         std::fprintf(stderr, "unexpected message: %s\n", qPrintable(d.messageBox->shown.back().text));
         return 1;
     }

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <set>
 
 #include <QFile>
 #include <QLabel>
@@ -17,9 +18,9 @@
 // When a change of a text is meant, rewrite the copy from the current program
 // and review its diff before committing it:
 //   VARENDIL_UPDATE_GOLDEN=1 ctest --test-dir build/release -R '^Captions\.'
-// The copy holds no name from the program's code, only Qt's class names and what
-// the user sees, in the order the windows were first made and their controls
-// created, so that renaming code leaves it as it is.
+// Each control's line starts with its name in its window, so that a control
+// added to a window changes no other line; the lines come in the order the
+// windows were first made and their controls created.
 namespace varendil::testing {
 namespace {
 
@@ -45,14 +46,18 @@ protected:
             QWidget* window = form->window();
             out << "# window title=[" << escaped(window->windowTitle()) << "] visible=" << window->isVisible()
                 << '\n';
-            int n = 0;
+            std::set<QString> names;
             for (const QWidget* child : window->findChildren<QWidget*>()) {
-                ++n;
                 const auto* label = qobject_cast<const QLabel*>(child);
                 if (!label && child->toolTip().isEmpty()) {
                     continue;
                 }
-                out << n << ' ' << child->metaObject()->className() << " visible=" << !child->isHidden();
+                const QString name = child->objectName();
+                EXPECT_FALSE(name.isEmpty()) << "a control of " << form->window()->objectName().toStdString()
+                                             << " has no name: give it its name in the window's code";
+                EXPECT_TRUE(names.insert(name).second)
+                    << "two controls named " << name.toStdString() << " in one window";
+                out << name << ' ' << child->metaObject()->className() << " visible=" << !child->isHidden();
                 if (label) {
                     out << " text=[" << escaped(label->text()) << ']';
                 }
@@ -60,7 +65,8 @@ protected:
             }
         }
         for (const auto& shown : d.messageBox->shown) {
-            out << "message [" << escaped(shown.text) << "] style=" << shown.style << " title=["
+            out << "message [" << escaped(shown.text)
+                << "] style=" << QString::fromStdString(platform::describe(shown.style)) << " title=["
                 << escaped(shown.title) << "]\n";
         }
         d.messageBox->shown.clear();

@@ -156,7 +156,8 @@ TEST_P(CreditsMissingMusicTest, AMissingFileIsToldOnceInTheWindowsLanguage)
     showCredits(GetParam().language);
     ASSERT_EQ(d.messageBox->shown.size(), 1u);
     EXPECT_EQ(d.messageBox->shown[0].text, QString::fromUtf8(GetParam().message));
-    EXPECT_EQ(d.messageBox->shown[0].style, 6);
+    EXPECT_EQ(d.messageBox->shown[0].style,
+              platform::MessageBoxStyle{.buttons = platform::MessageBoxButtons::CancelTryAgainContinue});
     EXPECT_TRUE(d.messageBox->shown[0].title.isEmpty());
     EXPECT_TRUE(d.music->played.empty());
     EXPECT_TRUE(credits().isShownWithoutLoading());

@@ -108,13 +108,14 @@ TEST_F(DiaryCommandTest, DiarioRunicoAsksOnlyWhenTheUserTyped)
     platform::TextBox* text = DiaryEditor::DefaultInstance().c().editBox;
     text->moveCursor(QTextCursor::End);
     QTest::keyClicks(text, QStringLiteral("mi sentir"));
-    d.messageBox->answers.push_back(platform::vbCancel);
+    d.messageBox->answers.push_back(platform::MessageBoxAnswer::Cancel);
     clickDiary();
     ASSERT_EQ(d.messageBox->shown.size(), 1U);
-    EXPECT_EQ(d.messageBox->shown[0].style, 3);
+    EXPECT_EQ(d.messageBox->shown[0].style,
+              platform::MessageBoxStyle{.buttons = platform::MessageBoxButtons::YesNoCancel});
     EXPECT_TRUE(page().endsWith(QStringLiteral("mi sentir")));
 
-    d.messageBox->answers.push_back(platform::vbNo);
+    d.messageBox->answers.push_back(platform::MessageBoxAnswer::No);
     clickDiary();
     EXPECT_FALSE(page().contains(QStringLiteral("mi sentir")));
 }
@@ -125,13 +126,13 @@ TEST_F(DiaryCommandTest, RuneViewCerrarAsksBeforeDroppingTypedText)
     QTest::keyClicks(DiaryEditor::DefaultInstance().c().editBox, QStringLiteral("x"));
     MainWindow view;
     view.Load();
-    d.messageBox->answers.push_back(platform::vbCancel);
+    d.messageBox->answers.push_back(platform::MessageBoxAnswer::Cancel);
     view.onCloseClicked();
     EXPECT_EQ(d.messageBox->shown.size(), 1U);
     EXPECT_TRUE(view.isLoaded());
     EXPECT_TRUE(DiaryEditor::DefaultInstance().isLoaded());
 
-    d.messageBox->answers.push_back(platform::vbNo);
+    d.messageBox->answers.push_back(platform::MessageBoxAnswer::No);
     view.onCloseClicked();
     EXPECT_FALSE(view.isLoaded());
     EXPECT_FALSE(DiaryEditor::DefaultInstance().isLoaded());

@@ -12,13 +12,15 @@
 namespace varendil::testing {
 namespace {
 
-using platform::vbCancel;
-using platform::vbNo;
-using platform::vbOK;
-using platform::vbYes;
+using platform::MessageBoxAnswer;
+using platform::MessageBoxButtons;
+using platform::MessageBoxDefault;
+using platform::MessageBoxIcon;
+using platform::MessageBoxStyle;
 
-const QString kQuestionEs = QStringLiteral("Este documento ha cambiado\n¿Desea guardar los cambios?");
-const QString kQuestionPt = QStringLiteral("O documento tem mudado\n¿Deseja guardar os cambios?");
+const PerLanguage<QString> kQuestion{
+    QStringLiteral("Este documento ha cambiado\n¿Desea guardar los cambios?"),
+    QStringLiteral("O documento tem mudado\n¿Deseja guardar os cambios?")};
 
 class EditorTest : public ProgramTest {
 protected:
@@ -70,7 +72,7 @@ protected:
     {
         int n = 0;
         for (const auto& box : d.messageBox->shown) {
-            n += box.style == 3 ? 1 : 0;
+            n += box.style == MessageBoxStyle{.buttons = MessageBoxButtons::YesNoCancel} ? 1 : 0;
         }
         return n;
     }
@@ -131,7 +133,7 @@ TEST_P(AbrirDecision, AsksExactlyWhenTheTableSays)
     GetParam().prepare(d, text());
     d.messageBox->shown.clear();
     d.dialogs->opened.clear();
-    d.messageBox->answers.push_back(vbNo);
+    d.messageBox->answers.push_back(MessageBoxAnswer::No);
     d.dialogs->files.push_back(path(QStringLiteral("a.Vrdn")));
     clickLabel(editor().c().openCommand[0]);
     EXPECT_EQ(questionsShown(), GetParam().asks ? 1 : 0);
@@ -176,10 +178,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(EditorTest, CancelToTheQuestionChangesNothing)
 {
     type(QStringLiteral("mío"));
-    d.messageBox->answers.push_back(vbCancel);
+    d.messageBox->answers.push_back(MessageBoxAnswer::Cancel);
     clickLabel(editor().c().openCommand[0]);
     ASSERT_EQ(d.messageBox->shown.size(), 1U);
-    EXPECT_EQ(d.messageBox->shown[0].text, kQuestionPt);
+    EXPECT_EQ(d.messageBox->shown[0].text, kQuestion.pt);
     EXPECT_EQ(d.messageBox->shown[0].title, QStringLiteral("Varendil com Runas"));
     EXPECT_TRUE(d.dialogs->opened.empty());
     EXPECT_EQ(text()->Text(), QStringLiteral("mío"));
@@ -190,12 +192,12 @@ TEST_F(EditorTest, YesThenCancelledSaveDialogDoesNotOpen)
 {
     setLanguage(Language::Spanish);
     type(QStringLiteral("mío"));
-    d.messageBox->answers.push_back(vbYes);
+    d.messageBox->answers.push_back(MessageBoxAnswer::Yes);
     d.dialogs->files.push_back(std::nullopt);
     clickLabel(editor().c().openCommand[0]);
-    EXPECT_EQ(d.messageBox->shown.at(0).text, kQuestionEs);
+    EXPECT_EQ(d.messageBox->shown.at(0).text, kQuestion.es);
     EXPECT_EQ(d.dialogs->opened.size(), 1U);
-    EXPECT_EQ(editor().operationCancelled(), -1);
+    EXPECT_TRUE(editor().operationCancelled());
     EXPECT_EQ(text()->Text(), QStringLiteral("mío"));
     // A cancelled dialog is the user's choice, not a failure to report.
     EXPECT_EQ(d.messageBox->shown.size(), 1U);
@@ -207,12 +209,13 @@ TEST_F(EditorTest, DeclinedOverwriteNoLongerLetsTheOpenReplaceTheTypedText)
 {
     writeFile(QStringLiteral("viejo.Vrdn"), "viejo\r\n");
     type(QStringLiteral("mío"));
-    d.messageBox->answers = {vbYes, vbCancel};
+    d.messageBox->answers = {MessageBoxAnswer::Yes, MessageBoxAnswer::Cancel};
     d.dialogs->files = {path(QStringLiteral("viejo.Vrdn")), path(QStringLiteral("viejo.Vrdn"))};
     clickLabel(editor().c().openCommand[0]);
     ASSERT_EQ(d.messageBox->shown.size(), 2U);
     EXPECT_EQ(d.messageBox->shown[1].text, QStringLiteral("Deseja trocar o arquivo Existente?"));
-    EXPECT_EQ(d.messageBox->shown[1].style, 257);
+    EXPECT_EQ(d.messageBox->shown[1].style, (MessageBoxStyle{.buttons = MessageBoxButtons::OkCancel,
+                                                             .defaultButton = MessageBoxDefault::Second}));
     EXPECT_EQ(d.dialogs->opened.size(), 1U);
     EXPECT_EQ(readFile(QStringLiteral("viejo.Vrdn")), QByteArray("viejo\r\n"));
     EXPECT_EQ(text()->Text(), QStringLiteral("mío"));
@@ -224,7 +227,7 @@ TEST_F(EditorTest, YesSavesThenOpens)
 {
     writeFile(QStringLiteral("otro.txt"), "otro");
     type(QStringLiteral("mío"));
-    d.messageBox->answers.push_back(vbYes);
+    d.messageBox->answers.push_back(MessageBoxAnswer::Yes);
     d.dialogs->files = {path(QStringLiteral("nuevo.Vrdn")), path(QStringLiteral("otro.txt"))};
     clickLabel(editor().c().openCommand[0]);
     EXPECT_EQ(readFile(QStringLiteral("nuevo.Vrdn")), QByteArray("mío\r\n"));
@@ -247,7 +250,7 @@ TEST_F(EditorTest, SaveThenOpenGivesOneMoreCrLfAndUtf8OnDisk)
     // A save clears neither flag.
     EXPECT_TRUE(editor().isNewDocument());
     EXPECT_TRUE(editor().documentChanged());
-    d.messageBox->answers.push_back(vbNo);
+    d.messageBox->answers.push_back(MessageBoxAnswer::No);
     openDocument(QStringLiteral("d.Vrdn"));
     EXPECT_EQ(text()->Text(), QStringLiteral("ᚠ canción\r\n"));
 }
@@ -305,13 +308,13 @@ TEST_F(EditorTest, FailedOpenKeepsTheTextAndSaysSo)
     for (const QString& name : {QStringLiteral("no-existe.Vrdn"), QStringLiteral("carpeta")}) {
         QDir(programFolder()).mkdir(QStringLiteral("carpeta"));
         d.messageBox->shown.clear();
-        d.messageBox->answers.push_back(vbNo);
+        d.messageBox->answers.push_back(MessageBoxAnswer::No);
         d.dialogs->files.push_back(path(name));
         clickLabel(editor().c().openCommand[0]);
         ASSERT_EQ(d.messageBox->shown.size(), 2U) << name.toStdString();
         EXPECT_EQ(d.messageBox->shown[1].text,
                   QStringLiteral("Não foi possível abrir o documento:\n") + path(name));
-        EXPECT_EQ(d.messageBox->shown[1].style, 64);
+        EXPECT_EQ(d.messageBox->shown[1].style, MessageBoxStyle{.icon = MessageBoxIcon::Information});
         EXPECT_EQ(d.messageBox->shown[1].title, QStringLiteral("Varendil com Runas"));
         EXPECT_EQ(text()->Text(), QStringLiteral("mi página"));
         EXPECT_EQ(editor().Caption(), QStringLiteral("Diario de Varendil con Runas"));
@@ -325,14 +328,14 @@ TEST_F(EditorTest, FailedSaveSaysSoAndStopsTheOpen)
     setLanguage(Language::Spanish);
     type(QStringLiteral("mío"));
     const QString nowhere = path(QStringLiteral("no/hay/carpeta.Vrdn"));
-    d.messageBox->answers.push_back(vbYes);
+    d.messageBox->answers.push_back(MessageBoxAnswer::Yes);
     d.dialogs->files.push_back(nowhere);
     clickLabel(editor().c().openCommand[0]);
     ASSERT_EQ(d.messageBox->shown.size(), 2U);
     EXPECT_EQ(d.messageBox->shown[1].text, QStringLiteral("No se pudo guardar el documento:\n") + nowhere);
-    EXPECT_EQ(d.messageBox->shown[1].style, 64);
+    EXPECT_EQ(d.messageBox->shown[1].style, MessageBoxStyle{.icon = MessageBoxIcon::Information});
     EXPECT_EQ(d.messageBox->shown[1].title, QStringLiteral("Varendil con Runas"));
-    EXPECT_EQ(editor().operationCancelled(), -1);
+    EXPECT_TRUE(editor().operationCancelled());
     EXPECT_EQ(d.dialogs->opened.size(), 1U);
     EXPECT_EQ(text()->Text(), QStringLiteral("mío"));
     EXPECT_EQ(editor().Caption(), QStringLiteral("Diario de Varendil con Runas"));
@@ -375,11 +378,11 @@ TEST_F(EditorTest, SalirWithoutTypingClosesWithoutAQuestion)
 }
 
 // What the save dialog and the overwrite question are answered after "Sí".
-enum class SaveAnswer { None, DialogCancelled, NewFile, OverwriteDeclined, WriteFails };
+enum class SaveAnswer { None, CancelInDialog, NewFile, OverwriteDeclined, WriteFails };
 
 struct SalirCase {
     const char* name;
-    int answer;
+    MessageBoxAnswer answer;
     SaveAnswer save;
     bool closes;
 };
@@ -393,7 +396,7 @@ TEST_P(SalirAfterTyping, AsksAndFollowsTheAnswer)
     d.messageBox->answers.push_back(GetParam().answer);
     switch (GetParam().save) {
         case SaveAnswer::None:
-        case SaveAnswer::DialogCancelled:
+        case SaveAnswer::CancelInDialog:
             d.dialogs->files.push_back(std::nullopt);
             break;
         case SaveAnswer::NewFile:
@@ -401,7 +404,7 @@ TEST_P(SalirAfterTyping, AsksAndFollowsTheAnswer)
             break;
         case SaveAnswer::OverwriteDeclined:
             d.dialogs->files.push_back(path(QStringLiteral("viejo.Vrdn")));
-            d.messageBox->answers.push_back(vbCancel);
+            d.messageBox->answers.push_back(MessageBoxAnswer::Cancel);
             break;
         case SaveAnswer::WriteFails:
             d.dialogs->files.push_back(path(QStringLiteral("no/hay/s.Vrdn")));
@@ -420,23 +423,24 @@ TEST_P(SalirAfterTyping, AsksAndFollowsTheAnswer)
 
 INSTANTIATE_TEST_SUITE_P(
     Answers, SalirAfterTyping,
-    ::testing::Values(SalirCase{"no", vbNo, SaveAnswer::None, true},
-                      SalirCase{"cancel", vbCancel, SaveAnswer::None, false},
-                      SalirCase{"yesAndSaved", vbYes, SaveAnswer::NewFile, true},
-                      SalirCase{"yesThenCancelledSave", vbYes, SaveAnswer::DialogCancelled, false},
-                      SalirCase{"yesThenDeclinedOverwrite", vbYes, SaveAnswer::OverwriteDeclined, false},
-                      SalirCase{"yesThenFailedSave", vbYes, SaveAnswer::WriteFails, false}),
+    ::testing::Values(
+        SalirCase{"no", MessageBoxAnswer::No, SaveAnswer::None, true},
+        SalirCase{"cancel", MessageBoxAnswer::Cancel, SaveAnswer::None, false},
+        SalirCase{"yesAndSaved", MessageBoxAnswer::Yes, SaveAnswer::NewFile, true},
+        SalirCase{"yesThenCancelledSave", MessageBoxAnswer::Yes, SaveAnswer::CancelInDialog, false},
+        SalirCase{"yesThenDeclinedOverwrite", MessageBoxAnswer::Yes, SaveAnswer::OverwriteDeclined, false},
+        SalirCase{"yesThenFailedSave", MessageBoxAnswer::Yes, SaveAnswer::WriteFails, false}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(EditorTest, DesktopCloseAsksBeforeDroppingTypedText)
 {
     type(QStringLiteral("mis palabras"));
-    d.messageBox->answers.push_back(vbCancel);
+    d.messageBox->answers.push_back(MessageBoxAnswer::Cancel);
     editor().window()->close();
     EXPECT_EQ(questionsShown(), 1);
     EXPECT_TRUE(editor().isLoaded());
     EXPECT_EQ(text()->Text(), QStringLiteral("mis palabras"));
-    d.messageBox->answers.push_back(vbNo);
+    d.messageBox->answers.push_back(MessageBoxAnswer::No);
     editor().window()->close();
     EXPECT_FALSE(editor().isLoaded());
 }

@@ -12,9 +12,7 @@
 namespace varendil::testing {
 namespace {
 
-using platform::vbNo;
-using platform::vbOK;
-using platform::vbYes;
+using platform::MessageBoxAnswer;
 
 class DiarySaveTest : public ProgramTest {
 protected:
@@ -49,7 +47,7 @@ protected:
     void saveOver(const QString& name)
     {
         d.dialogs->files.push_back(path(name));
-        d.messageBox->answers.push_front(vbOK);
+        d.messageBox->answers.push_front(MessageBoxAnswer::Ok);
         editor().onSaveClicked();
     }
     std::vector<QString> texts() const
@@ -62,19 +60,18 @@ protected:
     }
 };
 
-const QString kChangedEs = QStringLiteral(
-    "Este archivo ha cambiado en el disco desde que se abrió o se guardó aquí.\n"
-    "¿Desea reemplazarlo con este texto?\n");
-const QString kChangedPt = QStringLiteral(
-    "Este arquivo mudou no disco desde que foi aberto ou salvo aqui.\n"
-    "Deseja substituí-lo por este texto?\n");
+const PerLanguage<QString> kChanged{
+    QStringLiteral("Este archivo ha cambiado en el disco desde que se abrió o se guardó aquí.\n"
+                   "¿Desea reemplazarlo con este texto?\n"),
+    QStringLiteral("Este arquivo mudou no disco desde que foi aberto ou salvo aqui.\n"
+                   "Deseja substituí-lo por este texto?\n")};
 
 struct OutsideChangeCase {
     const char* name;
     Language language;
     // Whether the editor's own save comes between the open and the change.
     bool savedBeforeTheChange;
-    int answer;
+    MessageBoxAnswer answer;
 };
 
 class OutsideChange : public DiarySaveTest, public ::testing::WithParamInterface<OutsideChangeCase> {};
@@ -91,30 +88,32 @@ TEST_P(OutsideChange, IsAskedAboutBeforeTheSaveOverwritesIt)
     writeFile(QStringLiteral("diario.Vrdn"), "línea de otro programa\r\n", QIODevice::Append);
     const QByteArray onDisk = readFile(QStringLiteral("diario.Vrdn"));
     d.messageBox->shown.clear();
-    d.messageBox->answers = {vbOK, GetParam().answer};
+    d.messageBox->answers = {MessageBoxAnswer::Ok, GetParam().answer};
     d.dialogs->files.push_back(path(QStringLiteral("diario.Vrdn")));
     editor().onSaveClicked();
 
     ASSERT_EQ(d.messageBox->shown.size(), 2U);
     const auto& question = d.messageBox->shown[1];
-    EXPECT_EQ(question.text, (GetParam().language == Language::Spanish ? kChangedEs : kChangedPt) +
-                                 path(QStringLiteral("diario.Vrdn")));
-    EXPECT_EQ(question.style, platform::vbYesNo + platform::vbExclamation + platform::vbDefaultButton2);
-    if (GetParam().answer == vbYes) {
+    EXPECT_EQ(question.text, kChanged[GetParam().language] + path(QStringLiteral("diario.Vrdn")));
+    EXPECT_EQ(question.style, (platform::MessageBoxStyle{platform::MessageBoxButtons::YesNo,
+                                                         platform::MessageBoxIcon::Exclamation,
+                                                         platform::MessageBoxDefault::Second}));
+    if (GetParam().answer == MessageBoxAnswer::Yes) {
         // The text box's text and the one CR LF every save adds.
         EXPECT_EQ(readFile(QStringLiteral("diario.Vrdn")), QByteArray("mi día\r\n\r\n"));
     } else {
         EXPECT_EQ(readFile(QStringLiteral("diario.Vrdn")), onDisk);
-        EXPECT_EQ(editor().operationCancelled(), -1);
+        EXPECT_TRUE(editor().operationCancelled());
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Editor, OutsideChange,
-    ::testing::Values(OutsideChangeCase{"sinceTheOpenNoKeepsIt", Language::Spanish, false, vbNo},
-                      OutsideChangeCase{"sinceTheOpenYesOverwrites", Language::Portuguese, false, vbYes},
-                      OutsideChangeCase{"sinceTheLastSaveNoKeepsIt", Language::Portuguese, true, vbNo},
-                      OutsideChangeCase{"sinceTheLastSaveYesOverwrites", Language::Spanish, true, vbYes}),
+    ::testing::Values(
+        OutsideChangeCase{"sinceTheOpenNoKeepsIt", Language::Spanish, false, MessageBoxAnswer::No},
+        OutsideChangeCase{"sinceTheOpenYesOverwrites", Language::Portuguese, false, MessageBoxAnswer::Yes},
+        OutsideChangeCase{"sinceTheLastSaveNoKeepsIt", Language::Portuguese, true, MessageBoxAnswer::No},
+        OutsideChangeCase{"sinceTheLastSaveYesOverwrites", Language::Spanish, true, MessageBoxAnswer::Yes}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(DiarySaveTest, AFileAsTheEditorLeftItIsSavedWithoutTheQuestion)

@@ -205,7 +205,7 @@ TEST_F(ExitTest, SalirOnTheCreditsEndsTheProgramAtOnce)
 
 struct UnsavedCase {
     const char* name;
-    int answer;
+    platform::MessageBoxAnswer answer;
     // After "Sí": the save dialog picks an existing file and the overwrite is declined.
     bool overwriteDeclined;
     bool exits;
@@ -228,7 +228,7 @@ TEST_P(ExitUnsavedTest, UnsavedDiaryTextIsAskedAboutBeforeAnyStep)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.close();
         d.dialogs->files.push_back(existing);
-        d.messageBox->answers.push_back(platform::vbCancel);
+        d.messageBox->answers.push_back(platform::MessageBoxAnswer::Cancel);
     }
     main().onExitClicked();
     ASSERT_EQ(d.messageBox->shown.size(), GetParam().overwriteDeclined ? 2U : 1U);
@@ -245,12 +245,12 @@ TEST_P(ExitUnsavedTest, UnsavedDiaryTextIsAskedAboutBeforeAnyStep)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, ExitUnsavedTest,
-                         ::testing::Values(UnsavedCase{"No", platform::vbNo, false, true},
-                                           UnsavedCase{"Cancel", platform::vbCancel, false, false},
-                                           UnsavedCase{"YesThenDeclinedOverwrite", platform::vbYes, true,
-                                                       false}),
-                         [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Answers, ExitUnsavedTest,
+    ::testing::Values(UnsavedCase{"No", platform::MessageBoxAnswer::No, false, true},
+                      UnsavedCase{"Cancel", platform::MessageBoxAnswer::Cancel, false, false},
+                      UnsavedCase{"YesThenDeclinedOverwrite", platform::MessageBoxAnswer::Yes, true, false}),
+    [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(ExitTest, WithNoUnsavedTextTheExitAsksNothing)
 {

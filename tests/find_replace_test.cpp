@@ -104,7 +104,8 @@ TEST_F(FindReplaceTest, MatchOnlyBeforeTheCaretIsAMissInCapitals)
     findText(QStringLiteral("Runa"));
     ASSERT_EQ(d.messageBox->shown.size(), 1U);
     EXPECT_EQ(d.messageBox->shown[0].text, QStringLiteral("No se ha encontrado RUNA"));
-    EXPECT_EQ(d.messageBox->shown[0].style, 64);
+    EXPECT_EQ(d.messageBox->shown[0].style,
+              platform::MessageBoxStyle{.icon = platform::MessageBoxIcon::Information});
     EXPECT_EQ(d.messageBox->shown[0].title, QStringLiteral("Buscar"));
     EXPECT_EQ(text()->SelStart(), 11);
     EXPECT_EQ(text()->SelLength(), 0);
@@ -146,10 +147,11 @@ TEST_F(FindReplaceTest, ReplaceMissShowsTwoBoxes)
     replaceText(QStringLiteral("Runa"), QStringLiteral("x"));
     ASSERT_EQ(d.messageBox->shown.size(), 2U);
     EXPECT_EQ(d.messageBox->shown[0].text, QStringLiteral("No Encontrado RUNA"));
-    EXPECT_EQ(d.messageBox->shown[0].style, 64);
+    EXPECT_EQ(d.messageBox->shown[0].style,
+              platform::MessageBoxStyle{.icon = platform::MessageBoxIcon::Information});
     EXPECT_EQ(d.messageBox->shown[0].title, QStringLiteral("Buscar"));
     EXPECT_EQ(d.messageBox->shown[1].text, QStringLiteral("No Encontrado Runa"));
-    EXPECT_EQ(d.messageBox->shown[1].style, 0);
+    EXPECT_EQ(d.messageBox->shown[1].style, platform::MessageBoxStyle{});
     EXPECT_EQ(text()->Text(), QStringLiteral("nada"));
 }
 

@@ -314,7 +314,7 @@ TEST_P(GameTest, CancelAtTheUnsavedQuestionLeavesThePickUndone)
     window().Show();
     toTable();
     shuffleFill(0.5);
-    d.messageBox->answers = {vbCancel};
+    d.messageBox->answers = {MessageBoxAnswer::Cancel};
     k().stoneBacks[2]->Move(9000, 500);
     clickOn(k().stoneBacks[2]);
     EXPECT_EQ(d.messageBox->shown.size(), 1U);
@@ -323,7 +323,7 @@ TEST_P(GameTest, CancelAtTheUnsavedQuestionLeavesThePickUndone)
     EXPECT_TRUE(k().cycleHint->Visible());
     EXPECT_EQ(editorText(), QStringLiteral("my own words"));
 
-    d.messageBox->answers = {vbCancel};
+    d.messageBox->answers = {MessageBoxAnswer::Cancel};
     window().Show();
     clickOn(k().leaveLink);
     EXPECT_TRUE(window().isLoaded());

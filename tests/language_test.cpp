@@ -16,24 +16,29 @@ using namespace platform;
 // The texts whose language or variant these tests follow, as the user reads
 // them: the draw line comes in three wordings, which differ by an accent or a
 // phrase.
-const QString kHintEs = QStringLiteral("Click o mantener pulsado  sobre alguna Runa");
-const QString kHintPt = QStringLiteral("Cilck ou manter apertado o botão do Mouse ");
-const QString kExitEs = QStringLiteral("Salir de Varendil");
-const QString kExitPt = QStringLiteral("Sair do Varendil");
-const QString kDrawLineLinkEs = QStringLiteral(
-    "El tipo de tirada que se utiliza en este Varendil es la de Odin y consiste en sacar una sola Runa por "
-    "consulta, y aunque parezca simple, de esta manera,  utilizaríamos la intuición de forma más "
-    "profunda... ");
-const QString kDrawLineLinkPt = QStringLiteral(
-    "O jeito de  jogar  neste Varendil e  a ''Tirada de Odin'': consiste em eleger uma sola Runa por "
-    "consulta, e assim pareça simples, desta maneira, utilizariamos a intuição do jeito mais profundo... ");
-const QString kDrawLineHintEs = QStringLiteral(
-    "El tipo de tirada que se utiliza en este Varendil es la de Odin y consiste en sacar una sola Runa por "
-    "consulta, y aunque parezca simple, de esta manera,  utilizariamos la intuición de forma más "
-    "profunda... ");
-const QString kDrawLineHintPt = QStringLiteral(
-    "O jeito de  jogar que se utiliza em este Varendil e  de Odin e consiste em eleger uma sola Runa por "
-    "consulta, e assim pareça simples, de esta maneira,  utilizaríamos o intuição do jeito mais profundo...");
+const PerLanguage<QString> kHint{QStringLiteral("Click o mantener pulsado  sobre alguna Runa"),
+                                 QStringLiteral("Cilck ou manter apertado o botão do Mouse ")};
+const PerLanguage<QString> kExit{QStringLiteral("Salir de Varendil"), QStringLiteral("Sair do Varendil")};
+const PerLanguage<QString> kDrawLineLink{
+    QStringLiteral(
+        "El tipo de tirada que se utiliza en este Varendil es la de Odin y consiste en sacar una sola Runa "
+        "por "
+        "consulta, y aunque parezca simple, de esta manera,  utilizaríamos la intuición de forma más "
+        "profunda... "),
+    QStringLiteral(
+        "O jeito de  jogar  neste Varendil e  a ''Tirada de Odin'': consiste em eleger uma sola Runa por "
+        "consulta, e assim pareça simples, desta maneira, utilizariamos a intuição do jeito mais "
+        "profundo... ")};
+const PerLanguage<QString> kDrawLineHint{
+    QStringLiteral(
+        "El tipo de tirada que se utiliza en este Varendil es la de Odin y consiste en sacar una sola Runa "
+        "por "
+        "consulta, y aunque parezca simple, de esta manera,  utilizariamos la intuición de forma más "
+        "profunda... "),
+    QStringLiteral(
+        "O jeito de  jogar que se utiliza em este Varendil e  de Odin e consiste em eleger uma sola Runa por "
+        "consulta, e assim pareça simples, de esta maneira,  utilizaríamos o intuição do jeito mais "
+        "profundo...")};
 const QString kDrawLineWelcomePt = QStringLiteral(
     "O jeito de jogar que se utiliza neste Varendil e a ''Tirada de Odin''. Consiste em eleger uma sola Runa "
     "por consulta, e assim pareça simples, desta maneira,  utilizariamos o intuição do jeito mais "
@@ -52,8 +57,8 @@ TEST_F(HintAndBlinkTest, TheHintFiresOnceAfterFiveSecondsInTheLanguageOfThatMome
     EXPECT_TRUE(main().banner->Visible());
     advance(1);
     EXPECT_FALSE(main().banner->Visible());
-    EXPECT_EQ(main().hintPanel->Caption(), kHintEs);
-    EXPECT_EQ(main().drawHint->Caption(), kDrawLineHintEs);
+    EXPECT_EQ(main().hintPanel->Caption(), kHint.es);
+    EXPECT_EQ(main().drawHint->Caption(), kDrawLineHint.es);
     EXPECT_FALSE(consultation().hintTimer->Enabled());
     EXPECT_EQ(main().drawHint->Top(), 6380) << "the hint moves nothing";
 }
@@ -65,10 +70,10 @@ TEST_F(HintAndBlinkTest, PortugueseChosenOnTheWelcomeWindowBeforeTheHintGivesPor
     advance(2000);
     click(about.window(), centreOf(about.c().portugueseLink));
     advance(3000);
-    EXPECT_EQ(main().hintPanel->Caption(), kHintPt);
-    EXPECT_EQ(main().drawHint->Caption(), kDrawLineHintPt);
+    EXPECT_EQ(main().hintPanel->Caption(), kHint.pt);
+    EXPECT_EQ(main().drawHint->Caption(), kDrawLineHint.pt);
     click(about.window(), centreOf(about.c().enterLink));
-    EXPECT_EQ(main().hintPanel->Caption(), kHintPt);
+    EXPECT_EQ(main().hintPanel->Caption(), kHint.pt);
     EXPECT_TRUE(main().banner->Visible()) << "entering shows the banner again over the line";
 }
 
@@ -194,8 +199,8 @@ TEST_F(LanguageLinkTest, EachLinkWritesTheWholeCaptionSet)
               QStringLiteral("Click aqui para misturar novamente....\nRúnar rádh rett radh..."));
     EXPECT_EQ(consultation().instruction->Caption(),
               QStringLiteral(" Click na grila de cima, ela oculta todas as Runas.."));
-    EXPECT_EQ(main().hintPanel->Caption(), kHintPt);
-    EXPECT_EQ(main().drawHint->Caption(), kDrawLineLinkPt);
+    EXPECT_EQ(main().hintPanel->Caption(), kHint.pt);
+    EXPECT_EQ(main().drawHint->Caption(), kDrawLineLink.pt);
     EXPECT_EQ(main().banner->ToolTipText(),
               QStringLiteral("Em teu Ser interior, encontra todas as respostas"));
     EXPECT_EQ(main().moreCommand->Caption(), QStringLiteral("Saiba mais ..."));
@@ -210,7 +215,7 @@ TEST_F(LanguageLinkTest, EachLinkWritesTheWholeCaptionSet)
     EXPECT_EQ(currentLanguage(), Language::Spanish);
     EXPECT_EQ(consultation().spanishLink->Caption(), QStringLiteral("Español"));
     EXPECT_EQ(consultation().portugueseLink->Caption(), QStringLiteral("Portugues"));
-    EXPECT_EQ(main().drawHint->Caption(), kDrawLineLinkEs);
+    EXPECT_EQ(main().drawHint->Caption(), kDrawLineLink.es);
     EXPECT_EQ(main().banner->ToolTipText(),
               QStringLiteral("Llama a tu Ser interior,y encontraras todas las respuestas"));
     EXPECT_EQ(main().moreCommand->Caption(), QStringLiteral("Sepa mas ..."));
@@ -282,14 +287,14 @@ TEST_F(WelcomeChoiceTest, EachChoiceWritesItsColumn)
          QStringLiteral("Entra...")},
         {"welcome title", [&] { return about.c().title->Caption(); }, QStringLiteral("Varendil con Runas "),
          QStringLiteral("Varendil com Runas")},
-        {"exit", [&] { return m()->exitCommand->Caption(); }, kExitEs, kExitPt},
-        {"hint", [&] { return m()->hintPanel->Caption(); }, kHintEs, kHintPt},
+        {"exit", [&] { return m()->exitCommand->Caption(); }, kExit.es, kExit.pt},
+        {"hint", [&] { return m()->hintPanel->Caption(); }, kHint.es, kHint.pt},
         {"consultation portugueseLink", [&] { return consultationControls()->portugueseLink->Caption(); },
          QStringLiteral("Portugués"), QStringLiteral("Português")},
         {"banner tooltip", [&] { return m()->banner->ToolTipText(); },
          QStringLiteral("Llama a tu Ser interior, y encontraras todas las respuestas"),
          QStringLiteral("Em teu Ser interior, encontra todas as respostas")},
-        {"draw line", [&] { return m()->drawHint->Caption(); }, kDrawLineHintEs, kDrawLineWelcomePt},
+        {"draw line", [&] { return m()->drawHint->Caption(); }, kDrawLineHint.es, kDrawLineWelcomePt},
         {"more", [&] { return m()->moreCommand->Caption(); }, QStringLiteral("Sepa mas ..."),
          QStringLiteral("Saiba mais ...")},
         {"tooltip Ansuz", [&] { return m()->hotSpot[3]->ToolTipText(); }, QStringLiteral(" ANSUZ Señales"),
@@ -324,7 +329,7 @@ TEST_F(WelcomeChoiceTest, PortugueseEntrarWritesThePortugueseExitAndTooltips)
     click(about.window(), centreOf(about.c().portugueseLink));
     click(about.window(), centreOf(about.c().enterLink));
     MainWindowControls& k = MainWindow::DefaultInstance().c();
-    EXPECT_EQ(k.exitCommand->Caption(), kExitPt);
+    EXPECT_EQ(k.exitCommand->Caption(), kExit.pt);
     EXPECT_EQ(k.hotSpot[0]->ToolTipText(), QStringLiteral(" FEHU Riquezas"));
     EXPECT_EQ(ConsultationWindow::DefaultInstance().c().spanishLink->Caption(), QStringLiteral("Espanhol"));
 }

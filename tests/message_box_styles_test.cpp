@@ -11,7 +11,7 @@ namespace {
 
 struct BoxCase {
     const char* name;
-    int style;
+    platform::MessageBoxStyle style;
     QMessageBox::StandardButton defaultButton;
     QMessageBox::Icon icon;
     int buttons;
@@ -34,24 +34,41 @@ TEST_P(QtMessageBoxStyles, DefaultButtonAndIconFollowTheStyle)
         seenButtons = int(box->buttons().size());
         box->defaultButton()->click();
     });
-    const int answer =
+    const platform::MessageBoxAnswer answer =
         service->show(QStringLiteral("¿Seguro?"), GetParam().style, QStringLiteral("Varendil"));
     EXPECT_EQ(seenDefault, GetParam().defaultButton);
     EXPECT_EQ(seenIcon, GetParam().icon);
     EXPECT_EQ(seenButtons, GetParam().buttons);
-    const int expected = GetParam().defaultButton == QMessageBox::Yes      ? platform::vbYes
-                         : GetParam().defaultButton == QMessageBox::Cancel ? platform::vbCancel
-                                                                           : platform::vbOK;
+    const platform::MessageBoxAnswer expected =
+        GetParam().defaultButton == QMessageBox::Yes      ? platform::MessageBoxAnswer::Yes
+        : GetParam().defaultButton == QMessageBox::Cancel ? platform::MessageBoxAnswer::Cancel
+                                                          : platform::MessageBoxAnswer::Ok;
     EXPECT_EQ(answer, expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Styles, QtMessageBoxStyles,
-    ::testing::Values(BoxCase{"yesNoCancelYesFirst", 3, QMessageBox::Yes, QMessageBox::NoIcon, 3},
-                      BoxCase{"okCancelCancelDefault", 257, QMessageBox::Cancel, QMessageBox::NoIcon, 2},
-                      BoxCase{"information", 64, QMessageBox::Ok, QMessageBox::Information, 1},
-                      BoxCase{"plainOk", 0, QMessageBox::Ok, QMessageBox::NoIcon, 1}),
-    [](const auto& row) { return std::string(row.param.name); });
+using platform::MessageBoxButtons;
+using platform::MessageBoxDefault;
+using platform::MessageBoxIcon;
+
+INSTANTIATE_TEST_SUITE_P(Styles, QtMessageBoxStyles,
+                         ::testing::Values(BoxCase{"yesNoCancelYesFirst",
+                                                   {.buttons = MessageBoxButtons::YesNoCancel},
+                                                   QMessageBox::Yes,
+                                                   QMessageBox::NoIcon,
+                                                   3},
+                                           BoxCase{"okCancelCancelDefault",
+                                                   {.buttons = MessageBoxButtons::OkCancel,
+                                                    .defaultButton = MessageBoxDefault::Second},
+                                                   QMessageBox::Cancel,
+                                                   QMessageBox::NoIcon,
+                                                   2},
+                                           BoxCase{"information",
+                                                   {.icon = MessageBoxIcon::Information},
+                                                   QMessageBox::Ok,
+                                                   QMessageBox::Information,
+                                                   1},
+                                           BoxCase{"plainOk", {}, QMessageBox::Ok, QMessageBox::NoIcon, 1}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
 }  // namespace varendil::testing

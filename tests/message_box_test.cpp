@@ -21,7 +21,7 @@ struct SeenBox {
 
 // Shows a real box of the style, reads it while it is up and presses the button
 // at the given place from the left.
-int showAndPress(int style, int place, SeenBox& seen)
+MessageBoxAnswer showAndPress(MessageBoxButtons style, int place, SeenBox& seen)
 {
     QTimer::singleShot(0, [&seen, place] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -37,7 +37,8 @@ int showAndPress(int style, int place, SeenBox& seen)
         buttons[place]->click();
     });
     Services real = qtServices();
-    return real.messageBox->show(QStringLiteral("Coloque el archivo"), style, QString());
+    return real.messageBox->show(QStringLiteral("Coloque el archivo"), MessageBoxStyle{.buttons = style},
+                                 QString());
 }
 
 bool portuguese()
@@ -49,7 +50,7 @@ TEST(CancelTryAgainContinueBox, SpanishButtonsInTheOldOrderWithNoIconAndTheProgr
 {
     setSpanishButtonsQuery(nullptr);
     SeenBox seen;
-    EXPECT_EQ(showAndPress(vbCancelTryAgainContinue, 1, seen), vbTryAgain);
+    EXPECT_EQ(showAndPress(MessageBoxButtons::CancelTryAgainContinue, 1, seen), MessageBoxAnswer::TryAgain);
     EXPECT_EQ(seen.labelsLeftToRight, (QStringList{QStringLiteral("Cancelar"), QStringLiteral("Reintentar"),
                                                    QStringLiteral("Continuar")}));
     EXPECT_EQ(seen.icon, QMessageBox::NoIcon);
@@ -59,10 +60,11 @@ TEST(CancelTryAgainContinueBox, SpanishButtonsInTheOldOrderWithNoIconAndTheProgr
 TEST(CancelTryAgainContinueBox, PortugueseButtonsAndEachAnswer)
 {
     setSpanishButtonsQuery(&portuguese);
-    const int answers[] = {vbCancel, vbTryAgain, vbContinue};
+    const MessageBoxAnswer answers[] = {MessageBoxAnswer::Cancel, MessageBoxAnswer::TryAgain,
+                                        MessageBoxAnswer::Continue};
     for (int place = 0; place < 3; ++place) {
         SeenBox seen;
-        EXPECT_EQ(showAndPress(vbCancelTryAgainContinue, place, seen), answers[place]);
+        EXPECT_EQ(showAndPress(MessageBoxButtons::CancelTryAgainContinue, place, seen), answers[place]);
         EXPECT_EQ(seen.labelsLeftToRight,
                   (QStringList{QStringLiteral("Cancelar"), QStringLiteral("Tentar de novo"),
                                QStringLiteral("Continuar")}));

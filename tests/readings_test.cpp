@@ -314,5 +314,24 @@ TEST(ReadingTexts, NoProseIsRepeatedBetweenEntries)
     }
 }
 
+// A text is keyed by the panel it fills; a key the readers do not know would
+// leave its panel empty without a word.
+TEST(ReadingTexts, EveryEntryOfBothTablesHoldsOnlyReadingAndAdviceTexts)
+{
+    const std::set<QString> roles = {QStringLiteral("reading"), QStringLiteral("advice")};
+    for (const char* name : {"readings_es.json", "readings_pt.json", "views_es.json", "views_pt.json"}) {
+        const QJsonObject table = content::loadTextData(QString::fromUtf8(name)).object();
+        EXPECT_FALSE(table.isEmpty()) << name;
+        for (auto entry = table.begin(); entry != table.end(); ++entry) {
+            for (const QString& key : entry.value().toObject().keys()) {
+                EXPECT_TRUE(roles.contains(key))
+                    << name << ' ' << entry.key().toStdString() << ' ' << key.toStdString();
+            }
+        }
+    }
+    EXPECT_EQ(content::loadTextData(QStringLiteral("readings_es.json")).object().keys(),
+              content::loadTextData(QStringLiteral("readings_pt.json")).object().keys());
+}
+
 }  // namespace
 }  // namespace varendil

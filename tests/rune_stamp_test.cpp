@@ -83,7 +83,8 @@ TEST_P(StampOfStone, GuardarWritesTheOutcomesFileAndConfirms)
     ASSERT_EQ(d.messageBox->shown.size(), 1u);
     EXPECT_EQ(d.messageBox->shown[0].text, QStringLiteral("Su Runa a sido guardada.."));
     EXPECT_EQ(d.messageBox->shown[0].title, QStringLiteral("Pulse Abrir para ver.."));
-    EXPECT_EQ(d.messageBox->shown[0].style, 4);
+    EXPECT_EQ(d.messageBox->shown[0].style,
+              platform::MessageBoxStyle{.buttons = platform::MessageBoxButtons::YesNo});
     EXPECT_EQ(main().c().fileDialog.FileName, name);
     EXPECT_EQ(main().c().saveCommand->ForeColor(), kBlue);
     EXPECT_FALSE(main().c().saveCommand->FontUnderline());
@@ -115,7 +116,7 @@ TEST_F(StampTest, SavingTwiceKeepsTheSecondTimeAndNoChangesNothing)
 {
     enterProgram();
     drawStone(3);
-    d.messageBox->answers = {platform::vbNo, platform::vbYes};
+    d.messageBox->answers = {platform::MessageBoxAnswer::No, platform::MessageBoxAnswer::Yes};
     clickSave();
     d.clock->time = QStringLiteral("18:22:05");
     clickSave();

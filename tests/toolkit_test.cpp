@@ -250,20 +250,20 @@ TEST_F(ToolkitTest, FileDialogFlagsDecideWhetherTheCurrentDirectoryFollowsTheCho
     EXPECT_EQ(QDir(QDir::currentPath()).canonicalPath(), QDir(elsewhere.path()).canonicalPath());
 }
 
-TEST_F(ToolkitTest, CancelRaisesOnlyWithCancelErrorAndOtherwiseKeepsEveryProperty)
+TEST_F(ToolkitTest, CancelIsReportedOnlyWithCancelErrorAndOtherwiseKeepsEveryProperty)
 {
     CommonDialog quiet;
     quiet.FileName = QStringLiteral("/tmp/x.Vrd");
     quiet.FileTitle = QStringLiteral("x.Vrd");
     d.dialogs->files.push_back(std::nullopt);
-    EXPECT_NO_THROW(quiet.ShowOpen());
+    EXPECT_EQ(quiet.ShowOpen(), DialogResult::Done);
     EXPECT_EQ(quiet.FileName, QStringLiteral("/tmp/x.Vrd"));
     EXPECT_EQ(quiet.FileTitle, QStringLiteral("x.Vrd"));
 
     CommonDialog strict;
     strict.CancelError = true;
     d.dialogs->files.push_back(std::nullopt);
-    EXPECT_THROW(strict.ShowSave(), DialogCancelled);
+    EXPECT_EQ(strict.ShowSave(), DialogResult::Cancelled);
 }
 
 TEST(ProgramFolder, IsTheExecutablesFolderWhenWritableElseAFolderInTheUsersDocuments)
@@ -290,7 +290,7 @@ TEST_F(LabelWrapTest, NoWrappedLineSpillsPastTheLabelsRightEdge)
         {
             c.caption = new Label(w);
             c.caption->Move(0, 0, 8850, 5815);
-            c.caption->setFont(FontSpec{QStringLiteral("MS Sans Serif"), 12, true, false, false, false});
+            c.caption->setFont(FontSpec{.name = QStringLiteral("MS Sans Serif"), .size = 12, .bold = true});
         }
     } probe;
     Label* label = probe.c().caption;

@@ -16,14 +16,12 @@ using namespace platform;
 const QString kWelcomeMissing = QStringLiteral(
     "Coloque el archivo '' inmaternalgrace.mp3'' en la carpeta donde está instalado el programa... \n\n"
     "Coloque o arquivo '' inmaternalgrace.mp3'' na pasta onde fica instalado o programa... ");
-const QString kClosingMissingEs =
-    QStringLiteral("Coloque el archivo ''Cheerio.mp3''en la carpeta donde está instalado el programa... ");
-const QString kClosingMissingPt =
-    QStringLiteral("Coloque o arquivo ''Cheerio.mp3'' na pasta onde fica instalado o programa... ");
-const QStringList kSpanishButtons{QStringLiteral("Cancelar"), QStringLiteral("Reintentar"),
-                                  QStringLiteral("Continuar")};
-const QStringList kPortugueseButtons{QStringLiteral("Cancelar"), QStringLiteral("Tentar de novo"),
-                                     QStringLiteral("Continuar")};
+const PerLanguage<QString> kClosingMissing{
+    QStringLiteral("Coloque el archivo ''Cheerio.mp3''en la carpeta donde está instalado el programa... "),
+    QStringLiteral("Coloque o arquivo ''Cheerio.mp3'' na pasta onde fica instalado o programa... ")};
+const PerLanguage<QStringList> kButtons{
+    {QStringLiteral("Cancelar"), QStringLiteral("Reintentar"), QStringLiteral("Continuar")},
+    {QStringLiteral("Cancelar"), QStringLiteral("Tentar de novo"), QStringLiteral("Continuar")}};
 
 // A window of no consequence, to take the activation away from the welcome window.
 struct ElsewhereControls {};
@@ -124,9 +122,9 @@ TEST_F(WelcomeMusicTest, MissingPieceShowsTheTwoLanguageMessageOncePerActivation
     ASSERT_EQ(d.messageBox->shown.size(), 1u);
     const auto& box = d.messageBox->shown[0];
     EXPECT_EQ(box.text, kWelcomeMissing);
-    EXPECT_EQ(box.style, 6);
+    EXPECT_EQ(box.style, MessageBoxStyle{.buttons = MessageBoxButtons::CancelTryAgainContinue});
     EXPECT_TRUE(box.title.isEmpty());
-    EXPECT_EQ(box.buttons, kSpanishButtons);
+    EXPECT_EQ(box.buttons, kButtons.es);
     EXPECT_TRUE(d.music->played.empty());
 
     activateWelcomeAgain();
@@ -169,7 +167,8 @@ TEST_P(ClosingMusicTest, MissingClosingPieceSpeaksOnlyTheCurrentLanguage)
     StartMusic(MusicPiece::Closing);
     ASSERT_EQ(d.messageBox->shown.size(), 1u);
     EXPECT_EQ(d.messageBox->shown[0].text, GetParam().message);
-    EXPECT_EQ(d.messageBox->shown[0].style, 6);
+    EXPECT_EQ(d.messageBox->shown[0].style,
+              MessageBoxStyle{.buttons = MessageBoxButtons::CancelTryAgainContinue});
     EXPECT_TRUE(d.messageBox->shown[0].title.isEmpty());
     EXPECT_EQ(d.messageBox->shown[0].buttons, GetParam().buttons);
     EXPECT_TRUE(d.music->played.empty());
@@ -177,8 +176,8 @@ TEST_P(ClosingMusicTest, MissingClosingPieceSpeaksOnlyTheCurrentLanguage)
 
 INSTANTIATE_TEST_SUITE_P(
     Languages, ClosingMusicTest,
-    ::testing::Values(ClosingCase{"Spanish", Language::Spanish, kClosingMissingEs, kSpanishButtons},
-                      ClosingCase{"Portuguese", Language::Portuguese, kClosingMissingPt, kPortugueseButtons}),
+    ::testing::Values(ClosingCase{"Spanish", Language::Spanish, kClosingMissing.es, kButtons.es},
+                      ClosingCase{"Portuguese", Language::Portuguese, kClosingMissing.pt, kButtons.pt}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(WelcomeMusicTest, ClosingPieceReplacesTheWelcomePieceInTheOnePlayer)
@@ -194,8 +193,9 @@ TEST_F(WelcomeMusicTest, ClosingPieceReplacesTheWelcomePieceInTheOnePlayer)
 
 TEST(MessageBoxButtons, StockStylesHaveNoOwnLabels)
 {
-    for (int style : {0, 1, 3, 4, 4 + 0x20, 0x30}) {
-        EXPECT_TRUE(messageBoxButtonLabels(style).isEmpty()) << style;
+    for (MessageBoxButtons buttons : {MessageBoxButtons::Ok, MessageBoxButtons::OkCancel,
+                                      MessageBoxButtons::YesNoCancel, MessageBoxButtons::YesNo}) {
+        EXPECT_TRUE(messageBoxButtonLabels(buttons).isEmpty()) << int(buttons);
     }
 }
 

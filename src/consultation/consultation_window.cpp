@@ -8,6 +8,7 @@
 #include "editor/diary_editor.h"
 #include "main_window/main_window.h"
 #include "main_window/picture_windows.h"
+#include "platform/label_design.h"
 #include "platform/services.h"
 #include "stories/stories_window.h"
 #include "welcome/welcome_window.h"
@@ -18,8 +19,9 @@ using namespace platform;
 
 namespace {
 
-const FontSpec kLanguageLinkFont{QStringLiteral("MS Sans Serif"), 9.75, true, true, true, false};
-const FontSpec kLinkFont{QStringLiteral("MS Sans Serif"), 12, true, false, false, false};
+const FontSpec kLanguageLinkFont{
+    .name = QStringLiteral("MS Sans Serif"), .size = 9.75, .bold = true, .italic = true, .underline = true};
+const FontSpec kLinkFont{.name = QStringLiteral("MS Sans Serif"), .size = 12, .bold = true};
 
 const QString kConsultCaption = QStringLiteral(
     "Click aqui para consultar....            Rúnar rádh rett radh..                           ( Runas "
@@ -28,17 +30,6 @@ const QString kConsultCaption = QStringLiteral(
 const QString kShuffleCaption =
     QStringLiteral("Click aqui para mezclar nuevamente....                           Rúnar rádh rett radh..");
 const QString kInstructionCaption = QStringLiteral(" CliCK en la runa que ud. desee...");
-
-Label* makeLink(QWidget* parent, int left, int top, int width, int height, const QString& caption,
-                const FontSpec& font, bool visible)
-{
-    auto* label = new Label(parent);
-    label->Move(left, top, width, height);
-    label->setFont(font);
-    label->setCaption(caption);
-    label->setVisible(visible);
-    return label;
-}
 
 }  // namespace
 
@@ -73,12 +64,28 @@ void ConsultationWindow::buildControls(ConsultationControls& c, QWidget* w)
         stone->onClick = [this, k] { onStoneClicked(k); };
         c.stones[std::size_t(k)] = stone;
     }
-    c.consultLink = makeLink(w, 3240, 9000, 4575, 975, kConsultCaption, kLinkFont, true);
-    c.shuffleLink = makeLink(w, 3360, 9000, 4215, 855, kShuffleCaption, kLinkFont, false);
-    c.instruction = makeLink(w, 3360, 9120, 4335, 615, kInstructionCaption, kLinkFont, false);
-    c.spanishLink = makeLink(w, 4800, 10320, 1095, 255, captions::kLinkSpanish.es, kLanguageLinkFont, true);
-    c.portugueseLink =
-        makeLink(w, 7320, 10320, 1095, 255, captions::kLinkPortugueseWelcome.es, kLanguageLinkFont, true);
+    c.consultLink = makeLabel(w, {.name = QStringLiteral("consultLink"),
+                                  .place = {3240, 9000, 4575, 975},
+                                  .font = kLinkFont,
+                                  .caption = kConsultCaption});
+    c.shuffleLink = makeLabel(w, {.name = QStringLiteral("shuffleLink"),
+                                  .place = {3360, 9000, 4215, 855},
+                                  .font = kLinkFont,
+                                  .caption = kShuffleCaption,
+                                  .visible = false});
+    c.instruction = makeLabel(w, {.name = QStringLiteral("instruction"),
+                                  .place = {3360, 9120, 4335, 615},
+                                  .font = kLinkFont,
+                                  .caption = kInstructionCaption,
+                                  .visible = false});
+    c.spanishLink = makeLabel(w, {.name = QStringLiteral("spanishLink"),
+                                  .place = {4800, 10320, 1095, 255},
+                                  .font = kLanguageLinkFont,
+                                  .caption = captions::kLinkSpanish.es});
+    c.portugueseLink = makeLabel(w, {.name = QStringLiteral("portugueseLink"),
+                                     .place = {7320, 10320, 1095, 255},
+                                     .font = kLanguageLinkFont,
+                                     .caption = captions::kLinkPortugueseWelcome.es});
     c.cover = new Image(w);
     c.cover->Move(2160, 960, 6570, 7620);
     c.cover->setPicture(&content::coverPicture);

@@ -47,25 +47,25 @@ inline const PerLanguage<QString> kNoPlaceForOldText{
                    "anterior enquanto isso; o arquivo não foi tocado.")};
 
 // The command labels, Spanish in both languages.
-inline const QString kAbrir = QStringLiteral("Abrir");
-inline const QString kGuardar = QStringLiteral("Guardar");
-inline const QString kImprimir = QStringLiteral("Imprimir");
-inline const QString kBuscar = QStringLiteral("Buscar");
-inline const QString kReemplazar = QStringLiteral("Reemplazar");
-inline const QString kFuentes = QStringLiteral("Fuentes");
-inline const QString kFondo = QStringLiteral("Fondo");
-inline const QString kLetras = QStringLiteral("Letras");
-inline const QString kEnviar = QStringLiteral("Enviar");
-inline const QString kSalir = QStringLiteral("Salir");
+inline const QString kOpenCaption = QStringLiteral("Abrir");
+inline const QString kSaveCaption = QStringLiteral("Guardar");
+inline const QString kPrintCaption = QStringLiteral("Imprimir");
+inline const QString kFindCaption = QStringLiteral("Buscar");
+inline const QString kReplaceCaption = QStringLiteral("Reemplazar");
+inline const QString kFontCaption = QStringLiteral("Fuentes");
+inline const QString kBackgroundCaption = QStringLiteral("Fondo");
+inline const QString kTextColourCaption = QStringLiteral("Letras");
+inline const QString kSendCaption = QStringLiteral("Enviar");
+inline const QString kExitCaption = QStringLiteral("Salir");
 
 inline const QString kCompanionDocument = QStringLiteral("Varendil con Runas.mht");
 
 // Find and replace windows.
 inline const QString kCancelDesign = QStringLiteral("Cancel");
-inline const QString kCancelar = QStringLiteral("Cancelar");
+inline const QString kCancelCaption = QStringLiteral("Cancelar");
 inline const QString kIgnoreCaseDesign = QStringLiteral("Ignorar Mayúsculas/Minúsculas");
-inline const PerLanguage<QString> kFindCaption{QStringLiteral("Buscando a alguien..."),
-                                               QStringLiteral("Buscando um Ser...")};
+inline const PerLanguage<QString> kFindWindowCaption{QStringLiteral("Buscando a alguien..."),
+                                                     QStringLiteral("Buscando um Ser...")};
 inline const PerLanguage<QString> kFindIgnoreCase{QStringLiteral("Ignorar Mayúsculas/Minúsculas"),
                                                   QStringLiteral("Inhorar Maiusculas/Minusculas")};
 inline const PerLanguage<QString> kReplaceIgnoreCase{QStringLiteral("Ignorar Mayúsculas/Minúsculas"),
@@ -74,13 +74,14 @@ inline const QString kReplaceWithDesign = QStringLiteral("Reemplazar con:");
 inline const PerLanguage<QString> kReplaceWith{QStringLiteral("Reemplace con.."),
                                                QStringLiteral("Reemplazar com...")};
 
-// Miss messages.
+// Miss messages: what each window's search reports, then the replace
+// window's own when it has nothing to replace.
 inline const QString kFindMissTitle = QStringLiteral("Buscar");
-inline const QString kMissFindEs = QStringLiteral("No se ha encontrado ");
-inline const QString kMissReplaceEs = QStringLiteral("No Encontrado ");
-inline const PerLanguage<QString> kMissLookFor{QStringLiteral("No se ha encontrado "),
-                                               QStringLiteral("Não encontrado ")};
-inline const PerLanguage<QString> kMissReplaceCommand{QStringLiteral("No Encontrado "),
-                                                      QStringLiteral("Não Encontrado ")};
+inline const PerLanguage<QString> kFindMiss{QStringLiteral("No se ha encontrado "),
+                                            QStringLiteral("Não encontrado ")};
+inline const PerLanguage<QString> kReplaceSearchMiss{QStringLiteral("No Encontrado "),
+                                                     QStringLiteral("Não encontrado ")};
+inline const PerLanguage<QString> kReplaceMiss{QStringLiteral("No Encontrado "),
+                                               QStringLiteral("Não Encontrado ")};
 
 }  // namespace varendil::editor_texts

@@ -19,8 +19,8 @@ Table parseTable(const QJsonObject& root)
             const QString key =
                 runeQName(Rune(r)) + (o == 0 ? QStringLiteral(" Upright") : QStringLiteral(" Inverted"));
             const QJsonObject entry = root.value(key).toObject();
-            table[std::size_t(r * 2 + o)] = {toStringList(entry.value(QStringLiteral("label26"))),
-                                             toStringList(entry.value(QStringLiteral("label25")))};
+            table[std::size_t(r * 2 + o)] = {toStringList(entry.value(QStringLiteral("reading"))),
+                                             toStringList(entry.value(QStringLiteral("advice")))};
         }
     }
     return table;

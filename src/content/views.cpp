@@ -16,8 +16,8 @@ Table parseTable(const QJsonObject& root)
     Table table;
     for (auto it = root.begin(); it != root.end(); ++it) {
         const QJsonObject entry = it.value().toObject();
-        table[it.key()] = {toStringList(entry.value(QStringLiteral("label26"))),
-                           toStringList(entry.value(QStringLiteral("label25")))};
+        table[it.key()] = {toStringList(entry.value(QStringLiteral("reading"))),
+                           toStringList(entry.value(QStringLiteral("advice")))};
     }
     return table;
 }

@@ -19,7 +19,8 @@ QPrinter& printer()
 bool choosePrinter(platform::CommonDialogState& state)
 {
     // Hiding "print to file" leaves nothing to print on without a printer.
-    if ((state.Flags & 0x100000) && QPrinterInfo::availablePrinters().isEmpty()) {
+    if ((state.Flags & platform::CommonDialogState::HidePrintToFile) &&
+        QPrinterInfo::availablePrinters().isEmpty()) {
         return false;
     }
     QPrintDialog dialog(&printer());
@@ -27,8 +28,10 @@ bool choosePrinter(platform::CommonDialogState& state)
         dialog.setWindowTitle(state.DialogTitle);
     }
     QAbstractPrintDialog::PrintDialogOptions options = dialog.options();
-    options.setFlag(QAbstractPrintDialog::PrintToFile, !(state.Flags & 0x100000));
-    options.setFlag(QAbstractPrintDialog::PrintPageRange, !(state.Flags & 0x8));
+    options.setFlag(QAbstractPrintDialog::PrintToFile,
+                    !(state.Flags & platform::CommonDialogState::HidePrintToFile));
+    options.setFlag(QAbstractPrintDialog::PrintPageRange,
+                    !(state.Flags & platform::CommonDialogState::NoPageRange));
     dialog.setOptions(options);
     return dialog.exec() == QDialog::Accepted;
 }

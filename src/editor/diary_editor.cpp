@@ -9,6 +9,7 @@
 #include "editor/replace_window.h"
 #include "main_window/main_window.h"
 #include "main_window/picture_windows.h"
+#include "platform/label_design.h"
 #include "platform/services.h"
 #include "stories/stories_window.h"
 
@@ -19,21 +20,22 @@ namespace texts = editor_texts;
 
 namespace {
 
-const FontSpec kCommandFont{QStringLiteral("MS Sans Serif"), 8.25, false, true, false, false};
-const FontSpec kTextFont{QStringLiteral("Segoe Print"), 12, false, false, false, false};
+const FontSpec kCommandFont{.name = QStringLiteral("MS Sans Serif"), .size = 8.25, .italic = true};
+const FontSpec kTextFont{.name = QStringLiteral("Segoe Print"), .size = 12};
+
+const MessageBoxStyle kUnsavedQuestionStyle{.buttons = MessageBoxButtons::YesNoCancel};
+// Cancel is the default, so that Enter overwrites nothing.
+const MessageBoxStyle kOverwriteQuestionStyle{.buttons = MessageBoxButtons::OkCancel,
+                                              .defaultButton = MessageBoxDefault::Second};
+const MessageBoxStyle kInformation{.icon = MessageBoxIcon::Information};
 
 // The window's own scale: 9000 units across are 9253 twips.
 constexpr int kTextBoxWidth = 9253;
 
-Label* makeCommand(QWidget* parent, int left, int top, int width, int height, const QString& caption,
-                   OleColor foreColor)
+// A command label of the row beneath the text.
+LabelDesign command(const QString& name, TwipsRect place, const QString& caption, OleColor foreColor)
 {
-    auto* label = new Label(parent);
-    label->Move(left, top, width, height);
-    label->setFont(kCommandFont);
-    label->setForeColor(foreColor);
-    label->setCaption(caption);
-    return label;
+    return {.name = name, .place = place, .font = kCommandFont, .foreColor = foreColor, .caption = caption};
 }
 
 }  // namespace
@@ -55,19 +57,30 @@ void DiaryEditor::buildControls(DiaryEditorControls& c, QWidget* w)
     c.fileDialog.CancelError = true;
     c.fileDialog.Flags = 0;
 
-    c.openCommand[0] = makeCommand(w, 514, 8752, 411, 255, texts::kAbrir, kDefaultLabelForeColor);
-    c.saveCommand = makeCommand(w, 1028, 8752, 699, 200, texts::kGuardar, kBlack);
-    c.printCommand = makeCommand(w, 1696, 8752, 649, 255, texts::kImprimir, kDefaultLabelForeColor);
-    c.findCommand = makeCommand(w, 2416, 8752, 617, 255, texts::kBuscar, kSysWindowText);
-    c.findCommand->setTransparent(false);
-    c.findCommand->setBackColor(kSysButtonHighlight);
-    c.replaceCommand = makeCommand(w, 3033, 8752, 905, 255, texts::kReemplazar, kSysWindowText);
-    c.fontCommand = makeCommand(w, 4215, 8752, 632, 200, texts::kFuentes, kSysWindowText);
-    c.backgroundCommand = makeCommand(w, 4935, 8752, 584, 255, texts::kFondo, kSysWindowText);
-    c.textColourCommand = makeCommand(w, 5553, 8752, 529, 255, texts::kLetras, kDefaultLabelForeColor);
-    c.sendCommand = makeCommand(w, 6240, 8760, 540, 195, texts::kEnviar, kDefaultLabelForeColor);
-    c.sendCommand->setAutoSize(true);
-    c.exitCommand = makeCommand(w, 7197, 8752, 617, 255, texts::kSalir, kSysWindowText);
+    c.openCommand[0] = makeLabel(w, command(QStringLiteral("openCommand[0]"), {514, 8752, 411, 255},
+                                            texts::kOpenCaption, kDefaultLabelForeColor));
+    c.saveCommand = makeLabel(
+        w, command(QStringLiteral("saveCommand"), {1028, 8752, 699, 200}, texts::kSaveCaption, kBlack));
+    c.printCommand = makeLabel(w, command(QStringLiteral("printCommand"), {1696, 8752, 649, 255},
+                                          texts::kPrintCaption, kDefaultLabelForeColor));
+    LabelDesign find =
+        command(QStringLiteral("findCommand"), {2416, 8752, 617, 255}, texts::kFindCaption, kSysWindowText);
+    find.transparent = false;
+    c.findCommand = makeLabel(w, find);
+    c.replaceCommand = makeLabel(w, command(QStringLiteral("replaceCommand"), {3033, 8752, 905, 255},
+                                            texts::kReplaceCaption, kSysWindowText));
+    c.fontCommand = makeLabel(w, command(QStringLiteral("fontCommand"), {4215, 8752, 632, 200},
+                                         texts::kFontCaption, kSysWindowText));
+    c.backgroundCommand = makeLabel(w, command(QStringLiteral("backgroundCommand"), {4935, 8752, 584, 255},
+                                               texts::kBackgroundCaption, kSysWindowText));
+    c.textColourCommand = makeLabel(w, command(QStringLiteral("textColourCommand"), {5553, 8752, 529, 255},
+                                               texts::kTextColourCaption, kDefaultLabelForeColor));
+    LabelDesign send = command(QStringLiteral("sendCommand"), {6240, 8760, 540, 195}, texts::kSendCaption,
+                               kDefaultLabelForeColor);
+    send.autoSize = true;
+    c.sendCommand = makeLabel(w, send);
+    c.exitCommand = makeLabel(w, command(QStringLiteral("exitCommand"), {7197, 8752, 617, 255},
+                                         texts::kExitCaption, kSysWindowText));
 
     // A text box is a window of its own and lies in front of the labels.
     c.editBox = new TextBox(w);
@@ -104,10 +117,10 @@ void DiaryEditor::buildControls(DiaryEditorControls& c, QWidget* w)
 
 void DiaryEditor::Form_Load()
 {
-    ZOrder(1);
-    MainWindow::DefaultInstance().ZOrder(0);
-    SpanishStoriesWindow::DefaultInstance().ZOrder(0);
-    PortugueseStoriesWindow::DefaultInstance().ZOrder(0);
+    ZOrder(Stacking::Back);
+    MainWindow::DefaultInstance().ZOrder(Stacking::Front);
+    SpanishStoriesWindow::DefaultInstance().ZOrder(Stacking::Front);
+    PortugueseStoriesWindow::DefaultInstance().ZOrder(Stacking::Front);
     documentChanged_ = false;
     isNewDocument_ = true;
     unsavedEdits_ = false;
@@ -171,13 +184,13 @@ bool DiaryEditor::ConfirmUnsavedEdits()
         return true;
     }
     const Language language = currentLanguage();
-    const int answer =
-        services().messageBox->show(texts::kUnsavedQuestion[language], 3, texts::kTitle[language]);
-    if (answer == vbNo) {
+    const MessageBoxAnswer answer = services().messageBox->show(
+        texts::kUnsavedQuestion[language], kUnsavedQuestionStyle, texts::kTitle[language]);
+    if (answer == MessageBoxAnswer::No) {
         return true;
     }
-    if (answer == vbYes) {
-        operationCancelled_ = 0;
+    if (answer == MessageBoxAnswer::Yes) {
+        operationCancelled_ = false;
         if (saveAs()) {
             return true;
         }
@@ -193,7 +206,7 @@ void DiaryEditor::onOpenClicked(int index)
     label->setForeColor(kBlue);
     label->setFontUnderline(false);
     try {
-        operationCancelled_ = 0;
+        operationCancelled_ = false;
         // Asked of the document, not of a copy of its text, which may be large.
         const bool ask = isNewDocument_ ? !c().editBox->document()->isEmpty() : documentChanged_;
         if (!ask) {
@@ -201,15 +214,15 @@ void DiaryEditor::onOpenClicked(int index)
             return;
         }
         const Language language = currentLanguage();
-        const int answer =
-            services().messageBox->show(texts::kUnsavedQuestion[language], 3, texts::kTitle[language]);
+        const MessageBoxAnswer answer = services().messageBox->show(
+            texts::kUnsavedQuestion[language], kUnsavedQuestionStyle, texts::kTitle[language]);
         // A save the user asked for that did not happen (dialog cancelled,
         // overwrite declined, write failed) keeps the text, and no open replaces it.
-        if (answer == vbNo || (answer == vbYes && saveAs())) {
+        if (answer == MessageBoxAnswer::No || (answer == MessageBoxAnswer::Yes && saveAs())) {
             openFile();
         }
     } catch (const std::exception&) {
-        services().messageBox->show(texts::kOpenFailure, 64, texts::kOpenFailureTitle);
+        services().messageBox->show(texts::kOpenFailure, kInformation, texts::kOpenFailureTitle);
     }
 }
 
@@ -220,23 +233,21 @@ void DiaryEditor::openFile()
     }
     CommonDialog& dialog = c().fileDialog;
     dialog.Filter = texts::kFilter[currentLanguage()];
-    try {
-        dialog.ShowOpen();
-    } catch (const DialogCancelled&) {
+    if (dialog.ShowOpen() == DialogResult::Cancelled) {
         return;
     }
     const QString path = dialog.FileName;
-    setMousePointer(11);
+    setMousePointer(MousePointer::Hourglass);
     const std::optional<QByteArray> bytes = services().files->readAll(path);
     // A file that cannot be read leaves the page as it was, rather than empty.
     if (!bytes) {
-        setMousePointer(0);
+        setMousePointer(MousePointer::Default);
         showDocumentFailure(false, path);
         return;
     }
     rememberFile(path);
     c().editBox->setDocumentText(decodeDiaryDocument(*bytes));
-    setMousePointer(0);
+    setMousePointer(MousePointer::Default);
     currentFile_ = path;
     setDocumentCaption();
     isNewDocument_ = false;
@@ -248,27 +259,25 @@ bool DiaryEditor::saveAs()
 {
     CommonDialog& dialog = c().fileDialog;
     dialog.Filter = texts::kFilter[currentLanguage()];
-    try {
-        dialog.ShowSave();
-    } catch (const DialogCancelled&) {
-        operationCancelled_ = -1;
+    if (dialog.ShowSave() == DialogResult::Cancelled) {
+        operationCancelled_ = true;
         return false;
     }
     const QString path = dialog.FileName;
     if (services().files->isNormalFile(path)) {
         const Language language = currentLanguage();
-        if (services().messageBox->show(texts::kOverwriteQuestion[language], 257, texts::kTitle[language]) ==
-            vbCancel) {
+        if (services().messageBox->show(texts::kOverwriteQuestion[language], kOverwriteQuestionStyle,
+                                        texts::kTitle[language]) == MessageBoxAnswer::Cancel) {
             return false;
         }
     }
     if (!mayOverwrite(path)) {
-        operationCancelled_ = -1;
+        operationCancelled_ = true;
         return false;
     }
     currentFile_ = path;
     if (!services().files->writeText(path, encodeDiaryDocument(c().editBox->Text()))) {
-        operationCancelled_ = -1;
+        operationCancelled_ = true;
         const bool noPlace = services().files->lastWriteProblem() == WriteProblem::NoPlaceForOldText;
         showDocumentFailure(true, path, noPlace ? texts::kNoPlaceForOldText[currentLanguage()] : QString());
         return false;
@@ -284,7 +293,7 @@ void DiaryEditor::showDocumentFailure(bool saving, const QString& path, const QS
     const Language language = currentLanguage();
     const QString& lead = saving ? texts::kSaveFailed[language] : texts::kOpenFailed[language];
     const QString text = lead + QLatin1Char('\n') + path;
-    services().messageBox->show(reason.isEmpty() ? text : text + QLatin1Char('\n') + reason, 64,
+    services().messageBox->show(reason.isEmpty() ? text : text + QLatin1Char('\n') + reason, kInformation,
                                 texts::kTitle[language]);
 }
 
@@ -304,10 +313,11 @@ bool DiaryEditor::mayOverwrite(const QString& path)
         return true;
     }
     const Language language = currentLanguage();
-    const int answer =
-        services().messageBox->show(texts::kChangedOnDiskQuestion[language] + QLatin1Char('\n') + path,
-                                    vbYesNo + vbExclamation + vbDefaultButton2, texts::kTitle[language]);
-    return answer == vbYes;
+    const MessageBoxAnswer answer = services().messageBox->show(
+        texts::kChangedOnDiskQuestion[language] + QLatin1Char('\n') + path,
+        MessageBoxStyle{MessageBoxButtons::YesNo, MessageBoxIcon::Exclamation, MessageBoxDefault::Second},
+        texts::kTitle[language]);
+    return answer == MessageBoxAnswer::Yes;
 }
 
 void DiaryEditor::setDocumentCaption()
@@ -319,7 +329,7 @@ void DiaryEditor::onSaveClicked()
 {
     c().saveCommand->setForeColor(kBlue);
     c().saveCommand->setFontUnderline(false);
-    operationCancelled_ = 0;
+    operationCancelled_ = false;
     saveAs();
 }
 
@@ -351,8 +361,8 @@ void DiaryEditor::onExitClicked()
 
 void DiaryEditor::onFindClicked()
 {
-    ZOrder(0);
-    FindWindow::DefaultInstance().ZOrder(1);
+    ZOrder(Stacking::Front);
+    FindWindow::DefaultInstance().ZOrder(Stacking::Back);
     FindWindow::DefaultInstance().Show();
     ReplaceWindow::DefaultInstance().Hide();
 }

@@ -55,14 +55,14 @@ public:
     // The search the find and replace windows run: the first match from the
     // caret on is selected, or the miss is reported with the searched text
     // after `missPrefix`. `target` comes back upper-cased when IgnoreCase is set.
-    void selectNextMatch(QString& target, const std::int16_t& IgnoreCase, const QString& missPrefix);
+    void selectNextMatch(QString target, bool ignoreCase, const QString& missPrefix);
     bool hasSelection();
     void replaceSelection(const QString& replacement);
 
     const QString& currentFile() const { return currentFile_; }
     bool isNewDocument() const { return isNewDocument_; }
     bool documentChanged() const { return documentChanged_; }
-    std::int16_t operationCancelled() const { return operationCancelled_; }
+    bool operationCancelled() const { return operationCancelled_; }
 
     // The command labels.
     void onOpenClicked(int index);
@@ -91,7 +91,8 @@ private:
     // True when the text reached the disk.
     bool saveAs();
     void closeEditor();
-    void RunShellExecute(const QString& verb, const QString& document, int showCommand);
+    // Hands a file the program ships to the desktop's handler for its kind.
+    void openShippedDocument(const QString& document);
     void showDocumentFailure(bool saving, const QString& path, const QString& reason = QString());
     // The file as the editor last read or wrote it, so that a change another
     // program made since is not overwritten without a question.
@@ -102,7 +103,7 @@ private:
     QString currentFile_;
     bool isNewDocument_ = false;
     bool documentChanged_ = false;
-    std::int16_t operationCancelled_ = 0;
+    bool operationCancelled_ = false;
     bool unsavedEdits_ = false;
     QString knownFile_;
     std::optional<platform::FileIdentity> knownIdentity_;

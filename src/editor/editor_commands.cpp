@@ -13,11 +13,9 @@ void DiaryEditor::onPrintClicked()
 {
     CommonDialog& dialog = c().printDialog;
     dialog.DialogTitle = QStringLiteral("Imprimir");
-    dialog.Flags = 0x140008;
+    dialog.Flags = CommonDialog::NoPageRange | CommonDialog::CopiesByDriver | CommonDialog::HidePrintToFile;
     dialog.CancelError = true;
-    try {
-        dialog.ShowPrinter();
-    } catch (const DialogCancelled&) {
+    if (dialog.ShowPrinter() == DialogResult::Cancelled) {
         return;
     }
     // The printout has a plain face of its own: the page is not the screen.
@@ -28,12 +26,9 @@ void DiaryEditor::onFontClicked()
 {
     DiaryEditorControls& k = c();
     CommonDialog& dialog = k.fileDialog;
-    dialog.Flags = 0x103;
-    try {
-        dialog.ShowFont();
-    } catch (const DialogCancelled&) {
-        // A cancelled font dialog still copies its settings in and back.
-    }
+    dialog.Flags = CommonDialog::ScreenAndPrinterFonts | CommonDialog::FontEffects;
+    // A cancelled font dialog still copies its settings in and back.
+    dialog.ShowFont();
     TextBox* text = k.editBox;
     FontSpec font = text->Font();
     // The text box refuses a face without a name and a size of nothing, and keeps its own.
@@ -66,9 +61,7 @@ std::optional<OleColor> askColour(CommonDialog& dialog)
 {
     dialog.Color = kRed;
     dialog.Flags = 0;
-    try {
-        dialog.ShowColor();
-    } catch (const DialogCancelled&) {
+    if (dialog.ShowColor() == DialogResult::Cancelled) {
         return std::nullopt;
     }
     return dialog.Color;
@@ -92,10 +85,10 @@ void DiaryEditor::onTextColourClicked()
 
 void DiaryEditor::onSendClicked()
 {
-    RunShellExecute(QStringLiteral("open"), editor_texts::kCompanionDocument, 1);
+    openShippedDocument(editor_texts::kCompanionDocument);
 }
 
-void DiaryEditor::RunShellExecute(const QString&, const QString& document, int)
+void DiaryEditor::openShippedDocument(const QString& document)
 {
     // An installed copy's current directory does not hold the document, so it is
     // looked up where the shipped files are. A bare name handed to the desktop

@@ -9,9 +9,9 @@ namespace varendil {
 
 using namespace platform;
 
-void DiaryEditor::selectNextMatch(QString& target, const std::int16_t& IgnoreCase, const QString& missPrefix)
+void DiaryEditor::selectNextMatch(QString target, bool ignoreCase, const QString& missPrefix)
 {
-    if (IgnoreCase != 0) {
+    if (ignoreCase) {
         target = upperCaseEachCharacter(target);
     }
     if (target.isEmpty()) {
@@ -26,12 +26,13 @@ void DiaryEditor::selectNextMatch(QString& target, const std::int16_t& IgnoreCas
     what.replace(QStringLiteral("\r\n"), QString(QChar::ParagraphSeparator));
     QTextCursor cursor = box->textCursor();
     const FindResult found =
-        findInText(text, cursor.selectionStart(), what, IgnoreCase != 0, box->lineSeparatorsEndLines());
+        findInText(text, cursor.selectionStart(), what, ignoreCase, box->lineSeparatorsEndLines());
     cursor.setPosition(found.selStart);
     cursor.setPosition(found.selStart + found.selLength, QTextCursor::KeepAnchor);
     box->setTextCursor(cursor);
     if (box->SelLength() == 0) {
-        services().messageBox->show(missPrefix + target, 64, editor_texts::kFindMissTitle);
+        services().messageBox->show(missPrefix + target, MessageBoxStyle{.icon = MessageBoxIcon::Information},
+                                    editor_texts::kFindMissTitle);
     }
 }
 

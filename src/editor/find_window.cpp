@@ -11,7 +11,7 @@ namespace varendil {
 using namespace platform;
 namespace texts = editor_texts;
 
-FindWindow::FindWindow() : FormOf(QStringLiteral("findWindow")) {}
+FindWindow::FindWindow() : SearchWindow(QStringLiteral("findWindow")) {}
 
 FindWindow& FindWindow::DefaultInstance()
 {
@@ -20,15 +20,17 @@ FindWindow& FindWindow::DefaultInstance()
 
 Form::Design FindWindow::design() const
 {
-    return Design{4380, 1095, texts::kBuscar, kSysWindowBackground, &content::findIcon};
+    return Design{4380, 1095, texts::kFindCaption, kSysWindowBackground, &content::findIcon};
 }
 
 void FindWindow::buildControls(FindControls& c, QWidget* w)
 {
-    c.findCommand = makeSearchCommand(w, 3240, 120, 1095, 375, texts::kBuscar);
-    c.cancelCommand = makeSearchCommand(w, 3240, 600, 975, 255, texts::kCancelDesign);
-    c.ignoreCaseBox = makeIgnoreCase(w, 120, 600, 2655, 255, FontSpec{});
-    c.findText = makeSearchTextBox(w, 120, 120, 2775, 375);
+    c.findCommand =
+        makeLabel(w, searchLabel(QStringLiteral("findCommand"), {3240, 120, 1095, 375}, texts::kFindCaption));
+    c.cancelCommand = makeLabel(
+        w, searchLabel(QStringLiteral("cancelCommand"), {3240, 600, 975, 255}, texts::kCancelDesign));
+    c.ignoreCaseBox = makeIgnoreCase(w, {120, 600, 2655, 255});
+    c.findText = makeSearchTextBox(w, {120, 120, 2775, 375});
     c.findCommand->onClick = [this] { onFindClicked(); };
     c.cancelCommand->onClick = [this] { onCancelClicked(); };
 }
@@ -37,45 +39,19 @@ void FindWindow::Form_Activate()
 {
     Move(11100, 9500);
     const Language language = currentLanguage();
-    setCaption(texts::kFindCaption[language]);
-    c().findCommand->setCaption(texts::kBuscar);
-    c().cancelCommand->setCaption(texts::kCancelar);
-    c().ignoreCaseBox->setCaption(texts::kFindIgnoreCase[language]);
-}
-
-void FindWindow::searchSpanish(QString& target, std::int16_t& IgnoreCase)
-{
-    DiaryEditor::DefaultInstance().selectNextMatch(target, IgnoreCase, texts::kMissFindEs);
-}
-
-void FindWindow::searchPortuguese(QString& target, std::int16_t& IgnoreCase)
-{
-    DiaryEditor::DefaultInstance().selectNextMatch(target, IgnoreCase,
-                                                   texts::kMissLookFor[currentLanguage()]);
+    writeCaptions(texts::kFindWindowCaption[language], c().findCommand, texts::kFindCaption,
+                  texts::kFindIgnoreCase[language]);
 }
 
 void FindWindow::onFindClicked()
 {
-    Hide();
-    QString target = c().findText->Text();
-    std::int16_t ignoreCase = std::int16_t(c().ignoreCaseBox->Value());
-    if (currentLanguage() != Language::Spanish) {
-        searchPortuguese(target, ignoreCase);
-    } else {
-        searchSpanish(target, ignoreCase);
-    }
+    hideAndSearch(texts::kFindMiss[currentLanguage()]);
 }
 
 void FindWindow::onCancelClicked()
 {
-    DiaryEditor::DefaultInstance().ZOrder(0);
+    DiaryEditor::DefaultInstance().ZOrder(Stacking::Front);
     Hide();
-}
-
-void FindWindow::closedByDesktop()
-{
-    // Closed from the desktop, the window only hides, as its "Cancelar" does.
-    onCancelClicked();
 }
 
 }  // namespace varendil

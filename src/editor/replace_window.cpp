@@ -12,7 +12,7 @@ namespace varendil {
 using namespace platform;
 namespace texts = editor_texts;
 
-ReplaceWindow::ReplaceWindow() : FormOf(QStringLiteral("replaceWindow")) {}
+ReplaceWindow::ReplaceWindow() : SearchWindow(QStringLiteral("replaceWindow")) {}
 
 ReplaceWindow& ReplaceWindow::DefaultInstance()
 {
@@ -21,19 +21,23 @@ ReplaceWindow& ReplaceWindow::DefaultInstance()
 
 Form::Design ReplaceWindow::design() const
 {
-    return Design{5985, 1365, texts::kReemplazar, kSysButtonHighlight, &content::findIcon};
+    return Design{5985, 1365, texts::kReplaceCaption, kSysButtonHighlight, &content::findIcon};
 }
 
 void ReplaceWindow::buildControls(ReplaceControls& c, QWidget* w)
 {
-    c.replaceWithLabel = makeSearchCommand(w, 120, 480, 1500, 315, texts::kReplaceWithDesign);
-    c.replaceWithLabel->setForeColor(kDefaultLabelForeColor);
-    c.replaceWithLabel->setAutoSize(true);
-    c.replaceCommand = makeSearchCommand(w, 4080, 240, 1215, 375, texts::kReemplazar);
-    c.cancelCommand = makeSearchCommand(w, 4080, 840, 1215, 375, texts::kCancelDesign);
-    c.ignoreCaseBox = makeIgnoreCase(w, 5280, 960, 3015, 495, FontSpec{});
-    c.findText = makeSearchTextBox(w, 120, 120, 2775, 285);
-    c.replaceText = makeSearchTextBox(w, 120, 840, 2775, 285);
+    LabelDesign replaceWith =
+        searchLabel(QStringLiteral("replaceWithLabel"), {120, 480, 1500, 315}, texts::kReplaceWithDesign);
+    replaceWith.foreColor = kDefaultLabelForeColor;
+    replaceWith.autoSize = true;
+    c.replaceWithLabel = makeLabel(w, replaceWith);
+    c.replaceCommand = makeLabel(
+        w, searchLabel(QStringLiteral("replaceCommand"), {4080, 240, 1215, 375}, texts::kReplaceCaption));
+    c.cancelCommand = makeLabel(
+        w, searchLabel(QStringLiteral("cancelCommand"), {4080, 840, 1215, 375}, texts::kCancelDesign));
+    c.ignoreCaseBox = makeIgnoreCase(w, {5280, 960, 3015, 495});
+    c.findText = makeSearchTextBox(w, {120, 120, 2775, 285});
+    c.replaceText = makeSearchTextBox(w, {120, 840, 2775, 285});
     c.replaceCommand->onClick = [this] { onReplaceClicked(); };
     c.cancelCommand->onClick = [this] { onCancelClicked(); };
 }
@@ -47,22 +51,9 @@ void ReplaceWindow::Form_Load()
 void ReplaceWindow::Form_Activate()
 {
     const Language language = currentLanguage();
-    setCaption(texts::kReemplazar);
-    c().replaceCommand->setCaption(texts::kReemplazar);
-    c().cancelCommand->setCaption(texts::kCancelar);
-    c().ignoreCaseBox->setCaption(texts::kReplaceIgnoreCase[language]);
+    writeCaptions(texts::kReplaceCaption, c().replaceCommand, texts::kReplaceCaption,
+                  texts::kReplaceIgnoreCase[language]);
     c().replaceWithLabel->setCaption(texts::kReplaceWith[language]);
-}
-
-void ReplaceWindow::searchSpanish(QString& target, std::int16_t& IgnoreCase)
-{
-    DiaryEditor::DefaultInstance().selectNextMatch(target, IgnoreCase, texts::kMissReplaceEs);
-}
-
-void ReplaceWindow::searchPortuguese(QString& target, std::int16_t& IgnoreCase)
-{
-    DiaryEditor::DefaultInstance().selectNextMatch(target, IgnoreCase,
-                                                   texts::kMissLookFor[currentLanguage()]);
 }
 
 bool ReplaceWindow::findNext()
@@ -72,31 +63,18 @@ bool ReplaceWindow::findNext()
 
 void ReplaceWindow::onReplaceClicked()
 {
-    Hide();
-    QString target = c().findText->Text();
-    std::int16_t ignoreCase = std::int16_t(c().ignoreCaseBox->Value());
-    if (currentLanguage() != Language::Spanish) {
-        searchPortuguese(target, ignoreCase);
-    } else {
-        searchSpanish(target, ignoreCase);
-    }
+    hideAndSearch(texts::kReplaceSearchMiss[currentLanguage()]);
     if (findNext()) {
         DiaryEditor::DefaultInstance().replaceSelection(c().replaceText->Text());
     } else {
-        services().messageBox->show(texts::kMissReplaceCommand[currentLanguage()] + c().findText->Text(), 0,
-                                    QString());
+        services().messageBox->show(texts::kReplaceMiss[currentLanguage()] + c().findText->Text(),
+                                    MessageBoxStyle{}, QString());
     }
 }
 
 void ReplaceWindow::onCancelClicked()
 {
     Hide();
-}
-
-void ReplaceWindow::closedByDesktop()
-{
-    // Closed from the desktop, the window only hides, as its "Cancelar" does.
-    onCancelClicked();
 }
 
 }  // namespace varendil

@@ -6,12 +6,16 @@ namespace varendil {
 
 using namespace platform;
 
-const FontSpec kSearchFont{QStringLiteral("Segoe Print"), 9, true, true, false, false};
+namespace {
 
-TextBox* makeSearchTextBox(QWidget* parent, int left, int top, int width, int height)
+const FontSpec kSearchFont{.name = QStringLiteral("Segoe Print"), .size = 9, .bold = true, .italic = true};
+
+}  // namespace
+
+TextBox* makeSearchTextBox(QWidget* parent, const TwipsRect& place)
 {
     auto* box = new TextBox(parent);
-    box->Move(left, top, width, height);
+    box->Move(place.left, place.top, place.width, place.height);
     box->setFont(kSearchFont);
     // A one-line field: Tab moves on, and the text scrolls sideways.
     box->setSingleLine(true);
@@ -22,21 +26,17 @@ TextBox* makeSearchTextBox(QWidget* parent, int left, int top, int width, int he
     return box;
 }
 
-Label* makeSearchCommand(QWidget* parent, int left, int top, int width, int height, const QString& caption)
+LabelDesign searchLabel(const QString& name, const TwipsRect& place, const QString& caption)
 {
-    auto* label = new Label(parent);
-    label->Move(left, top, width, height);
-    label->setFont(kSearchFont);
-    label->setForeColor(kSysWindowText);
-    label->setCaption(caption);
-    return label;
+    return {
+        .name = name, .place = place, .font = kSearchFont, .foreColor = kSysWindowText, .caption = caption};
 }
 
-CheckBox* makeIgnoreCase(QWidget* parent, int left, int top, int width, int height, const FontSpec& font)
+CheckBox* makeIgnoreCase(QWidget* parent, const TwipsRect& place)
 {
     auto* box = new CheckBox(parent);
-    box->Move(left, top, width, height);
-    box->setFont(toQFont(font));
+    box->Move(place.left, place.top, place.width, place.height);
+    box->setFont(toQFont(FontSpec{}));
     box->setCaption(editor_texts::kIgnoreCaseDesign);
     box->setValue(1);
     box->setVisible(false);

@@ -11,6 +11,7 @@
 #include "content/pictures.h"
 #include "editor/diary_editor.h"
 #include "main_window/photographs.h"
+#include "platform/label_design.h"
 #include "welcome/welcome_window.h"
 
 namespace varendil {
@@ -19,24 +20,8 @@ using namespace platform;
 
 namespace {
 
-const FontSpec kCommandFont{QStringLiteral("MS Sans Serif"), 9.75, false, true, false, false};
-const FontSpec kPanelFont{QStringLiteral("MS Sans Serif"), 12, true, false, false, false};
-
-Label* makeLabel(QWidget* parent, int left, int top, int width, int height, const QString& caption,
-                 const FontSpec& font, OleColor foreColor, bool transparent, bool visible)
-{
-    auto* label = new Label(parent);
-    label->Move(left, top, width, height);
-    label->setFont(font);
-    label->setForeColor(foreColor);
-    label->setTransparent(transparent);
-    if (!transparent) {
-        label->setBackColor(kSysButtonHighlight);
-    }
-    label->setCaption(caption);
-    label->setVisible(visible);
-    return label;
-}
+const FontSpec kCommandFont{.name = QStringLiteral("MS Sans Serif"), .size = 9.75, .italic = true};
+const FontSpec kPanelFont{.name = QStringLiteral("MS Sans Serif"), .size = 12, .bold = true};
 
 // How a command label answers the pointer: colour and underline per event.
 struct LinkLook {
@@ -88,29 +73,63 @@ Form::Design MainWindow::design() const
 void MainWindow::buildControls(MainWindowControls& c, QWidget* w)
 {
     // Back to front: a control made later lies in front of those made before.
-    c.dateLine = makeLabel(w, 4560, 9795, 3255, 255, captions::kDateLineDesign, kCommandFont,
-                           kDefaultLabelForeColor, true, false);
-    c.drawHint =
-        makeLabel(w, 480, 5640, 7455, 1695, QString(), kPanelFont, kDefaultLabelForeColor, true, true);
-    c.readingPanel = makeLabel(w, 0, 6345, 8850, 1815, QString(), kPanelFont, kBlack, true, true);
-    c.advicePanel =
-        makeLabel(w, 40, 5880, 8415, 4500, QString(), kPanelFont, kDefaultLabelForeColor, true, false);
-    c.openCommand = makeLabel(w, 3300, 9795, 1095, 255, captions::kOpenDesign, kCommandFont,
-                              kDefaultLabelForeColor, true, true);
-    c.saveCommand =
-        makeLabel(w, 4500, 9795, 855, 255, captions::kSaveDesign, kCommandFont, kSysWindowText, true, false);
-    c.closeCommand =
-        makeLabel(w, 3300, 9795, 735, 255, captions::kClose.es, kCommandFont, kSysWindowText, true, false);
-    c.lessCommand = makeLabel(w, 1920, 9795, 855, 255, captions::kLessDesign, kCommandFont,
-                              kDefaultLabelForeColor, false, false);
-    c.moreCommand = makeLabel(w, 1920, 9795, 1215, 255, captions::kMore.es, kCommandFont,
-                              kDefaultLabelForeColor, false, false);
-    c.hintPanel = makeLabel(w, 600, 5520, 5895, 615, captions::kHint.es, kPanelFont, kDefaultLabelForeColor,
-                            false, true);
-    c.diaryCommand = makeLabel(w, 6000, 9795, 1335, 255, captions::kDiaryDesign, kCommandFont,
-                               kDefaultLabelForeColor, false, true);
-    c.storiesCommand = makeLabel(w, 0, 9795, 1695, 255, captions::kStoriesDesign, kCommandFont,
-                                 kDefaultLabelForeColor, true, true);
+    c.dateLine = makeLabel(w, {.name = QStringLiteral("dateLine"),
+                               .place = {4560, 9795, 3255, 255},
+                               .font = kCommandFont,
+                               .caption = captions::kDateLineDesign,
+                               .visible = false});
+    c.drawHint = makeLabel(
+        w, {.name = QStringLiteral("drawHint"), .place = {480, 5640, 7455, 1695}, .font = kPanelFont});
+    c.readingPanel = makeLabel(w, {.name = QStringLiteral("readingPanel"),
+                                   .place = {0, 6345, 8850, 1815},
+                                   .font = kPanelFont,
+                                   .foreColor = kBlack});
+    c.advicePanel = makeLabel(w, {.name = QStringLiteral("advicePanel"),
+                                  .place = {40, 5880, 8415, 4500},
+                                  .font = kPanelFont,
+                                  .visible = false});
+    c.openCommand = makeLabel(w, {.name = QStringLiteral("openCommand"),
+                                  .place = {3300, 9795, 1095, 255},
+                                  .font = kCommandFont,
+                                  .caption = captions::kOpenDesign});
+    c.saveCommand = makeLabel(w, {.name = QStringLiteral("saveCommand"),
+                                  .place = {4500, 9795, 855, 255},
+                                  .font = kCommandFont,
+                                  .foreColor = kSysWindowText,
+                                  .caption = captions::kSaveDesign,
+                                  .visible = false});
+    c.closeCommand = makeLabel(w, {.name = QStringLiteral("closeCommand"),
+                                   .place = {3300, 9795, 735, 255},
+                                   .font = kCommandFont,
+                                   .foreColor = kSysWindowText,
+                                   .caption = captions::kClose.es,
+                                   .visible = false});
+    c.lessCommand = makeLabel(w, {.name = QStringLiteral("lessCommand"),
+                                  .place = {1920, 9795, 855, 255},
+                                  .font = kCommandFont,
+                                  .caption = captions::kLessDesign,
+                                  .transparent = false,
+                                  .visible = false});
+    c.moreCommand = makeLabel(w, {.name = QStringLiteral("moreCommand"),
+                                  .place = {1920, 9795, 1215, 255},
+                                  .font = kCommandFont,
+                                  .caption = captions::kMore.es,
+                                  .transparent = false,
+                                  .visible = false});
+    c.hintPanel = makeLabel(w, {.name = QStringLiteral("hintPanel"),
+                                .place = {600, 5520, 5895, 615},
+                                .font = kPanelFont,
+                                .caption = captions::kHint.es,
+                                .transparent = false});
+    c.diaryCommand = makeLabel(w, {.name = QStringLiteral("diaryCommand"),
+                                   .place = {6000, 9795, 1335, 255},
+                                   .font = kCommandFont,
+                                   .caption = captions::kDiaryDesign,
+                                   .transparent = false});
+    c.storiesCommand = makeLabel(w, {.name = QStringLiteral("storiesCommand"),
+                                     .place = {0, 9795, 1695, 255},
+                                     .font = kCommandFont,
+                                     .caption = captions::kStoriesDesign});
     for (int k = 0; k < 42; ++k) {
         auto* image = new Image(w);
         const QSize box = photographBox(k);
@@ -118,11 +137,15 @@ void MainWindow::buildControls(MainWindowControls& c, QWidget* w)
         image->setPicture([k]() -> const QImage& { return content::runePhotograph(k); });
         c.photographs[std::size_t(k)] = image;
     }
-    c.exitCommand =
-        makeLabel(w, 7680, 9795, 1695, 255, captions::kExitDesign, kCommandFont, kSysWindowText, true, true);
+    c.exitCommand = makeLabel(w, {.name = QStringLiteral("exitCommand"),
+                                  .place = {7680, 9795, 1695, 255},
+                                  .font = kCommandFont,
+                                  .foreColor = kSysWindowText,
+                                  .caption = captions::kExitDesign});
 
     // Picture boxes are windows of their own and lie in front of every label and image.
     c.banner = new PictureBox(w);
+    c.banner->setObjectName(QStringLiteral("banner"));
     c.banner->Move(120, 6360, 7815, 1695);
     c.banner->setPicture(&content::bannerPicture);
     c.banner->setToolTipText(captions::kBannerTooltip.es);
@@ -135,6 +158,7 @@ void MainWindow::buildControls(MainWindowControls& c, QWidget* w)
     for (int n = 0; n < 24; ++n) {
         const content::ChartCell& row = content::kChartCells[std::size_t(n)];
         auto* spot = new Label(c.chart);
+        spot->setObjectName(QStringLiteral("hotSpot[%1]").arg(n));
         spot->Move(row.left, row.top, row.width, row.height);
         c.hotSpot[std::size_t(n)] = spot;
     }

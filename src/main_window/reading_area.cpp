@@ -76,7 +76,7 @@ void MainWindow::showDrawnStone(int outcomeIndex, const ReadingLayoutRow& layout
     const Outcome& shown = outcome(outcomeIndex);
     if (PictureWindowForm* window = pictureWindowFor(shown.window)) {
         window->Move(0, 0);
-        window->ZOrder(0);
+        window->ZOrder(Stacking::Front);
         // Sowelo's window is also made visible before it is shown; the same either way.
         if (shown.window == PictureWindow::Sowelo) {
             window->setVisible(true);

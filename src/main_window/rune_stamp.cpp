@@ -126,7 +126,9 @@ void MainWindow::saveStamp()
         return;
     }
     const Language language = currentLanguage();
-    services().messageBox->show(captions::kSaved[language], vbYesNo, captions::kSavedTitle[language]);
+    services().messageBox->show(captions::kSaved[language],
+                                MessageBoxStyle{.buttons = MessageBoxButtons::YesNo},
+                                captions::kSavedTitle[language]);
 }
 
 }  // namespace varendil

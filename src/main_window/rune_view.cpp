@@ -2,7 +2,6 @@
 #include "content/text_data.h"
 
 #include <QFileInfo>
-#include <exception>
 
 #include "app/app.h"
 #include "consultation/consultation_window.h"
@@ -82,17 +81,6 @@ constexpr std::array<RuneViewRow, kOutcomeCount> kRuneViews = {{
 }};
 // clang-format on
 
-// From its creation on, a failing step of the view's building is passed over
-// and the building goes on with the next.
-template <class Step>
-void resumeNext(Step&& step)
-{
-    try {
-        step();
-    } catch (const std::exception&) {
-    }
-}
-
 }  // namespace
 
 const std::array<RuneViewRow, kOutcomeCount>& runeViewTable()
@@ -151,28 +139,23 @@ void MainWindow::onOpenClicked()
 
 void MainWindow::chooseStampFile()
 {
-    try {
-        CommonDialog& dialog = c().fileDialog;
-        dialog.DialogTitle = QString();
-        dialog.Filter = stampFilter();
-        dialog.InitDir = services().folders->programFolder();
-        dialog.Flags = kOpenFlags;
-        // Cancel leaves FileName and FileTitle as they were, so the last file
-        // chosen (or the name the last save proposed) is opened again.
-        dialog.ShowOpen();
-        setFileName(dialog.FileName);
-        // Without a file title of at least the extension's length there is
-        // nothing to name the window after, and the command gives up.
-        const qsizetype kept = dialog.FileTitle.size() - 4;
-        if (kept < 0) {
-            c().openCommand->setVisible(true);
-            return;
-        }
-        setCaption(dialog.FileTitle.left(kept));
-    } catch (const std::exception&) {
+    CommonDialog& dialog = c().fileDialog;
+    dialog.DialogTitle = QString();
+    dialog.Filter = stampFilter();
+    dialog.InitDir = services().folders->programFolder();
+    dialog.Flags = kOpenFlags;
+    // Cancel leaves FileName and FileTitle as they were, so the last file
+    // chosen (or the name the last save proposed) is opened again.
+    dialog.ShowOpen();
+    setFileName(dialog.FileName);
+    // Without a file title of at least the extension's length there is
+    // nothing to name the window after, and the command gives up.
+    const qsizetype kept = dialog.FileTitle.size() - 4;
+    if (kept < 0) {
         c().openCommand->setVisible(true);
         return;
     }
+    setCaption(dialog.FileTitle.left(kept));
     openStampView();
 }
 
@@ -184,71 +167,54 @@ void MainWindow::openStampView()
         return;
     }
 
-    MainWindow* view = nullptr;
-    try {
-        std::erase_if(
-            views_, [](const std::unique_ptr<MainWindow>& v) { return !v->isLoaded() && !v->isUnloading(); });
-        views_.push_back(std::make_unique<MainWindow>());
-        view = views_.back().get();
-        view->Load();
-    } catch (const std::exception&) {
-        return;
-    }
+    std::erase_if(views_,
+                  [](const std::unique_ptr<MainWindow>& v) { return !v->isLoaded() && !v->isUnloading(); });
+    views_.push_back(std::make_unique<MainWindow>());
+    MainWindow* view = views_.back().get();
+    view->Load();
 
     view->setUpAsStampView(fileName());
-    resumeNext([] { ConsultationWindow::DefaultInstance().setDrawLinksEnabled(false); });
-    resumeNext([&] { c().openCommand->setVisible(false); });
-    resumeNext([&] {
-        view->Show();
-        Hide();
-    });
-    resumeNext([&] {
-        // The outcome is known from the file's own name, whatever title the dialog kept.
-        if (const std::optional<int> shown = outcomeOfStampName(QFileInfo(fileName()).fileName())) {
-            view->showStampedOutcome(*shown);
-        }
-    });
+    ConsultationWindow::DefaultInstance().setDrawLinksEnabled(false);
+    c().openCommand->setVisible(false);
+    view->Show();
+    Hide();
+    // The outcome is known from the file's own name, whatever title the dialog kept.
+    if (const std::optional<int> shown = outcomeOfStampName(QFileInfo(fileName()).fileName())) {
+        view->showStampedOutcome(*shown);
+    }
 }
 
 void MainWindow::setUpAsStampView(const QString& path)
 {
-    resumeNext([&] {
-        Label* close = c().closeCommand;
-        close->setVisible(true);
-        close->setForeColor(kBlack);
-        close->setFontUnderline(false);
-        close->setCaption(captions::kClose[currentLanguage()]);
-    });
-    resumeNext([&] {
-        const std::optional<QByteArray> head = services().files->readHead(path, kStampHeadBytes);
-        c().dateLine->setCaption(head ? stampFirstLine(*head) : QString());
-        c().dateLine->setVisible(true);
-    });
-    resumeNext([&] {
-        MainWindowControls& k = c();
-        k.chart->setVisible(false);
-        k.banner->setVisible(false);
-        Move(kMainWindowLeft, 0);
-        for (Label* label : {k.moreCommand, k.lessCommand, k.hintPanel, k.drawHint}) {
-            label->setVisible(false);
-        }
-        k.readingPanel->setVisible(true);
-        k.advicePanel->setVisible(true);
-        k.readingPanel->setTop(3100);
-        k.readingPanel->setHeight(5815);
-        k.readingPanel->setLeft(0);
-        k.readingPanel->setForeColor(kBlack);
-        k.saveCommand->setVisible(false);
-        k.advicePanel->setTop(6800);
-        for (Label* label : {k.exitCommand, k.diaryCommand, k.openCommand, k.storiesCommand}) {
-            label->setVisible(false);
-        }
-    });
-    resumeNext([&] {
-        for (Image* photograph : c().photographs) {
-            photograph->setTop(0);
-        }
-    });
+    Label* close = c().closeCommand;
+    close->setVisible(true);
+    close->setForeColor(kBlack);
+    close->setFontUnderline(false);
+    close->setCaption(captions::kClose[currentLanguage()]);
+    const std::optional<QByteArray> head = services().files->readHead(path, kStampHeadBytes);
+    c().dateLine->setCaption(head ? stampFirstLine(*head) : QString());
+    c().dateLine->setVisible(true);
+    MainWindowControls& k = c();
+    k.chart->setVisible(false);
+    k.banner->setVisible(false);
+    Move(kMainWindowLeft, 0);
+    for (Label* label : {k.moreCommand, k.lessCommand, k.hintPanel, k.drawHint}) {
+        label->setVisible(false);
+    }
+    k.readingPanel->setVisible(true);
+    k.advicePanel->setVisible(true);
+    k.readingPanel->setTop(3100);
+    k.readingPanel->setHeight(5815);
+    k.readingPanel->setLeft(0);
+    k.readingPanel->setForeColor(kBlack);
+    k.saveCommand->setVisible(false);
+    k.advicePanel->setTop(6800);
+    for (Label* label : {k.exitCommand, k.diaryCommand, k.openCommand, k.storiesCommand}) {
+        label->setVisible(false);
+    }
+    for (Image* photograph : c().photographs) {
+        photograph->setTop(0);
+    }
 }
 
 void MainWindow::showStampedOutcome(int outcomeIndex)

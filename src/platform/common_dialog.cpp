@@ -4,14 +4,12 @@
 
 namespace varendil::platform {
 
-void CommonDialog::finish(bool confirmed)
+DialogResult CommonDialog::finish(bool confirmed) const
 {
-    if (!confirmed && CancelError) {
-        throw DialogCancelled();
-    }
+    return !confirmed && CancelError ? DialogResult::Cancelled : DialogResult::Done;
 }
 
-void CommonDialog::finishFileDialog(bool confirmed)
+DialogResult CommonDialog::finishFileDialog(bool confirmed)
 {
     // Without the "keep the current directory" flag the old dialogs left the
     // process in the chosen file's folder, and later bare names rely on it.
@@ -21,32 +19,32 @@ void CommonDialog::finishFileDialog(bool confirmed)
             services().folders->setCurrentDirectory(folder);
         }
     }
-    finish(confirmed);
+    return finish(confirmed);
 }
 
-void CommonDialog::ShowOpen()
+DialogResult CommonDialog::ShowOpen()
 {
-    finishFileDialog(services().dialogs->open(*this));
+    return finishFileDialog(services().dialogs->open(*this));
 }
 
-void CommonDialog::ShowSave()
+DialogResult CommonDialog::ShowSave()
 {
-    finishFileDialog(services().dialogs->saveAs(*this));
+    return finishFileDialog(services().dialogs->saveAs(*this));
 }
 
-void CommonDialog::ShowColor()
+DialogResult CommonDialog::ShowColor()
 {
-    finish(services().dialogs->color(*this));
+    return finish(services().dialogs->color(*this));
 }
 
-void CommonDialog::ShowFont()
+DialogResult CommonDialog::ShowFont()
 {
-    finish(services().dialogs->font(*this));
+    return finish(services().dialogs->font(*this));
 }
 
-void CommonDialog::ShowPrinter()
+DialogResult CommonDialog::ShowPrinter()
 {
-    finish(services().dialogs->printer(*this));
+    return finish(services().dialogs->printer(*this));
 }
 
 }  // namespace varendil::platform

@@ -1,29 +1,26 @@
 #pragma once
 
-#include <exception>
-
 #include "platform/services.h"
 
 namespace varendil::platform {
 
-// Raised by a cancelled dialog when the control's CancelError is set.
-struct DialogCancelled : std::exception {
-    const char* what() const noexcept override { return "dialog cancelled"; }
-};
+// How a Show… ended. A cancel is reported only when the control's CancelError
+// is set; without it the dialog returns as if confirmed, every property as it was.
+enum class DialogResult { Done, Cancelled };
 
 // The common dialog control a window holds: its properties persist between
 // uses while the window is loaded, and each Show… is modal.
 class CommonDialog : public CommonDialogState {
 public:
-    void ShowOpen();
-    void ShowSave();
-    void ShowColor();
-    void ShowFont();
-    void ShowPrinter();
+    DialogResult ShowOpen();
+    DialogResult ShowSave();
+    DialogResult ShowColor();
+    DialogResult ShowFont();
+    DialogResult ShowPrinter();
 
 private:
-    void finishFileDialog(bool confirmed);
-    void finish(bool confirmed);
+    DialogResult finishFileDialog(bool confirmed);
+    DialogResult finish(bool confirmed) const;
 };
 
 }  // namespace varendil::platform

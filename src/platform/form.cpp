@@ -354,10 +354,10 @@ void Form::bringToFront()
     forms().raised(this);
 }
 
-void Form::ZOrder(int position)
+void Form::ZOrder(Stacking position)
 {
     ensureLoaded();
-    if (position == 0) {
+    if (position == Stacking::Front) {
         bringToFront();
     } else {
         window_->lower();
@@ -401,10 +401,10 @@ void Form::setCaption(const QString& caption)
     window_->setWindowTitle(caption);
 }
 
-void Form::setMousePointer(int pointer)
+void Form::setMousePointer(MousePointer pointer)
 {
     ensureLoaded();
-    if (pointer == 11) {
+    if (pointer == MousePointer::Hourglass) {
         window_->setCursor(Qt::WaitCursor);
     } else {
         window_->unsetCursor();

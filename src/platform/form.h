@@ -41,6 +41,12 @@ private:
     bool shownBefore_ = false;
 };
 
+// The pointers a window shows over itself: its own default, or the hourglass
+// while it is busy.
+enum class MousePointer { Default, Hourglass };
+// Where ZOrder puts a window among the desktop's windows.
+enum class Stacking { Front, Back };
+
 // One window class of the program. The object lives for the whole run and keeps
 // the window's own variables; its window and controls exist only while loaded.
 // Touching anything of an unloaded form loads it first, hidden.
@@ -62,14 +68,14 @@ public:
     bool Visible();
     void setVisible(bool visible);
     void Move(int left, int top);
-    void ZOrder(int position);
+    void ZOrder(Stacking position);
     int Left();
     int Top();
     int Width();
     int Height();
     QString Caption();
     void setCaption(const QString& caption);
-    void setMousePointer(int pointer);
+    void setMousePointer(MousePointer pointer);
     // Visible without loading: a form that is not loaded is not visible.
     bool isShownWithoutLoading() const;
 

@@ -22,6 +22,11 @@ constexpr int pixelsToTwips(int pixels)
     return pixels * kTwipsPerPixel;
 }
 
+// A control's place in twips: Left, Top, Width, Height.
+struct TwipsRect {
+    int left, top, width, height;
+};
+
 inline QRect twipsRect(int left, int top, int width, int height)
 {
     return QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));

@@ -21,9 +21,9 @@ void setSpanishButtonsQuery(bool (*query)())
     spanishButtons = query;
 }
 
-QStringList messageBoxButtonLabels(int style)
+QStringList messageBoxButtonLabels(MessageBoxButtons buttons)
 {
-    if ((style & 0x7) != vbCancelTryAgainContinue) {
+    if (buttons != MessageBoxButtons::CancelTryAgainContinue) {
         return {};
     }
     const bool spanish = spanishButtons == nullptr || spanishButtons();

@@ -16,41 +16,38 @@ class QWidget;
 
 namespace varendil::platform {
 
-// Answers of the old message box.
-enum MsgBoxResult : int { vbOK = 1, vbCancel = 2, vbYes = 6, vbNo = 7, vbTryAgain = 10, vbContinue = 11 };
-// Its styles: one button set plus one icon, added together.
-enum MsgBoxStyle : int {
-    vbOKOnly = 0,
-    vbOKCancel = 1,
-    vbYesNoCancel = 3,
-    vbYesNo = 4,
-    vbCancelTryAgainContinue = 6,
-    vbCritical = 0x10,
-    vbQuestion = 0x20,
-    vbExclamation = 0x30,
-    vbInformation = 0x40,
-    vbDefaultButton2 = 0x100,
+// The old message box's look: its set of buttons, its icon and the button
+// Enter presses.
+enum class MessageBoxButtons { Ok, OkCancel, YesNoCancel, YesNo, CancelTryAgainContinue };
+enum class MessageBoxIcon { None, Critical, Question, Exclamation, Information };
+enum class MessageBoxDefault { First, Second, Third };
+struct MessageBoxStyle {
+    MessageBoxButtons buttons = MessageBoxButtons::Ok;
+    MessageBoxIcon icon = MessageBoxIcon::None;
+    MessageBoxDefault defaultButton = MessageBoxDefault::First;
+    bool operator==(const MessageBoxStyle&) const = default;
 };
-inline constexpr int kMsgBoxButtonsMask = 0x7;
-inline constexpr int kMsgBoxIconMask = 0x70;
+// The button the user answered with.
+enum class MessageBoxAnswer { Ok, Cancel, Yes, No, TryAgain, Continue };
 
 // Styles without stock buttons on this desktop get labels of the program's own,
 // in the language it shows: the query answers true for Spanish (the default).
 void setSpanishButtonsQuery(bool (*query)());
 // The labels of a style's buttons in their order, or none for stock buttons.
-QStringList messageBoxButtonLabels(int style);
+QStringList messageBoxButtonLabels(MessageBoxButtons buttons);
 
 class MessageBoxService {
 public:
     virtual ~MessageBoxService() = default;
     // An empty title shows the program's title.
-    virtual int show(const QString& text, int style, const QString& title) = 0;
+    virtual MessageBoxAnswer show(const QString& text, MessageBoxStyle style, const QString& title) = 0;
 };
 
 // What one common dialog control holds between uses.
 struct CommonDialogState {
-    // The file dialogs' flags, added together into Flags.
+    // The dialogs' flags, added together into Flags; each dialog reads its own.
     enum Flag : long {
+        // The file dialogs.
         HideReadOnly = 0x4,
         NoChangeDir = 0x8,
         ExtensionDifferent = 0x400,
@@ -59,6 +56,15 @@ struct CommonDialogState {
         ShareAware = 0x4000,
         Explorer = 0x80000,
         LongNames = 0x200000,
+        // The colour dialog.
+        StartOnColor = 0x1,
+        // The font dialog.
+        ScreenAndPrinterFonts = 0x3,
+        FontEffects = 0x100,
+        // The printer dialog.
+        NoPageRange = 0x8,
+        CopiesByDriver = 0x40000,
+        HidePrintToFile = 0x100000,
     };
 
     QString FileName;

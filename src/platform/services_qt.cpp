@@ -44,100 +44,87 @@ QString programTitle()
 }
 
 class QtMessageBox final : public MessageBoxService {
-    // The buttons in the order the old styles list them.
-    static QList<QAbstractButton*> orderedButtons(QMessageBox& box, int buttonStyle)
+    static QList<QMessageBox::StandardButton> stockButtons(MessageBoxButtons buttons)
     {
-        QList<QMessageBox::StandardButton> order;
-        switch (buttonStyle) {
-            case vbOKCancel:
-                order = {QMessageBox::Ok, QMessageBox::Cancel};
-                break;
-            case vbYesNoCancel:
-                order = {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel};
-                break;
-            case vbYesNo:
-                order = {QMessageBox::Yes, QMessageBox::No};
-                break;
-            default:
-                order = {QMessageBox::Ok};
+        switch (buttons) {
+            case MessageBoxButtons::OkCancel:
+                return {QMessageBox::Ok, QMessageBox::Cancel};
+            case MessageBoxButtons::YesNoCancel:
+                return {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel};
+            case MessageBoxButtons::YesNo:
+                return {QMessageBox::Yes, QMessageBox::No};
+            case MessageBoxButtons::Ok:
+            case MessageBoxButtons::CancelTryAgainContinue:
                 break;
         }
-        QList<QAbstractButton*> buttons;
-        for (const QMessageBox::StandardButton b : order) {
-            buttons.append(box.button(b));
+        return {QMessageBox::Ok};
+    }
+
+    static QMessageBox::Icon icon(MessageBoxIcon icon)
+    {
+        switch (icon) {
+            case MessageBoxIcon::Critical:
+                return QMessageBox::Critical;
+            case MessageBoxIcon::Question:
+                return QMessageBox::Question;
+            case MessageBoxIcon::Exclamation:
+                return QMessageBox::Warning;
+            case MessageBoxIcon::Information:
+                return QMessageBox::Information;
+            case MessageBoxIcon::None:
+                break;
         }
-        return buttons;
+        return QMessageBox::NoIcon;
     }
 
 public:
-    int show(const QString& text, int style, const QString& title) override
+    MessageBoxAnswer show(const QString& text, MessageBoxStyle style, const QString& title) override
     {
         QMessageBox box;
         box.setWindowTitle(title.isEmpty() ? programTitle() : title);
         box.setText(text);
-        const QStringList ownLabels = messageBoxButtonLabels(style);
-        QList<QAbstractButton*> ownButtons;
-        if (ownLabels.size() == 3) {
+        const QStringList ownLabels = messageBoxButtonLabels(style.buttons);
+        // The buttons in the order the old styles list them.
+        QList<QAbstractButton*> buttons;
+        if (!ownLabels.isEmpty()) {
             // One role for all three keeps them in the old order, left to right.
             for (const QString& label : ownLabels) {
-                ownButtons.append(box.addButton(label, QMessageBox::ActionRole));
+                buttons.append(box.addButton(label, QMessageBox::ActionRole));
             }
-            box.setDefaultButton(static_cast<QPushButton*>(ownButtons[0]));
-            box.setEscapeButton(ownButtons[0]);
+            box.setDefaultButton(static_cast<QPushButton*>(buttons[0]));
+            box.setEscapeButton(buttons[0]);
+        } else {
+            const QList<QMessageBox::StandardButton> stock = stockButtons(style.buttons);
+            QMessageBox::StandardButtons all;
+            for (const QMessageBox::StandardButton b : stock) {
+                all |= b;
+            }
+            box.setStandardButtons(all);
+            for (const QMessageBox::StandardButton b : stock) {
+                buttons.append(box.button(b));
+            }
         }
-        switch (ownLabels.isEmpty() ? style & kMsgBoxButtonsMask : -1) {
-            case -1:
-                break;
-            case vbOKCancel:
-                box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
-                break;
-            case vbYesNoCancel:
-                box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-                break;
-            case vbYesNo:
-                box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-                break;
-            default:
-                box.setStandardButtons(QMessageBox::Ok);
-                break;
-        }
-        // The default button: the first, second or third of the style's buttons.
-        const QList<QAbstractButton*> buttons =
-            ownButtons.isEmpty() ? orderedButtons(box, style & kMsgBoxButtonsMask) : ownButtons;
-        const int defaultIndex = (style & 0x300) >> 8;
+        const auto defaultIndex = qsizetype(style.defaultButton);
         if (defaultIndex < buttons.size()) {
             box.setDefaultButton(qobject_cast<QPushButton*>(buttons[defaultIndex]));
         }
-        switch (style & kMsgBoxIconMask) {
-            case vbCritical:
-                box.setIcon(QMessageBox::Critical);
-                break;
-            case vbQuestion:
-                box.setIcon(QMessageBox::Question);
-                break;
-            case vbExclamation:
-                box.setIcon(QMessageBox::Warning);
-                break;
-            case vbInformation:
-                box.setIcon(QMessageBox::Information);
-                break;
-            default:
-                break;
-        }
+        box.setIcon(icon(style.icon));
         const int answer = box.exec();
-        if (!ownButtons.isEmpty()) {
-            const int which = int(ownButtons.indexOf(box.clickedButton()));
-            return which == 1 ? vbTryAgain : which == 2 ? vbContinue : vbCancel;
+        if (!ownLabels.isEmpty()) {
+            const qsizetype which = buttons.indexOf(box.clickedButton());
+            return which == 1   ? MessageBoxAnswer::TryAgain
+                   : which == 2 ? MessageBoxAnswer::Continue
+                                : MessageBoxAnswer::Cancel;
         }
         switch (answer) {
             case QMessageBox::Cancel:
-                return vbCancel;
+                return MessageBoxAnswer::Cancel;
             case QMessageBox::Yes:
-                return vbYes;
+                return MessageBoxAnswer::Yes;
             case QMessageBox::No:
-                return vbNo;
+                return MessageBoxAnswer::No;
             default:
-                return vbOK;
+                return MessageBoxAnswer::Ok;
         }
     }
 };
@@ -149,10 +136,10 @@ public:
 
     bool color(CommonDialogState& state) override
     {
-        // Only with "start on the given colour" (&H1) does the dialog open on it.
-        const QColor chosen =
-            QColorDialog::getColor((state.Flags & 0x1) ? toQColor(state.Color) : QColor(Qt::black), nullptr,
-                                   QString(), QColorDialog::DontUseNativeDialog);
+        // Only with "start on the given colour" does the dialog open on it.
+        const QColor chosen = QColorDialog::getColor(
+            (state.Flags & CommonDialogState::StartOnColor) ? toQColor(state.Color) : QColor(Qt::black),
+            nullptr, QString(), QColorDialog::DontUseNativeDialog);
         if (!chosen.isValid()) {
             return false;
         }

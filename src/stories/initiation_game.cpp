@@ -119,17 +119,17 @@ QString StoriesWindow::cycleDiaryPage(const QString& editorText, const QString& 
     const QString b16(16, QLatin1Char(' '));
     const QString tab(QLatin1Char('\t'));
     const QString crlf = QStringLiteral("\r\n");
-    const bool spanish = currentLanguage() == Language::Spanish;
+    const Language language = currentLanguage();
     ClockService& clock = *services().clock;
     QString page;
-    page += b16 + (spanish ? t::kDiaryTitleEs : t::kDiaryTitlePt) + crlf;
+    page += b16 + t::kDiaryTitle[language] + crlf;
     page += b8 + t::kDiaryDay + clock.dateText() + crlf;
     page += b8 + t::kDiaryTime + clock.timeText() + crlf;
     page += editorText + tab + crlf;
     page += tab + stoneText + crlf;
     page += b8 + crlf;
-    page += (spanish ? t::kCyclePromptEs : t::kCyclePromptPt) + crlf;
-    page += (spanish ? t::kCycleInvitationEs : t::kCycleInvitationPt) + crlf;
+    page += t::kCyclePrompt[language] + crlf;
+    page += t::kCycleInvitation[language] + crlf;
     return page;
 }
 

@@ -12,10 +12,7 @@
 
 namespace varendil {
 
-// A control's place in twips: Left, Top, Width, Height.
-struct TwipsRect {
-    int left, top, width, height;
-};
+using platform::TwipsRect;
 
 struct StoriesCaption {
     QString caption;

@@ -8,6 +8,7 @@
 #include "content/stories_texts.h"
 #include "editor/diary_editor.h"
 #include "main_window/main_window.h"
+#include "platform/label_design.h"
 #include "platform/services.h"
 #include "stories/stories_file.h"
 
@@ -17,9 +18,9 @@ using namespace platform;
 
 namespace {
 
-const FontSpec kTitleFont{QStringLiteral("Segoe Script"), 21.75, false, true, false, false};
-const FontSpec kTextFont{QStringLiteral("MS Sans Serif"), 12, true, false, false, false};
-const FontSpec kLinkFont{QStringLiteral("MS Sans Serif"), 8.25, false, true, false, false};
+const FontSpec kTitleFont{.name = QStringLiteral("Segoe Script"), .size = 21.75, .italic = true};
+const FontSpec kTextFont{.name = QStringLiteral("MS Sans Serif"), .size = 12, .bold = true};
+const FontSpec kLinkFont{.name = QStringLiteral("MS Sans Serif"), .size = 8.25, .italic = true};
 
 const QString kSettingSection = QStringLiteral("Opción");
 const QString kSettingKey = QStringLiteral("Mostrar todos los relatos");
@@ -31,21 +32,22 @@ T* place(T* control, const TwipsRect& r)
     return control;
 }
 
-Label* makeLabel(QWidget* parent, const TwipsRect& r, const FontSpec& font, OleColor color, bool visible)
+LabelDesign link(const QString& name, const TwipsRect& place, const StoriesCaption& text, OleColor color,
+                 bool visible)
 {
-    auto* label = place(new Label(parent), r);
-    label->setFont(font);
-    label->setForeColor(color);
-    label->setVisible(visible);
-    return label;
+    return {.name = name,
+            .place = place,
+            .font = kLinkFont,
+            .foreColor = color,
+            .caption = text.caption,
+            .toolTip = text.tooltip,
+            .visible = visible};
 }
 
-Label* makeLink(QWidget* parent, const TwipsRect& r, const StoriesCaption& text, OleColor color, bool visible)
+// A text of the game, shown once a game is on.
+LabelDesign gameText(const QString& name, const TwipsRect& place)
 {
-    Label* label = makeLabel(parent, r, kLinkFont, color, visible);
-    label->setCaption(text.caption);
-    label->setToolTipText(text.tooltip);
-    return label;
+    return {.name = name, .place = place, .font = kTextFont, .visible = false};
 }
 
 TextBox* makeTextBox(QWidget* parent, const TwipsRect& r)
@@ -90,25 +92,36 @@ void StoriesWindow::buildControls(StoriesControls& c, QWidget* w)
 
     // Back to front: a control made later lies in front of those made before.
     buildGameControls(c, w);
-    c.nextStoryLink = makeLink(w, p.nextStoryLink, p.nextStoryText, kBlack, true);
-    c.nextStoryLink->setAlignment(p.storyLinkAlignment);
-    c.gameLink = makeLink(w, p.gameLink, p.gameText, kBlack, true);
-    c.gameLink->setAlignment(p.storyLinkAlignment);
-    c.startLink = makeLink(w, p.startLink, p.startText, p.gameLinkColor, false);
-    c.shuffleLink = makeLink(w, p.shuffleLink, p.shuffleText, p.gameLinkColor, false);
-    c.leaveLink =
-        makeLabel(w, p.leaveLink, FontSpec{QStringLiteral("Segoe Script"), p.leaveLinkFontSize, true, true},
-                  kBlack, true);
-    c.leaveLink->setCaption(p.leaveText);
+    LabelDesign nextStory =
+        link(QStringLiteral("nextStoryLink"), p.nextStoryLink, p.nextStoryText, kBlack, true);
+    nextStory.alignment = p.storyLinkAlignment;
+    c.nextStoryLink = makeLabel(w, nextStory);
+    LabelDesign game = link(QStringLiteral("gameLink"), p.gameLink, p.gameText, kBlack, true);
+    game.alignment = p.storyLinkAlignment;
+    c.gameLink = makeLabel(w, game);
+    c.startLink =
+        makeLabel(w, link(QStringLiteral("startLink"), p.startLink, p.startText, p.gameLinkColor, false));
+    c.shuffleLink = makeLabel(
+        w, link(QStringLiteral("shuffleLink"), p.shuffleLink, p.shuffleText, p.gameLinkColor, false));
+    c.leaveLink = makeLabel(w, {.name = QStringLiteral("leaveLink"),
+                                .place = p.leaveLink,
+                                .font = FontSpec{.name = QStringLiteral("Segoe Script"),
+                                                 .size = p.leaveLinkFontSize,
+                                                 .bold = true,
+                                                 .italic = true},
+                                .foreColor = kBlack,
+                                .caption = p.leaveText});
 
     // The story panel is a window of its own and lies in front of every label and image.
     c.storyPanel = place(new PictureBox(w), p.storyPanel);
     c.storyPanel->setBackColor(p.panelBackColor);
     c.storyPanel->setPicture(&content::lionPicture);
-    c.panelTitle = makeLabel(c.storyPanel, p.panelTitle, kTitleFont, kDefaultLabelForeColor, true);
-    c.panelTitle->setTransparent(false);
-    c.panelTitle->setBackColor(p.panelBackColor);
-    c.panelTitle->setCaption(stories_texts::kPanelTitle);
+    c.panelTitle = makeLabel(c.storyPanel, {.name = QStringLiteral("panelTitle"),
+                                            .place = p.panelTitle,
+                                            .font = kTitleFont,
+                                            .caption = stories_texts::kPanelTitle,
+                                            .transparent = false,
+                                            .backColor = p.panelBackColor});
     for (int k = 0; k < 14; ++k) {
         auto* face = new Image(c.storyPanel);
         const QSize size = p.faceSizes[std::size_t(k)];
@@ -148,9 +161,9 @@ void StoriesWindow::buildGameControls(StoriesControls& c, QWidget* w)
         back->onMouseMove = [this](const MouseArgs&) { resumeStories(); };
         c.stoneBacks[std::size_t(k)] = back;
     }
-    c.cycleHint = makeLabel(w, p.cycleHint, kTextFont, kDefaultLabelForeColor, false);
-    c.introText = makeLabel(w, p.introText, kTextFont, kDefaultLabelForeColor, false);
-    c.runeList = makeLabel(w, p.runeList, kTextFont, kDefaultLabelForeColor, false);
+    c.cycleHint = makeLabel(w, gameText(QStringLiteral("cycleHint"), p.cycleHint));
+    c.introText = makeLabel(w, gameText(QStringLiteral("introText"), p.introText));
+    c.runeList = makeLabel(w, gameText(QStringLiteral("runeList"), p.runeList));
 }
 
 void StoriesWindow::wireLinkColours(StoriesControls& c)

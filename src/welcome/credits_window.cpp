@@ -3,6 +3,7 @@
 #include "app/app.h"
 #include "content/credits.h"
 #include "content/pictures/credits.h"
+#include "platform/label_design.h"
 #include "platform/services.h"
 #include "welcome/music.h"
 
@@ -12,25 +13,12 @@ using namespace platform;
 
 namespace {
 
-const FontSpec kHeadingFont{QStringLiteral("Old English Text MT"), 18, true, true, false, false};
-const FontSpec kBibliographyFont{QStringLiteral("MS Sans Serif"), 9.75, true, false, false, false};
-const FontSpec kDedicationFont{QStringLiteral("Segoe Print"), 15.75, false, true, false, false};
-const FontSpec kExitFont{QStringLiteral("Segoe Script"), 12, true, true, false, false};
-const FontSpec kPoemFont{QStringLiteral("MS Sans Serif"), 9.75, true, true, false, false};
-
-Label* makeLabel(QWidget* parent, int left, int top, int width, int height, const FontSpec& font,
-                 OleColor color, bool centred)
-{
-    auto* label = new Label(parent);
-    label->Move(left, top, width, height);
-    label->setFont(font);
-    label->setForeColor(color);
-    label->setTransparent(true);
-    if (centred) {
-        label->setAlignment(Label::Center);
-    }
-    return label;
-}
+const FontSpec kHeadingFont{
+    .name = QStringLiteral("Old English Text MT"), .size = 18, .bold = true, .italic = true};
+const FontSpec kBibliographyFont{.name = QStringLiteral("MS Sans Serif"), .size = 9.75, .bold = true};
+const FontSpec kDedicationFont{.name = QStringLiteral("Segoe Print"), .size = 15.75, .italic = true};
+const FontSpec kExitFont{.name = QStringLiteral("Segoe Script"), .size = 12, .bold = true, .italic = true};
+const FontSpec kPoemFont{.name = QStringLiteral("MS Sans Serif"), .size = 9.75, .bold = true, .italic = true};
 
 }  // namespace
 
@@ -65,11 +53,28 @@ void CreditsWindow::buildControls(CreditsControls& c, QWidget* w)
     c.divider = new Line(w);
     c.divider->setPoints(5860, 120, 5860, 6480);
 
-    c.heading = makeLabel(w, 1560, 1080, 4410, 1050, kHeadingFont, kSysWindowText, true);
-    c.bibliography = makeLabel(w, 600, 2160, 5175, 1815, kBibliographyFont, kSysWindowText, true);
-    c.dedication = makeLabel(w, 600, 3480, 5130, 2055, kDedicationFont, kBlack, true);
-    c.exitLink = makeLabel(w, 3960, 5640, 855, 375, kExitFont, kBlack, true);
-    c.poem = makeLabel(w, 6000, 690, 4455, 5895, kPoemFont, kDefaultLabelForeColor, false);
+    c.heading = makeLabel(w, {.name = QStringLiteral("heading"),
+                              .place = {1560, 1080, 4410, 1050},
+                              .font = kHeadingFont,
+                              .foreColor = kSysWindowText,
+                              .alignment = Label::Center});
+    c.bibliography = makeLabel(w, {.name = QStringLiteral("bibliography"),
+                                   .place = {600, 2160, 5175, 1815},
+                                   .font = kBibliographyFont,
+                                   .foreColor = kSysWindowText,
+                                   .alignment = Label::Center});
+    c.dedication = makeLabel(w, {.name = QStringLiteral("dedication"),
+                                 .place = {600, 3480, 5130, 2055},
+                                 .font = kDedicationFont,
+                                 .foreColor = kBlack,
+                                 .alignment = Label::Center});
+    c.exitLink = makeLabel(w, {.name = QStringLiteral("exitLink"),
+                               .place = {3960, 5640, 855, 375},
+                               .font = kExitFont,
+                               .foreColor = kBlack,
+                               .alignment = Label::Center});
+    c.poem =
+        makeLabel(w, {.name = QStringLiteral("poem"), .place = {6000, 690, 4455, 5895}, .font = kPoemFont});
 
     c.closeTimer = std::make_unique<Timer>(*this, 50000, true);
     c.closeTimer->onTimer = [this] { onCloseTimer(); };
@@ -95,8 +100,7 @@ void CreditsWindow::Form_Load()
 {
     writeTexts();
     shape_.Load(*this, c().frame);
-    c().exitLink->setCaption(currentLanguage() == Language::Spanish ? content::creditsTexts().es.exit
-                                                                    : content::creditsTexts().pt.exit);
+    c().exitLink->setCaption(content::creditsTexts()[currentLanguage()].exit);
 }
 
 void CreditsWindow::Form_Activate()

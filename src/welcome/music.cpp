@@ -39,7 +39,9 @@ void StartMusic(MusicPiece piece)
     // rather than at one fixed path the message never mentions.
     const QString piecePath = services().folders->findShippedFile(musicFileName(piece));
     if (piecePath.isEmpty()) {
-        services().messageBox->show(missingMusicMessage(piece), vbCancelTryAgainContinue, QString());
+        services().messageBox->show(missingMusicMessage(piece),
+                                    MessageBoxStyle{.buttons = MessageBoxButtons::CancelTryAgainContinue},
+                                    QString());
         return;
     }
     services().music->play(piecePath);

@@ -8,6 +8,7 @@
 #include "content/captions.h"
 #include "content/pictures.h"
 #include "main_window/main_window.h"
+#include "platform/label_design.h"
 #include "platform/services.h"
 #include "welcome/music.h"
 
@@ -17,20 +18,18 @@ using namespace platform;
 
 namespace {
 
-const FontSpec kTitleFont{QStringLiteral("Old English Text MT"), 24, true, true, false, false};
-const FontSpec kSubtitleFont{QStringLiteral("Segoe Script"), 15.75, true, true, false, false};
-const FontSpec kCreditFont{QStringLiteral("MS Sans Serif"), 8.25, true, false, false, false};
-const FontSpec kLinkFont{QStringLiteral("Segoe Script"), 9.75, true, true, false, false};
+const FontSpec kTitleFont{
+    .name = QStringLiteral("Old English Text MT"), .size = 24, .bold = true, .italic = true};
+const FontSpec kSubtitleFont{
+    .name = QStringLiteral("Segoe Script"), .size = 15.75, .bold = true, .italic = true};
+const FontSpec kCreditFont{.name = QStringLiteral("MS Sans Serif"), .size = 8.25, .bold = true};
+const FontSpec kLinkFont{.name = QStringLiteral("Segoe Script"), .size = 9.75, .bold = true, .italic = true};
 
-Label* makeLabel(QWidget* parent, double left, double top, double width, double height, const FontSpec& font,
-                 OleColor color)
+// A place given in the window's own units.
+TwipsRect scaled(double left, double top, double width, double height)
 {
-    auto* label = new Label(parent);
-    label->Move(WelcomeWindow::scaleX(left), WelcomeWindow::scaleY(top), WelcomeWindow::scaleX(width),
-                WelcomeWindow::scaleY(height));
-    label->setFont(font);
-    label->setForeColor(color);
-    return label;
+    return {WelcomeWindow::scaleX(left), WelcomeWindow::scaleY(top), WelcomeWindow::scaleX(width),
+            WelcomeWindow::scaleY(height)};
 }
 
 void hover(Label* label, OleColor color)
@@ -70,17 +69,36 @@ void WelcomeWindow::buildControls(WelcomeControls& c, QWidget* w)
     c.picture->setStretch(true);
     c.picture->setPicture(&content::welcomePicture);
 
-    c.title = makeLabel(w, 960, 1200, 5490, 1050, kTitleFont, kSysWindowText);
-    c.title->setAlignment(Label::Center);
-    c.subtitle = makeLabel(w, 1080, 2040, 4650, 1095, kSubtitleFont, kBlack);
-    c.subtitle->setAlignment(Label::Center);
-    c.authorLines = makeLabel(w, 720, 3120, 4935, 375, kCreditFont, kSysWindowText);
-    c.authorLines->setAlignment(Label::Center);
-    c.artCredit = makeLabel(w, 1080, 3600, 1815, 225, kCreditFont, kDefaultLabelForeColor);
-    c.webAddress = makeLabel(w, 3000, 3600, 3015, 255, kCreditFont, kDefaultLabelForeColor);
-    c.spanishLink = makeLabel(w, 2040, 4320, 975, 375, kLinkFont, kDefaultLabelForeColor);
-    c.portugueseLink = makeLabel(w, 3240, 4320, 1215, 375, kLinkFont, kDefaultLabelForeColor);
-    c.enterLink = makeLabel(w, 4680, 4320, 855, 255, kLinkFont, kSysWindowText);
+    c.title = makeLabel(w, {.name = QStringLiteral("title"),
+                            .place = scaled(960, 1200, 5490, 1050),
+                            .font = kTitleFont,
+                            .foreColor = kSysWindowText,
+                            .alignment = Label::Center});
+    c.subtitle = makeLabel(w, {.name = QStringLiteral("subtitle"),
+                               .place = scaled(1080, 2040, 4650, 1095),
+                               .font = kSubtitleFont,
+                               .foreColor = kBlack,
+                               .alignment = Label::Center});
+    c.authorLines = makeLabel(w, {.name = QStringLiteral("authorLines"),
+                                  .place = scaled(720, 3120, 4935, 375),
+                                  .font = kCreditFont,
+                                  .foreColor = kSysWindowText,
+                                  .alignment = Label::Center});
+    c.artCredit = makeLabel(
+        w,
+        {.name = QStringLiteral("artCredit"), .place = scaled(1080, 3600, 1815, 225), .font = kCreditFont});
+    c.webAddress = makeLabel(
+        w,
+        {.name = QStringLiteral("webAddress"), .place = scaled(3000, 3600, 3015, 255), .font = kCreditFont});
+    c.spanishLink = makeLabel(
+        w, {.name = QStringLiteral("spanishLink"), .place = scaled(2040, 4320, 975, 375), .font = kLinkFont});
+    c.portugueseLink = makeLabel(w, {.name = QStringLiteral("portugueseLink"),
+                                     .place = scaled(3240, 4320, 1215, 375),
+                                     .font = kLinkFont});
+    c.enterLink = makeLabel(w, {.name = QStringLiteral("enterLink"),
+                                .place = scaled(4680, 4320, 855, 255),
+                                .font = kLinkFont,
+                                .foreColor = kSysWindowText});
 
     c.autoEnterTimer = std::make_unique<Timer>(*this, 45000, true);
     c.blinkBlueTimer = std::make_unique<Timer>(*this, 500, true);
@@ -179,7 +197,7 @@ void WelcomeWindow::Form_Unload()
     MainWindow& main = MainWindow::DefaultInstance();
     ConsultationWindow& consultation = ConsultationWindow::DefaultInstance();
     main.Show();
-    main.ZOrder(0);
+    main.ZOrder(Stacking::Front);
     main.setVisible(true);
     main.showBanner();
     // The consultation window is shown between the banner and the hint, as the entry always had it.
@@ -212,15 +230,8 @@ void WelcomeWindow::onPictureMouseMove()
 
 void WelcomeWindow::onWebAddressClicked()
 {
-    RunShellExecute(QStringLiteral("open"), c().webAddress->Caption(), 1);
-}
-
-void WelcomeWindow::RunShellExecute(const QString& verb, const QString& document, int)
-{
-    // Only the "open" verb exists on this desktop, and it never runs a command line.
-    if (verb == QLatin1String("open")) {
-        services().shell->open(document);
-    }
+    // The address goes to the desktop's handler for addresses, never to a command line.
+    services().shell->open(c().webAddress->Caption());
 }
 
 }  // namespace varendil

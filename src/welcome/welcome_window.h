@@ -29,8 +29,6 @@ public:
     WelcomeWindow();
     static WelcomeWindow& DefaultInstance();
 
-    void RunShellExecute(const QString& verb, const QString& document, int showCommand);
-
     void onEnterClicked();
     void onSpanishClicked();
     void onPortugueseClicked();

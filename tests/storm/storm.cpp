@@ -155,7 +155,8 @@ void Storm::answerDialogsAtRandom()
     while (d_.dialogs->files.size() < 2) {
         d_.dialogs->files.push_back(files[below(int(std::size(files)))]);
     }
-    const int answers[] = {vbOK, vbCancel, vbYes, vbNo};
+    const MessageBoxAnswer answers[] = {MessageBoxAnswer::Ok, MessageBoxAnswer::Cancel, MessageBoxAnswer::Yes,
+                                        MessageBoxAnswer::No};
     while (d_.messageBox->answers.size() < 2) {
         d_.messageBox->answers.push_back(answers[below(4)]);
     }

@@ -5,15 +5,39 @@
 #include <QRegion>
 #include <QWidget>
 
+namespace varendil::platform {
+
+std::string describe(const MessageBoxStyle& style)
+{
+    static const char* const buttons[] = {"Ok", "OkCancel", "YesNoCancel", "YesNo", "CancelTryAgainContinue"};
+    static const char* const icons[] = {"", "+Critical", "+Question", "+Exclamation", "+Information"};
+    static const char* const defaults[] = {"", "+SecondDefault", "+ThirdDefault"};
+    return std::string(buttons[int(style.buttons)]) + icons[int(style.icon)] +
+           defaults[int(style.defaultButton)];
+}
+
+void PrintTo(const MessageBoxStyle& style, std::ostream* out)
+{
+    *out << describe(style);
+}
+
+void PrintTo(MessageBoxAnswer answer, std::ostream* out)
+{
+    static const char* const names[] = {"Ok", "Cancel", "Yes", "No", "TryAgain", "Continue"};
+    *out << names[int(answer)];
+}
+
+}  // namespace varendil::platform
+
 namespace varendil::platform::doubles {
 
-int ScriptedMessageBox::show(const QString& text, int style, const QString& title)
+MessageBoxAnswer ScriptedMessageBox::show(const QString& text, MessageBoxStyle style, const QString& title)
 {
-    shown.push_back({text, style, title, messageBoxButtonLabels(style)});
+    shown.push_back({text, style, title, messageBoxButtonLabels(style.buttons)});
     if (answers.empty()) {
-        return vbOK;
+        return MessageBoxAnswer::Ok;
     }
-    const int answer = answers.front();
+    const MessageBoxAnswer answer = answers.front();
     answers.pop_front();
     return answer;
 }

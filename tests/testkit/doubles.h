@@ -7,11 +7,20 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <ostream>
+#include <string>
 #include <vector>
 
 #include "platform/old_random.h"
 #include "platform/services.h"
 #include "testkit/virtual_scheduler.h"
+
+namespace varendil::platform {
+// The style as a test reports it, e.g. "OkCancel+SecondDefault".
+std::string describe(const MessageBoxStyle& style);
+void PrintTo(const MessageBoxStyle& style, std::ostream* out);
+void PrintTo(MessageBoxAnswer answer, std::ostream* out);
+}  // namespace varendil::platform
 
 // Stand-ins for the outside world, for tests and benchmarks: each records what
 // the program asked of it and answers from a script.
@@ -21,14 +30,14 @@ class ScriptedMessageBox final : public MessageBoxService {
 public:
     struct Shown {
         QString text;
-        int style;
+        MessageBoxStyle style;
         QString title;
         // The labels the box would give its buttons, for styles without stock ones.
         QStringList buttons;
     };
-    int show(const QString& text, int style, const QString& title) override;
+    MessageBoxAnswer show(const QString& text, MessageBoxStyle style, const QString& title) override;
     std::vector<Shown> shown;
-    std::deque<int> answers;  // empty: OK
+    std::deque<MessageBoxAnswer> answers;  // empty: OK
 };
 
 class ScriptedDialogs final : public DialogService {
