@@ -9,7 +9,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/app.h"
 #include "app/program.h"
 #include "platform/fonts.h"
 #include "platform/form.h"

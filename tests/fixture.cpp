@@ -8,6 +8,7 @@
 
 #include "app/app.h"
 #include "consultation/consultation_window.h"
+#include "content/language.h"
 #include "welcome/welcome_window.h"
 
 namespace varendil::testing {

@@ -1,9 +1,10 @@
 #include "consultation/consultation_window.h"
 
-#include "app/app.h"
+#include "consultation/end_of_draw.h"
 #include "consultation/language_captions.h"
 #include "consultation/reading_layout.h"
 #include "content/captions.h"
+#include "content/language.h"
 #include "content/pictures.h"
 #include "content/readings.h"
 #include "editor/diary_editor.h"
@@ -209,7 +210,7 @@ void ConsultationWindow::onStoneClicked(int slot)
     main.c().saveCommand->setVisible(true);
     DiaryEditor::DefaultInstance().setVisible(false);
     main.c().exitCommand->setVisible(true);
-    App::endDraw();
+    endDraw();
     showReading(outcomeOfSlot(slot));
 }
 

@@ -1,7 +1,7 @@
 #include "editor/replace_window.h"
 
-#include "app/app.h"
 #include "content/editor_texts.h"
+#include "content/language.h"
 #include "content/pictures/find_icon.h"
 #include "editor/diary_editor.h"
 #include "editor/editor_search.h"

@@ -1,7 +1,7 @@
 #include "welcome/credits_window.h"
 
-#include "app/app.h"
 #include "content/credits.h"
+#include "content/language.h"
 #include "content/pictures/credits.h"
 #include "platform/services.h"
 #include "welcome/music.h"
@@ -130,7 +130,7 @@ void CreditsWindow::onExitClicked()
 
 void CreditsWindow::onCloseTimer()
 {
-    App::closeCredits();
+    closeCredits();
 }
 
 void CreditsWindow::closedByDesktop()
@@ -155,6 +155,11 @@ void CreditsWindow::onLeftPictureClicked()
 {
     c().exitLink->setForeColor(kBlack);
     c().exitLink->setFontUnderline(false);
+}
+
+void closeCredits()
+{
+    CreditsWindow::DefaultInstance().Unload();
 }
 
 }  // namespace varendil
