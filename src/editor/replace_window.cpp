@@ -2,7 +2,7 @@
 
 #include "content/editor_texts.h"
 #include "content/language.h"
-#include "content/pictures/find_icon.h"
+#include "content/pictures.h"
 #include "editor/diary_editor.h"
 #include "editor/editor_search.h"
 #include "editor/small_windows.h"

@@ -2,7 +2,7 @@
 
 #include "content/credits.h"
 #include "content/language.h"
-#include "content/pictures/credits.h"
+#include "content/pictures.h"
 #include "platform/services.h"
 #include "welcome/music.h"
 
