@@ -29,7 +29,7 @@ void ProgramTest::SetUp()
 
 void ProgramTest::TearDown()
 {
-    // As the program's own end does: captions may still be printing on pool threads.
+    // As the program's own end does: the font list may still be in the reading.
     QThreadPool::globalInstance()->waitForDone();
     platform::forms().shutdown();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -37,7 +37,6 @@ protected:
 private:
     Form& form_;
     bool pressed_ = false;
-    bool shownBefore_ = false;
 };
 
 // One window class of the program. The object lives for the whole run and keeps
