@@ -10,6 +10,7 @@
 
 #include "app/app.h"
 #include "consultation/consultation_window.h"
+#include "content/language.h"
 #include "platform/form.h"
 #include "testkit/doubles.h"
 #include "welcome/welcome_window.h"

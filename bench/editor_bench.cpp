@@ -18,7 +18,6 @@
 #include <functional>
 #include <vector>
 
-#include "app/app.h"
 #include "editor/diary_document.h"
 #include "editor/diary_editor.h"
 #include "editor/find_window.h"

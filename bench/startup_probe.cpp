@@ -9,9 +9,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/app.h"
 #include "app/program.h"
-#include "platform/fonts.h"
 #include "platform/form.h"
 #include "platform/services.h"
 
@@ -31,11 +29,6 @@ public:
         auto* widget = qobject_cast<QWidget*>(watched);
         if (widget == nullptr || !widget->isWindow() ||
             widget->objectName() != QLatin1String("welcomeWindow")) {
-            return false;
-        }
-        // A frame drawn while the font list is still being read has no
-        // captions yet; they come in the next one.
-        if (varendil::platform::fontListBeingRead()) {
             return false;
         }
         done_ = true;

@@ -14,7 +14,6 @@
 #include <fstream>
 #include <string>
 
-#include "app/app.h"
 #include "platform/form.h"
 #include "stories/stories_file.h"
 #include "stories/stories_window.h"

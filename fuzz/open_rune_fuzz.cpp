@@ -9,8 +9,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "app/app.h"
 #include "consultation/consultation_window.h"
+#include "content/language.h"
 #include "content/outcomes.h"
 #include "main_window/main_window.h"
 #include "main_window/picture_windows.h"

@@ -6,9 +6,6 @@
 #include <functional>
 
 #include "content/pictures.h"
-#include "content/pictures/credits.h"
-#include "content/pictures/find_icon.h"
-#include "content/pictures/stories.h"
 
 namespace varendil::testing {
 namespace {

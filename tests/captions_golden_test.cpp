@@ -6,8 +6,8 @@
 #include <QStringList>
 #include <QTextStream>
 
-#include "app/app.h"
 #include "consultation/consultation_window.h"
+#include "content/language.h"
 #include "fixture.h"
 #include "main_window/main_window.h"
 #include "welcome/welcome_window.h"

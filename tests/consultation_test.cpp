@@ -1,8 +1,8 @@
 #include <QDir>
 
-#include "app/app.h"
 #include "consultation/consultation_window.h"
 #include "consultation/reading_layout.h"
+#include "content/language.h"
 #include "content/outcomes.h"
 #include "content/readings.h"
 #include "editor/diary_editor.h"

@@ -3,7 +3,7 @@
 #include <QStringList>
 #include <QWindow>
 
-#include "app/app.h"
+#include "content/language.h"
 #include "fixture.h"
 #include "welcome/credits_window.h"
 

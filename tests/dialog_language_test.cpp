@@ -7,7 +7,6 @@
 #include <QMessageBox>
 #include <utility>
 
-#include "app/app.h"
 #include "consultation/consultation_window.h"
 #include "fixture.h"
 #include "platform/file_dialog.h"

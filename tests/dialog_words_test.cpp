@@ -18,7 +18,7 @@
 #include <algorithm>
 #include <set>
 
-#include "app/app.h"
+#include "content/language.h"
 #include "file_dialog_wait.h"
 #include "fixture.h"
 #include "platform/file_dialog.h"

@@ -1,6 +1,6 @@
 #include <QTest>
 
-#include "app/app.h"
+#include "content/language.h"
 #include "editor/diary_editor.h"
 #include "fixture.h"
 #include "main_window/diary_template.h"

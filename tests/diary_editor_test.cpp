@@ -2,7 +2,7 @@
 #include <QFile>
 #include <QTest>
 
-#include "app/app.h"
+#include "content/language.h"
 #include "editor/diary_editor.h"
 #include "editor/find_window.h"
 #include "editor/replace_window.h"

@@ -5,7 +5,7 @@
 #include <QFile>
 #include <QTest>
 
-#include "app/app.h"
+#include "content/language.h"
 #include "editor/diary_editor.h"
 #include "fixture.h"
 

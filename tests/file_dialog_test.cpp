@@ -14,7 +14,7 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "app/app.h"
+#include "content/language.h"
 #include "file_dialog_wait.h"
 #include "fixture.h"
 #include "platform/file_dialog.h"

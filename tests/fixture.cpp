@@ -10,6 +10,7 @@
 
 #include "app/app.h"
 #include "consultation/consultation_window.h"
+#include "content/language.h"
 #include "welcome/welcome_window.h"
 
 namespace varendil::testing {
@@ -30,7 +31,7 @@ void ProgramTest::SetUp()
 
 void ProgramTest::TearDown()
 {
-    // As the program's own end does: captions may still be printing on pool threads.
+    // As the program's own end does: the font list may still be in the reading.
     QThreadPool::globalInstance()->waitForDone();
     platform::forms().shutdown();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -1,7 +1,7 @@
 #include <QTest>
 
-#include "app/app.h"
 #include "content/cycle_texts.h"
+#include "content/language.h"
 #include "editor/diary_editor.h"
 #include "fixture.h"
 #include "stories/stories_window.h"

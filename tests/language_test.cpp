@@ -1,8 +1,8 @@
 #include <QDir>
 #include <QFile>
 
-#include "app/app.h"
 #include "consultation/consultation_window.h"
+#include "content/language.h"
 #include "fixture.h"
 #include "main_window/main_window.h"
 #include "main_window/picture_windows.h"

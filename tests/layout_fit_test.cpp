@@ -2,7 +2,6 @@
 #include <QFile>
 #include <iostream>
 
-#include "app/app.h"
 #include "consultation/consultation_window.h"
 #include "content/outcomes.h"
 #include "fixture.h"

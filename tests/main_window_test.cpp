@@ -1,6 +1,6 @@
 #include "main_window/main_window.h"
-#include "app/app.h"
 #include "consultation/consultation_window.h"
+#include "content/language.h"
 #include "fixture.h"
 
 namespace varendil::testing {

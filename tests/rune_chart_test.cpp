@@ -4,9 +4,9 @@
 #include <initializer_list>
 #include <utility>
 
-#include "app/app.h"
 #include "consultation/consultation_window.h"
 #include "content/chart_texts.h"
+#include "content/language.h"
 #include "fixture.h"
 #include "main_window/main_window.h"
 

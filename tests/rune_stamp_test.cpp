@@ -8,8 +8,8 @@
 #include <memory>
 #include <ostream>
 
-#include "app/app.h"
 #include "consultation/consultation_window.h"
+#include "content/language.h"
 #include "content/outcomes.h"
 #include "fixture.h"
 #include "main_window/main_window.h"

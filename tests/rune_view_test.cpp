@@ -11,8 +11,8 @@
 #include <ostream>
 #include <set>
 
-#include "app/app.h"
 #include "consultation/consultation_window.h"
+#include "content/language.h"
 #include "content/outcomes.h"
 #include "content/readings.h"
 #include "content/text_data.h"

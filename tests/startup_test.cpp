@@ -1,6 +1,6 @@
-#include "app/app.h"
 #include "consultation/consultation_window.h"
 #include "content/captions.h"
+#include "content/language.h"
 #include "content/pictures.h"
 #include "fixture.h"
 #include "main_window/main_window.h"

@@ -4,8 +4,8 @@
 #include <QFileInfo>
 #include <QTest>
 
-#include "app/app.h"
 #include "consultation/consultation_window.h"
+#include "content/language.h"
 #include "editor/diary_editor.h"
 #include "fixture.h"
 #include "main_window/main_window.h"

@@ -5,7 +5,10 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <QThreadPool>
+#include <chrono>
 #include <future>
+#include <thread>
+#include <vector>
 
 #include "fixture.h"
 #include "platform/common_dialog.h"
@@ -375,19 +378,46 @@ TEST_F(FontListReadingTest, AnAutosizedCaptionIsMeasuredWhenItsSizeIsAskedFor)
     EXPECT_EQ(label->size(), measured(*label)) << "measured at once when the list is read";
 }
 
-// The window is drawn while the list is being read, but no caption is: an
-// autosized one would show at its designed size first, and any one would wait
-// for the list and hold up the rest of the window.
-TEST_F(FontListReadingTest, TheFirstFrameWaitsForNoCaptionAndEachIsDrawnAtItsOwnSize)
+// What a label looked like each time it was painted.
+class PaintWatch final : public QObject {
+public:
+    struct Paint {
+        QSize size;
+        bool listBeingRead = false;
+    };
+    explicit PaintWatch(Label* label) : label_(label) { label->installEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == label_ && event->type() == QEvent::Paint) {
+            paints.push_back({label_->size(), fontListBeingRead()});
+        }
+        return false;
+    }
+    std::vector<Paint> paints;
+
+private:
+    Label* label_;
+};
+
+// Under load the welcome painting showed for several milliseconds without a
+// caption, drawn while the list was still being read. The first frame waits
+// for the list instead: every caption is in it, an autosized one at its own
+// size, never at its designed size first.
+TEST_F(FontListReadingTest, TheFirstFrameShowedNoCaptionWhileTheListWasBeingRead)
 {
     ProbeForm probe;
     Label* label = probe.c().caption;
     label->setForeColor(0x000000);
     probe.c().unhandled->setCaption(QStringLiteral("plain"));
-    startReading();
+    readFontListAhead([] { std::this_thread::sleep_for(std::chrono::milliseconds(300)); });
     label->setAutoSize(true);
+    EXPECT_EQ(label->size(), QSize(100, 40)) << "not measured while the window is being built";
+    const PaintWatch watch(label);
     probe.Show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(probe.window()));
+    QTRY_VERIFY(!watch.paints.empty());
+    EXPECT_FALSE(watch.paints.front().listBeingRead);
+    EXPECT_EQ(watch.paints.front().size, measured(*label));
     const auto inkIn = [&probe](const QRect& area) {
         const QImage frame = probe.window()->grab().toImage();
         int ink = 0;
@@ -398,11 +428,7 @@ TEST_F(FontListReadingTest, TheFirstFrameWaitsForNoCaptionAndEachIsDrawnAtItsOwn
         }
         return ink;
     };
-    EXPECT_EQ(label->size(), QSize(100, 40));
-    EXPECT_EQ(inkIn(QRect(0, 0, 200, 40)), 0) << "no caption before the list is read";
-
-    finishReading();
-    QTRY_COMPARE(label->size(), measured(*label));
+    EXPECT_EQ(label->size(), measured(*label));
     EXPECT_GT(inkIn(label->geometry()), 0);
     EXPECT_GT(inkIn(probe.c().unhandled->geometry()), 0);
 }
@@ -416,104 +442,6 @@ TEST_F(FontListReadingTest, OnAWindowAlreadyOnScreenTheCaptionIsMeasuredAtOnce)
     startReading();
     label->setAutoSize(true);
     EXPECT_EQ(label->size(), measured(*label)) << "no later frame would put it right";
-}
-
-// A caption printed on a pool thread while its window is being shown stands in
-// for the one the label would draw itself: it must look the same, and give way
-// to the caption as it is by the time the label paints.
-class PrintedCaptionTest : public ProgramTest {
-protected:
-    // The same letters in the same places: every pixel that is wholly the
-    // text's colour or wholly the background is so in both. Letters printed on
-    // a transparent picture blend their edges a shade differently, as Qt
-    // blends text on an opaque one with the screen's gamma.
-    static bool sameLetters(const QImage& own, const QImage& printed, OleColor pen)
-    {
-        if (own.size() != printed.size()) {
-            return false;
-        }
-        const QRgb ink = toQColor(pen).rgba();
-        const QRgb ground = own.pixel(own.width() - 1, own.height() - 1);
-        int edges = 0;
-        for (int y = 0; y < own.height(); ++y) {
-            for (int x = 0; x < own.width(); ++x) {
-                const QRgb a = own.pixel(x, y);
-                const QRgb b = printed.pixel(x, y);
-                if ((a == ink || a == ground || b == ink || b == ground) && a != b) {
-                    return false;
-                }
-                edges += a != b ? 1 : 0;
-            }
-        }
-        return edges < own.width() * own.height() / 4;
-    }
-};
-
-TEST_F(PrintedCaptionTest, LooksAsTheCaptionTheLabelDrawsItself)
-{
-    struct Case {
-        FontSpec font;
-        Label::Alignment alignment;
-        LineAlignment lines;
-        QString caption;
-    };
-    const Case cases[] = {
-        {{QStringLiteral("Old English Text MT"), 24, true, true, false, false},
-         Label::Center,
-         LineAlignment::Center,
-         QStringLiteral("Varendil con Runas \u00C1")},
-        {{QStringLiteral("Segoe Script"), 15.75, true, true, false, false},
-         Label::Center,
-         LineAlignment::Center,
-         QStringLiteral("Una manera de conectar con la sabidur\u00EDa de las runas")},
-        {{QStringLiteral("MS Sans Serif"), 8.25, false, false, true, false},
-         Label::RightJustify,
-         LineAlignment::Right,
-         QStringLiteral("Software: Equipo Varendil\r\nA\u00F1o de la primera edici\u00F3n")},
-    };
-    for (const Case& c : cases) {
-        ProbeForm probe;
-        Label* label = probe.c().caption;
-        label->setFont(c.font);
-        label->setAlignment(c.alignment);
-        label->setForeColor(0x0000C0);
-        label->setCaption(c.caption);
-        const QImage own = label->grab().toImage();
-
-        const CaptionLook look{
-            c.caption, c.font, label->width(), label->size(), c.lines, toQColor(label->ForeColor()), 1};
-        QImage printed = own.copy();
-        printed.fill(own.pixel(own.width() - 1, own.height() - 1));
-        QPainter(&printed).drawImage(0, 0, printCaptionOnceFontListRead(look).get().picture);
-        EXPECT_TRUE(sameLetters(own, printed, label->ForeColor())) << c.caption.toStdString();
-
-        startPrintingCaptionsAhead();
-        label->printAhead();
-        EXPECT_TRUE(sameLetters(own, label->grab().toImage(), label->ForeColor())) << c.caption.toStdString();
-    }
-}
-
-TEST_F(PrintedCaptionTest, GivesWayToTheCaptionAsItIsWhenTheLabelPaints)
-{
-    ProbeForm probe;
-    Label* label = probe.c().caption;
-    label->setCaption(QStringLiteral("after"));
-    const QImage after = label->grab().toImage();
-    label->setCaption(QStringLiteral("before"));
-    startPrintingCaptionsAhead();
-    label->printAhead();
-    label->setCaption(QStringLiteral("after"));
-    EXPECT_EQ(label->grab().toImage(), after);
-    EXPECT_FALSE(printingCaptionsAhead()) << "only until a caption is first drawn";
-
-    startPrintingCaptionsAhead();
-    label->printAhead();
-    label->setForeColor(0x0000FF);
-    const QImage blue = label->grab().toImage();
-    label->setForeColor(kDefaultLabelForeColor);
-    label->setForeColor(0x0000FF);
-    EXPECT_EQ(label->grab().toImage(), blue);
-    EXPECT_NE(blue, after);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include <QDir>
 #include <QFile>
 
-#include "app/app.h"
+#include "content/language.h"
 #include "fixture.h"
 #include "main_window/main_window.h"
 #include "platform/services.h"

@@ -13,12 +13,9 @@
 #include <cstdio>
 
 #include "content/outcomes.h"
-#include "content/pictures.h"
-#include "content/pictures/credits.h"
-#include "content/pictures/find_icon.h"
-#include "content/pictures/stories.h"
+#include "content/pictures/painted.h"
 
-namespace pics = varendil::content;
+namespace pics = varendil::content::painting;
 
 namespace {
 
@@ -122,7 +119,7 @@ int main(int argc, char** argv)
     bake.picture(QStringLiteral("banner"), pics::bannerPicture());
     // Scaled once here rather than on every paint of the first window.
     bake.picture(QStringLiteral("welcome"),
-                 pics::welcomePicture().scaled(pics::kWelcomePictureShown, Qt::IgnoreAspectRatio,
+                 pics::welcomePicture().scaled(varendil::content::kWelcomePictureShown, Qt::IgnoreAspectRatio,
                                                Qt::SmoothTransformation));
     bake.picture(QStringLiteral("cover"), pics::coverPicture());
     bake.picture(QStringLiteral("stone_back"), pics::stoneBack());

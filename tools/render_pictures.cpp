@@ -12,9 +12,10 @@
 #include <cstdio>
 #include <functional>
 
-#include "content/pictures.h"
+#include "content/pictures/figure.h"
+#include "content/pictures/painted.h"
 
-namespace pics = varendil::content;
+namespace pics = varendil::content::painting;
 
 namespace {
 
@@ -118,8 +119,8 @@ int main(int argc, char** argv)
         QImage figure(240, 360, QImage::Format_ARGB32_Premultiplied);
         figure.fill(QColor(235, 230, 220));
         QPainter painter(&figure);
-        pics::paintWelcomeFigure(painter, QRectF(20, 40, 200, 310), QColor(36, 38, 56),
-                                 QColor(214, 208, 196, 170));
+        pics::paintSeerFigure(painter, QRectF(20, 40, 200, 310), QColor(36, 38, 56),
+                              QColor(214, 208, 196, 170));
         painter.end();
         save(figure, dir, QStringLiteral("figure"));
     }

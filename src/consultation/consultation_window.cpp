@@ -1,9 +1,10 @@
 #include "consultation/consultation_window.h"
 
-#include "app/app.h"
+#include "consultation/end_of_draw.h"
 #include "consultation/language_captions.h"
 #include "consultation/reading_layout.h"
 #include "content/captions.h"
+#include "content/language.h"
 #include "content/pictures.h"
 #include "editor/diary_editor.h"
 #include "main_window/main_window.h"
@@ -191,7 +192,7 @@ void ConsultationWindow::onStoneClicked(int slot)
     // the current directory.
     DiaryEditor::DefaultInstance().setVisible(false);
     main.offerExit();
-    App::endDraw();
+    endDraw();
     showReading(outcomeOfSlot(slot));
 }
 

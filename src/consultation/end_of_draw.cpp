@@ -1,10 +1,11 @@
-#include "app/app.h"
+#include "consultation/end_of_draw.h"
+
 #include "consultation/consultation_window.h"
 #include "main_window/main_window.h"
 
 namespace varendil {
 
-void App::endDraw()
+void endDraw()
 {
     ConsultationWindow& consultation = ConsultationWindow::DefaultInstance();
     consultation.gatherStones();

@@ -12,9 +12,6 @@
 
 #include "content/outcomes.h"
 #include "content/pictures.h"
-#include "content/pictures/credits.h"
-#include "content/pictures/find_icon.h"
-#include "content/pictures/stories.h"
 
 // The resource's own initialiser, called by name so that the linker keeps the
 // resource in this static library.

@@ -2,8 +2,8 @@
 
 #include <QTextDocument>
 
-#include "app/app.h"
 #include "content/editor_texts.h"
+#include "content/language.h"
 #include "editor/diary_document.h"
 #include "editor/find_window.h"
 #include "editor/replace_window.h"

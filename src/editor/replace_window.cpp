@@ -1,8 +1,8 @@
 #include "editor/replace_window.h"
 
-#include "app/app.h"
 #include "content/editor_texts.h"
-#include "content/pictures/find_icon.h"
+#include "content/language.h"
+#include "content/pictures.h"
 #include "editor/diary_editor.h"
 #include "editor/small_windows.h"
 #include "platform/services.h"

@@ -1,4 +1,4 @@
-#include "app/app.h"
+#include "content/language.h"
 #include "editor/diary_editor.h"
 #include "main_window/diary_template.h"
 #include "main_window/main_window.h"

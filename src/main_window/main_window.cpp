@@ -3,11 +3,11 @@
 
 #include <optional>
 
-#include "app/app.h"
 #include "consultation/consultation_window.h"
 #include "consultation/language_captions.h"
 #include "content/captions.h"
 #include "content/chart_layout.h"
+#include "content/language.h"
 #include "content/pictures.h"
 #include "editor/diary_editor.h"
 #include "main_window/photographs.h"

@@ -1,6 +1,6 @@
-#include "app/app.h"
 #include "consultation/reading_layout.h"
 #include "content/captions.h"
+#include "content/language.h"
 #include "content/readings.h"
 #include "main_window/main_window.h"
 #include "main_window/picture_windows.h"

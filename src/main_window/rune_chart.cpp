@@ -1,5 +1,5 @@
-#include "app/app.h"
 #include "content/chart_texts.h"
+#include "content/language.h"
 #include "main_window/main_window.h"
 
 namespace varendil {

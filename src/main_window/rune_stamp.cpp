@@ -2,8 +2,8 @@
 
 #include <QStringDecoder>
 
-#include "app/app.h"
 #include "content/captions.h"
+#include "content/language.h"
 #include "content/text_data.h"
 #include "main_window/main_window.h"
 #include "main_window/picture_windows.h"

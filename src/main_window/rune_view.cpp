@@ -3,9 +3,9 @@
 
 #include <QFileInfo>
 
-#include "app/app.h"
 #include "consultation/consultation_window.h"
 #include "content/captions.h"
+#include "content/language.h"
 #include "content/readings.h"
 #include "content/views.h"
 #include "editor/diary_editor.h"

@@ -1,4 +1,4 @@
-#include "app/app.h"
+#include "content/language.h"
 #include "main_window/main_window.h"
 #include "main_window/picture_windows.h"
 #include "stories/stories_window.h"

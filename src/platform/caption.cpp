@@ -1,13 +1,8 @@
 #include "platform/caption.h"
 
 #include <QFontMetrics>
-#include <QHash>
-#include <QMutex>
 #include <QPainter>
 #include <algorithm>
-#include <deque>
-#include <functional>
-#include <memory>
 
 namespace varendil::platform {
 
@@ -102,114 +97,6 @@ void drawCaption(QPainter& painter, const CaptionLook& look, const QFont& font, 
         const int left = lineLeft(look.alignment, look.size.width(), metrics.horizontalAdvance(lines[i]));
         painter.drawText(left, i * pitch + ascent, lines[i]);
     }
-}
-
-namespace {
-
-CaptionPrint print(CaptionLook look)
-{
-    // A font of its own: a QFont shared with the label would have its engine
-    // looked up from two threads at once.
-    const QFont font = toQFont(look.style);
-    CaptionPrint print;
-    print.lines = breakCaption(look.text, font, look.wrapWidth);
-    const int pitch = linePitch(look.style);
-    if (!look.size.isValid()) {
-        look.size = captionExtent(print.lines, font, pitch);
-    }
-    print.size = look.size;
-    print.picture = QImage(look.size * look.pixelRatio, QImage::Format_ARGB32_Premultiplied);
-    if (print.picture.isNull() && !look.size.isEmpty()) {
-        return {};
-    }
-    print.picture.setDevicePixelRatio(look.pixelRatio);
-    print.picture.fill(Qt::transparent);
-    {
-        QPainter painter(&print.picture);
-        drawCaption(painter, look, font, print.lines, lineAscent(look.style, look.text), pitch);
-    }
-    print.done = true;
-    return print;
-}
-
-// Qt loads faces one at a time under its font database's lock, whatever the
-// thread, and each thread loads its own. Captions of one face are printed one
-// after the other on one thread, so that each face is loaded once; the faces
-// are printed side by side, their letters drawn while another face loads.
-struct PrintQueue {
-    std::deque<std::function<void()>> jobs;
-    bool draining = false;
-};
-
-QMutex printQueuesLock;
-
-QHash<QString, PrintQueue>& printQueues()
-{
-    static QHash<QString, PrintQueue> queues;
-    return queues;
-}
-
-void drainPrintQueue(const QString& face)
-{
-    for (;;) {
-        std::function<void()> job;
-        {
-            const QMutexLocker lock(&printQueuesLock);
-            PrintQueue& queue = printQueues()[face];
-            if (queue.jobs.empty()) {
-                queue.draining = false;
-                return;
-            }
-            job = std::move(queue.jobs.front());
-            queue.jobs.pop_front();
-        }
-        job();
-    }
-}
-
-}  // namespace
-
-std::shared_future<CaptionPrint> printCaptionOnceFontListRead(CaptionLook look)
-{
-    auto promise = std::make_shared<std::promise<CaptionPrint>>();
-    std::shared_future<CaptionPrint> printed = promise->get_future().share();
-    const QFont font = toQFont(look.style);
-    const QString face = font.key();
-    const QMutexLocker lock(&printQueuesLock);
-    PrintQueue& queue = printQueues()[face];
-    queue.jobs.push_back([promise, look = std::move(look)] {
-        // A print that fails (no memory for its picture) leaves the label to
-        // draw the caption itself.
-        try {
-            promise->set_value(print(look));
-        } catch (...) {
-            promise->set_value(CaptionPrint{});
-        }
-    });
-    if (!queue.draining) {
-        queue.draining = true;
-        onPoolOnceFontListRead([face] { drainPrintQueue(face); });
-    }
-    return printed;
-}
-
-namespace {
-bool printingAhead = false;
-}  // namespace
-
-void startPrintingCaptionsAhead()
-{
-    printingAhead = true;
-}
-
-bool printingCaptionsAhead()
-{
-    return printingAhead;
-}
-
-void stopPrintingCaptionsAhead()
-{
-    printingAhead = false;
 }
 
 }  // namespace varendil::platform

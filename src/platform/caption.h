@@ -1,11 +1,9 @@
 #pragma once
 
 #include <QColor>
-#include <QImage>
 #include <QSize>
 #include <QString>
 #include <QStringList>
-#include <future>
 
 #include "platform/fonts.h"
 
@@ -27,8 +25,7 @@ int shownLineCount(int height, int ascent, int pitch, int lineCount);
 // Where a line of `advance` pixels starts in a label `width` pixels wide.
 int lineLeft(LineAlignment alignment, int width, int advance);
 
-// Everything a caption's look depends on, so that it can be laid out and
-// drawn away from its label.
+// Everything a caption's look depends on.
 struct CaptionLook {
     QString text;
     FontSpec style;
@@ -39,9 +36,6 @@ struct CaptionLook {
     QSize size;
     LineAlignment alignment = LineAlignment::Left;
     QColor pen;
-    qreal pixelRatio = 1;
-
-    bool operator==(const CaptionLook&) const = default;
 };
 
 // The size of a label that sizes itself to these lines.
@@ -50,28 +44,5 @@ QSize captionExtent(const QStringList& lines, const QFont& font, int pitch);
 // Draws the lines of a caption laid out as `look` says, from the painter's origin.
 void drawCaption(QPainter& painter, const CaptionLook& look, const QFont& font, const QStringList& lines,
                  int ascent, int pitch);
-
-// A caption laid out and drawn on a transparent picture of its label's size.
-struct CaptionPrint {
-    bool done = false;
-    QStringList lines;
-    // The size it was drawn at: the label's own, or the one it measured.
-    QSize size;
-    QImage picture;
-};
-
-// At start-up the GUI thread has no face loaded yet, and the first frame would
-// load every face of its window one after the other, once the font list is
-// read. Captions printed on pool threads from the moment the list is read are
-// ready by the time the window is mapped, and the first frame draws them.
-std::shared_future<CaptionPrint> printCaptionOnceFontListRead(CaptionLook look);
-
-// Printing ahead pays at start-up only, while the GUI thread has no face
-// loaded: from the reading of the font list until a caption is first drawn.
-// Later windows draw their own captions, and the pool threads, left idle, let
-// go of the faces they loaded. Touched on the GUI thread only.
-void startPrintingCaptionsAhead();
-bool printingCaptionsAhead();
-void stopPrintingCaptionsAhead();
 
 }  // namespace varendil::platform

@@ -171,8 +171,8 @@ void Label::applyAutoSize()
         return;
     }
     // Measuring now would wait for the font list. A window not yet on screen
-    // settles the size once the list is read, before the caption is first
-    // drawn, and the size settles earlier if it is asked for.
+    // settles the size before its first frame, which waits for the list, and
+    // the size settles earlier if it is asked for.
     const QWindow* shown = window()->windowHandle();
     if (fontListBeingRead() && (shown == nullptr || !shown->isExposed())) {
         sizeUnsettled_ = true;
@@ -183,9 +183,8 @@ void Label::applyAutoSize()
 
 void Label::measureAutoSize()
 {
-    const CaptionPrint* printed = takePrintedCaption();
     sizeUnsettled_ = false;
-    const QSize size = printed ? printed->size : captionExtent(layoutLines(), QLabel::font(), linePitch());
+    const QSize size = captionExtent(layoutLines(), QLabel::font(), linePitch());
     Move(Left(), Top(), pixelsToTwips(size.width()), pixelsToTwips(size.height()));
 }
 
@@ -197,47 +196,12 @@ void Label::settleSize() const
     }
 }
 
-void Label::printAhead()
-{
-    // A label whose font differs from its style's (set by hand) is drawn as usual.
-    if (printingCaptionsAhead() && !printing_ && QLabel::font() == toQFont(font_)) {
-        printing_ = Printing{look(), printCaptionOnceFontListRead(look())};
-    }
-}
-
 CaptionLook Label::look() const
 {
     // A disabled label shows its caption greyed, whatever its colour.
     const QColor pen = isEnabled() ? toQColor(foreColor_) : QColor(128, 128, 128);
     const QSize size = sizeUnsettled_ ? QSize() : QWidget::size();
-    return {text(), font_, wrapWidth(), size, lineAlignment(), pen, devicePixelRatioF()};
-}
-
-const CaptionPrint* Label::takePrintedCaption() const
-{
-    // While the list is still being read, waiting for the print would wait
-    // for the reading too; measuring here does no worse.
-    if (!printing_ || fontListBeingRead()) {
-        printing_.reset();
-        return nullptr;
-    }
-    const CaptionLook now = look();
-    // The size is weighed against what the print drew at: an autosized
-    // label's was measured by the print.
-    CaptionLook ordered = printing_->look;
-    ordered.size = now.size;
-    if (now != ordered) {
-        printing_.reset();
-        return nullptr;
-    }
-    const CaptionPrint& printed = printing_->printed.get();
-    if (!printed.done || (now.size.isValid() && now.size != printed.size)) {
-        printing_.reset();
-        return nullptr;
-    }
-    // Later paints lay the caption out themselves; its lines are known already.
-    layout_ = LayoutCache{text(), QLabel::font(), wrapWidth(), printed.lines};
-    return &printed;
+    return {text(), font_, wrapWidth(), size, lineAlignment(), pen};
 }
 
 void Label::paintEvent(QPaintEvent*)
@@ -246,38 +210,7 @@ void Label::paintEvent(QPaintEvent*)
     if (!transparent_) {
         painter.fillRect(rect(), toQColor(backColor_));
     }
-    if (fontListBeingRead() || sizeUnsettled_) {
-        // The caption would wait for the font list, and the rest of the window
-        // with it; it is printed on a pool thread once the list is read, and
-        // drawn then. A label yet to size itself is drawn once its window has
-        // settled its size: sized in its own paint, it would be painted twice.
-        if (!waitingForFontList_) {
-            waitingForFontList_ = true;
-            printAhead();
-            const auto redraw = [label = QPointer<Label>(this)] {
-                // A paint since the list was read has drawn the caption already.
-                if (label && label->waitingForFontList_) {
-                    label->waitingForFontList_ = false;
-                    label->settleSize();
-                    label->update();
-                }
-            };
-            if (fontListBeingRead()) {
-                afterFontListRead(redraw);
-            } else {
-                QMetaObject::invokeMethod(this, redraw, Qt::QueuedConnection);
-            }
-        }
-        return;
-    }
-    waitingForFontList_ = false;
     settleSize();
-    stopPrintingCaptionsAhead();
-    if (const CaptionPrint* printed = takePrintedCaption()) {
-        painter.drawImage(0, 0, printed->picture);
-        printing_.reset();
-        return;
-    }
     drawCaption(painter, look(), QLabel::font(), layoutLines(), platform::lineAscent(font_, text()),
                 linePitch());
 }

@@ -8,8 +8,6 @@
 #include <QRectF>
 #include <QWidget>
 #include <functional>
-#include <future>
-#include <optional>
 
 #include "platform/caption.h"
 #include "platform/fonts.h"
@@ -151,12 +149,9 @@ public:
         return Control::Height();
     }
     // Measures a caption whose measuring was put off; its window calls it
-    // once the font list is read, before the caption is first drawn.
+    // before its first frame, once the font list is read.
     void settleSize() const;
     void setAlignment(Alignment alignment);
-    // Has the caption laid out and drawn on a pool thread, for the next paint
-    // to show if the label still looks the same by then.
-    void printAhead();
 
     // The lines the caption breaks into at the current width (for tests and autosize).
     QStringList layoutLines() const;
@@ -182,9 +177,6 @@ private:
     int lineLeft(const QString& line) const;
     LineAlignment lineAlignment() const;
     CaptionLook look() const;
-    // The caption printed ahead for the label as it looks now, if it was; the
-    // layout takes its lines.
-    const CaptionPrint* takePrintedCaption() const;
 
     // The wrapped lines of the last layout, kept until the caption, the font or
     // the width changes: a label repaints far more often than it changes.
@@ -196,18 +188,11 @@ private:
     };
     mutable LayoutCache layout_;
 
-    struct Printing {
-        CaptionLook look;
-        std::shared_future<CaptionPrint> printed;
-    };
-    mutable std::optional<Printing> printing_;
-
     OleColor foreColor_ = kDefaultLabelForeColor;
     OleColor backColor_ = kSysButtonHighlight;
     bool transparent_ = true;
     bool autoSize_ = false;
     bool sizeUnsettled_ = false;
-    bool waitingForFontList_ = false;
     Alignment alignment_ = LeftJustify;
     FontSpec font_;
 };

@@ -2,20 +2,16 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <cmath>
 #include <utility>
-#include <vector>
 
-#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QHash>
 #include <QMutex>
 #include <QRawFont>
 #include <QThreadPool>
-
-#include "platform/caption.h"
+#include <QWaitCondition>
 
 namespace varendil::platform {
 
@@ -92,26 +88,9 @@ int linePitch(const FontSpec& style)
 
 namespace {
 
-std::atomic<bool> readingFontList{false};
-
-// Work that waits for the list on a pool thread, guarded with the end of the
-// reading so that none is queued after the queue was let go.
-QMutex poolWorkLock;
-std::vector<std::function<void()>> poolWorkWaiting;
-
-// Touched on the GUI thread only: the reading thread hands the run over to it.
-std::vector<std::function<void()>>& waitingForFontList()
-{
-    static std::vector<std::function<void()>> waiting;
-    return waiting;
-}
-
-void runWaitingForFontList()
-{
-    for (const std::function<void()>& then : std::exchange(waitingForFontList(), {})) {
-        then();
-    }
-}
+QMutex readingLock;
+QWaitCondition listRead;
+bool readingFontList = false;
 
 }  // namespace
 
@@ -120,49 +99,30 @@ void readFontListAhead(std::function<void()> read)
     if (!read) {
         read = [] { QFontDatabase::families(); };
     }
-    readingFontList = true;
-    startPrintingCaptionsAhead();
+    {
+        const QMutexLocker lock(&readingLock);
+        readingFontList = true;
+    }
     QThreadPool::globalInstance()->start([read = std::move(read)] {
         read();
-        std::vector<std::function<void()>> work;
-        {
-            const QMutexLocker lock(&poolWorkLock);
-            readingFontList = false;
-            work = std::exchange(poolWorkWaiting, {});
-        }
-        for (std::function<void()>& job : work) {
-            QThreadPool::globalInstance()->start(std::move(job));
-        }
-        if (QCoreApplication* application = QCoreApplication::instance()) {
-            QMetaObject::invokeMethod(application, runWaitingForFontList, Qt::QueuedConnection);
-        }
+        const QMutexLocker lock(&readingLock);
+        readingFontList = false;
+        listRead.wakeAll();
     });
-}
-
-void afterFontListRead(std::function<void()> then)
-{
-    if (fontListBeingRead()) {
-        waitingForFontList().push_back(std::move(then));
-    } else {
-        then();
-    }
-}
-
-void onPoolOnceFontListRead(std::function<void()> job)
-{
-    {
-        const QMutexLocker lock(&poolWorkLock);
-        if (readingFontList) {
-            poolWorkWaiting.push_back(std::move(job));
-            return;
-        }
-    }
-    QThreadPool::globalInstance()->start(std::move(job));
 }
 
 bool fontListBeingRead()
 {
+    const QMutexLocker lock(&readingLock);
     return readingFontList;
+}
+
+void waitForFontList()
+{
+    const QMutexLocker lock(&readingLock);
+    while (readingFontList) {
+        listRead.wait(&readingLock);
+    }
 }
 
 int lineAscent(const FontSpec& style, const QString& text)
@@ -188,19 +148,13 @@ int lineAscent(const FontSpec& style, const QString& text)
         }
     }
     // Labels ask for it on every paint, and measuring shapes the letters anew.
-    // Captions printed ahead ask from pool threads.
-    static QMutex lock;
     static QHash<QString, int> measured;
     const QString key = font.key() + QLatin1Char('|') + tall;
-    {
-        const QMutexLocker locked(&lock);
-        if (const auto known = measured.constFind(key); known != measured.cend()) {
-            return *known;
-        }
+    if (const auto known = measured.constFind(key); known != measured.cend()) {
+        return *known;
     }
     const QFontMetrics metrics(font);
     const int ascent = std::max(metrics.ascent(), -metrics.tightBoundingRect(tall).top());
-    const QMutexLocker locked(&lock);
     measured.insert(key, ascent);
     return ascent;
 }

@@ -29,19 +29,16 @@ QFont toQFont(const FontSpec& style);
 int linePitch(const FontSpec& style);
 
 // Qt reads the system's font list the first time any text is measured, which
-// takes several milliseconds; start-up has it read on another thread instead.
-// While the list is being read, a window is drawn without its captions, which
-// follow as soon as the list is read; a label that sizes itself to its caption
-// measures it then, or earlier if its size is asked for.
+// takes several milliseconds; start-up has it read on another thread while the
+// windows are built. A window's first frame waits for the list, so that it
+// shows its captions; a label that sizes itself to its caption while the list
+// is being read measures it just before that frame, or earlier if its size is
+// asked for.
 // `read` is what reads it; by default, Qt's own font list.
 void readFontListAhead(std::function<void()> read = {});
 bool fontListBeingRead();
-// Runs `then` on the GUI thread once the font list is read: at once if it is
-// not being read, else from the event loop as soon as it is.
-void afterFontListRead(std::function<void()> then);
-// Runs `job` on a pool thread once the font list is read: at once if it is not
-// being read, else as soon as the reading thread is done with it.
-void onPoolOnceFontListRead(std::function<void()> job);
+// Returns once the font list is read: at once if it is not being read.
+void waitForFontList();
 
 // Pixels from the top of a line to its baseline: the face's ascent, or, for a
 // look-alike whose capitals and ascenders rise above the ascent it declares,

@@ -42,17 +42,6 @@ bool FormWindow::event(QEvent* event)
     if (event->type() == QEvent::Show && windowHandle() != nullptr) {
         // Watched so that labels measured late are sized before a frame is painted.
         windowHandle()->installEventFilter(this);
-        // The first frame would load every face of the window on the GUI
-        // thread, one after the other; the pool loads them side by side while
-        // the window is being mapped.
-        if (!shownBefore_) {
-            shownBefore_ = true;
-            for (Label* label : findChildren<Label*>()) {
-                if (label->isVisible()) {
-                    label->printAhead();
-                }
-            }
-        }
     }
     return QWidget::event(event);
 }
@@ -89,17 +78,15 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event)
             break;
     }
     // An expose comes before the window paints anything, and before the
-    // repaint works out what to paint where. While the font list is still
-    // being read, the window is drawn without its captions and they settle
-    // once it is read, rather than holding up the whole frame.
+    // repaint works out what to paint where. A window's first frame is whole:
+    // while the font list is still being read, it waits for the list, and the
+    // labels measured late are sized before anything is painted, so that no
+    // caption shows late or at its designed size first.
     if (event->type() == QEvent::Expose && watched == windowHandle()) {
-        afterFontListRead([window = QPointer<FormWindow>(this)] {
-            if (window) {
-                for (const Label* label : window->findChildren<Label*>()) {
-                    label->settleSize();
-                }
-            }
-        });
+        waitForFontList();
+        for (const Label* label : findChildren<Label*>()) {
+            label->settleSize();
+        }
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -254,12 +241,14 @@ void Form::framePainted()
     // handed over once the window's first frame is on screen, captions and
     // all, not before.
     if (const auto icon = design().icon) {
-        afterFontListRead([window = QPointer<FormWindow>(window_), icon] {
-            if (window) {
-                QMetaObject::invokeMethod(
-                    window, [window, icon] { window->setWindowIcon(icon()); }, Qt::QueuedConnection);
-            }
-        });
+        QMetaObject::invokeMethod(
+            window_,
+            [window = QPointer<FormWindow>(window_), icon] {
+                if (window) {
+                    window->setWindowIcon(icon());
+                }
+            },
+            Qt::QueuedConnection);
     }
 }
 

@@ -38,7 +38,6 @@ protected:
 private:
     Form& form_;
     bool pressed_ = false;
-    bool shownBefore_ = false;
 };
 
 // The pointers a window shows over itself: its own default, or the hourglass

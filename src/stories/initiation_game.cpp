@@ -1,5 +1,5 @@
-#include "app/app.h"
 #include "content/cycle_texts.h"
+#include "content/language.h"
 #include "content/stories_texts.h"
 #include "editor/diary_editor.h"
 #include "platform/services.h"

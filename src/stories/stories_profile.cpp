@@ -1,6 +1,6 @@
 #include "stories/stories_profile.h"
 
-#include "content/pictures/stories.h"
+#include "content/pictures.h"
 #include "content/stories_texts.h"
 
 namespace varendil {

@@ -4,7 +4,6 @@
 
 #include "consultation/consultation_window.h"
 #include "content/pictures.h"
-#include "content/pictures/stories.h"
 #include "content/stories_texts.h"
 #include "editor/diary_editor.h"
 #include "main_window/main_window.h"

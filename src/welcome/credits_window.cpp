@@ -1,8 +1,8 @@
 #include "welcome/credits_window.h"
 
-#include "app/app.h"
 #include "content/credits.h"
-#include "content/pictures/credits.h"
+#include "content/language.h"
+#include "content/pictures.h"
 #include "platform/label_design.h"
 #include "platform/services.h"
 #include "welcome/music.h"
@@ -134,7 +134,7 @@ void CreditsWindow::onExitClicked()
 
 void CreditsWindow::onCloseTimer()
 {
-    App::closeCredits();
+    closeCredits();
 }
 
 void CreditsWindow::closedByDesktop()
@@ -159,6 +159,11 @@ void CreditsWindow::onLeftPictureClicked()
 {
     c().exitLink->setForeColor(kBlack);
     c().exitLink->setFontUnderline(false);
+}
+
+void closeCredits()
+{
+    CreditsWindow::DefaultInstance().Unload();
 }
 
 }  // namespace varendil

@@ -49,4 +49,7 @@ private:
     EllipticShape shape_{1, 4, 0xFFFFFF};
 };
 
+// The credits window's own close, when its time is up.
+void closeCredits();
+
 }  // namespace varendil

@@ -1,6 +1,6 @@
 #include "welcome/music.h"
 
-#include "app/app.h"
+#include "content/language.h"
 #include "platform/services.h"
 
 namespace varendil {

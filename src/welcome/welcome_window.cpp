@@ -2,12 +2,13 @@
 
 #include <cmath>
 
-#include "app/app.h"
 #include "consultation/consultation_window.h"
 #include "consultation/language_captions.h"
 #include "content/captions.h"
+#include "content/language.h"
 #include "content/pictures.h"
 #include "main_window/main_window.h"
+#include "main_window/placement.h"
 #include "platform/label_design.h"
 #include "platform/services.h"
 #include "welcome/music.h"

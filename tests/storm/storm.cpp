@@ -17,6 +17,7 @@
 #include <fstream>
 
 #include "app/app.h"
+#include "content/language.h"
 #include "platform/form.h"
 #include "platform/geometry.h"
 

@@ -1,4 +1,4 @@
-#include "content/pictures.h"
+#include "content/pictures/painted.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -12,9 +12,7 @@
 #include "content/rune_glyphs.h"
 
 // The title banner: runes on slate between two stones.
-namespace varendil::content {
-
-using namespace painting;
+namespace varendil::content::painting {
 
 namespace {
 
@@ -165,4 +163,4 @@ const QImage& bannerPicture()
     return image;
 }
 
-}  // namespace varendil::content
+}  // namespace varendil::content::painting

@@ -1,4 +1,4 @@
-#include "content/pictures.h"
+#include "content/pictures/painted.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -11,9 +11,7 @@
 #include "content/text_data.h"
 
 // The chart of the 24 runes on parchment, three rows of eight.
-namespace varendil::content {
-
-using namespace painting;
+namespace varendil::content::painting {
 
 namespace {
 
@@ -153,4 +151,4 @@ const QImage& boardPicture()
     return image;
 }
 
-}  // namespace varendil::content
+}  // namespace varendil::content::painting

@@ -1,4 +1,4 @@
-#include "content/pictures.h"
+#include "content/pictures/painted.h"
 
 #include <QPainter>
 #include <QPen>
@@ -7,9 +7,7 @@
 #include "content/pictures/stone.h"
 
 // The cover of face-down stones on cloth, and the back of one stone.
-namespace varendil::content {
-
-using namespace painting;
+namespace varendil::content::painting {
 
 namespace {
 
@@ -127,4 +125,4 @@ const QImage& stoneBack()
     return image;
 }
 
-}  // namespace varendil::content
+}  // namespace varendil::content::painting

@@ -1,13 +1,13 @@
-#include "content/pictures/credits.h"
+#include "content/pictures/painted.h"
 
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
 
-#include "content/pictures.h"
+#include "content/pictures/figure.h"
 
-namespace varendil::content {
+namespace varendil::content::painting {
 
 namespace {
 
@@ -44,7 +44,7 @@ QImage paintFadedSeer(int width, int height)
     const double figureHeight = h * 0.68;
     const double figureWidth = figureHeight * 58.0 / 94.0;
     const QRectF box((w - figureWidth) / 2.0, h * 0.87 - figureHeight, figureWidth, figureHeight);
-    paintWelcomeFigure(painter, box, QColor(36, 38, 56), QColor(214, 208, 196, 170));
+    paintSeerFigure(painter, box, QColor(36, 38, 56), QColor(214, 208, 196, 170));
 
     // Faded: most of the way to the paper white, so the credits read over it.
     painter.fillRect(QRectF(0.0, 0.0, w, h), QColor(252, 250, 244, 150));
@@ -65,4 +65,4 @@ const QImage& creditsRightPicture()
     return image;
 }
 
-}  // namespace varendil::content
+}  // namespace varendil::content::painting

@@ -3,12 +3,9 @@
 #include <QPainter>
 #include <QPen>
 
-#include "content/pictures.h"
 #include "content/pictures/canvas.h"
 
-namespace varendil::content {
-
-namespace painting {
+namespace varendil::content::painting {
 
 QPainterPath wornOutline(const QPolygonF& polygon, double wear)
 {
@@ -122,11 +119,4 @@ void paintSeerFigure(QPainter& painter, const QRectF& box, const QColor& cloak, 
     painter.restore();
 }
 
-}  // namespace painting
-
-void paintWelcomeFigure(QPainter& painter, const QRectF& box, const QColor& cloak, const QColor& rim)
-{
-    painting::paintSeerFigure(painter, box, cloak, rim);
-}
-
-}  // namespace varendil::content
+}  // namespace varendil::content::painting

@@ -1,10 +1,10 @@
-#include "content/pictures/find_icon.h"
+#include "content/pictures/painted.h"
 
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
 
-namespace varendil::content {
+namespace varendil::content::painting {
 
 namespace {
 
@@ -49,4 +49,4 @@ QIcon findIcon()
     return icon;
 }
 
-}  // namespace varendil::content
+}  // namespace varendil::content::painting

@@ -1,4 +1,4 @@
-#include "content/pictures.h"
+#include "content/pictures/painted.h"
 
 #include <QPainter>
 #include <QPen>
@@ -9,9 +9,7 @@
 #include "content/rune_glyphs.h"
 
 // The windows' icons: a rune stone at each of the usual sizes.
-namespace varendil::content {
-
-using namespace painting;
+namespace varendil::content::painting {
 
 namespace {
 
@@ -95,10 +93,4 @@ QIcon welcomeIcon()
     return icon;
 }
 
-void prepareWelcomePictures()
-{
-    welcomePicture();
-    welcomeIconSizes();
-}
-
-}  // namespace varendil::content
+}  // namespace varendil::content::painting

@@ -1,4 +1,4 @@
-#include "content/pictures.h"
+#include "content/pictures/painted.h"
 
 #include <cmath>
 
@@ -6,9 +6,7 @@
 #include "content/pictures/stone.h"
 
 // The photographs of the outcomes: each rune's stone on a studio backdrop.
-namespace varendil::content {
-
-using namespace painting;
+namespace varendil::content::painting {
 
 namespace {
 
@@ -90,4 +88,4 @@ const QImage& runePhotograph(int slot)
     return *cached;
 }
 
-}  // namespace varendil::content
+}  // namespace varendil::content::painting

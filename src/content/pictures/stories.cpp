@@ -1,4 +1,4 @@
-#include "content/pictures/stories.h"
+#include "content/pictures/painted.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -8,7 +8,7 @@
 
 #include "content/rune_glyphs.h"
 
-namespace varendil::content {
+namespace varendil::content::painting {
 
 namespace {
 
@@ -216,4 +216,4 @@ const QImage& ringPicture()
     return image;
 }
 
-}  // namespace varendil::content
+}  // namespace varendil::content::painting

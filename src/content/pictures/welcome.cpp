@@ -1,4 +1,4 @@
-#include "content/pictures.h"
+#include "content/pictures/painted.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -11,9 +11,7 @@
 #include "content/pictures/figure.h"
 
 // The welcome painting, with room for the title.
-namespace varendil::content {
-
-using namespace painting;
+namespace varendil::content::painting {
 
 namespace {
 
@@ -308,4 +306,4 @@ const QImage& welcomePicture()
     return image;
 }
 
-}  // namespace varendil::content
+}  // namespace varendil::content::painting
