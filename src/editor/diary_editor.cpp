@@ -242,7 +242,8 @@ bool DiaryEditor::saveAs()
         }
     }
     currentFile_ = path;
-    if (!services().files->writeText(path, encodeDiaryDocument(c().editBox->Text()))) {
+    const TextBox& box = *c().editBox;
+    if (!services().files->writeText(path, [&box](QIODevice& out) { return writeDiaryDocument(box, out); })) {
         operationCancelled_ = -1;
         showDocumentFailure(true, path);
         return false;

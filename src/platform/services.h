@@ -2,9 +2,11 @@
 
 #include <QByteArray>
 #include <QFont>
+#include <QIODevice>
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -115,11 +117,19 @@ public:
     virtual QString findShippedFile(const QString& name) = 0;
 };
 
+// What a save writes, produced piece by piece into the file the service has
+// opened, so that a large text is never copied whole to be written. False as
+// soon as a write fails.
+using ByteWriter = std::function<bool(QIODevice& out)>;
+
 class FileService {
 public:
     virtual ~FileService() = default;
-    // Creates or empties the file and writes the text; false on any failure.
-    virtual bool writeText(const QString& path, const QByteArray& bytes) = 0;
+    // Creates or empties the file and writes into it what `write` writes;
+    // false on any failure.
+    virtual bool writeText(const QString& path, const ByteWriter& write) = 0;
+    // The same for bytes at hand.
+    bool writeText(const QString& path, const QByteArray& bytes);
     // At most maxBytes from the start of a normal file; nothing on failure.
     virtual std::optional<QByteArray> readHead(const QString& path, qint64 maxBytes) = 0;
     virtual std::optional<QByteArray> readAll(const QString& path) = 0;

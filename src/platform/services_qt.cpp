@@ -308,33 +308,33 @@ bool folderRefusesNewFiles(const QString& path)
     return ::faccessat(AT_FDCWD, folder.constData(), W_OK, AT_EACCESS) != 0 && errno == EACCES;
 }
 
-// Empties the existing normal file and writes the bytes into it. Unlike the
-// atomic save, a failure part way leaves the file short; it is still reported.
-bool writeInPlace(const QString& path, const QByteArray& bytes)
+// Empties the existing normal file and writes into it. Unlike the atomic
+// save, a failure part way leaves the file short; it is still reported.
+bool writeInPlace(const QString& path, const ByteWriter& write)
 {
     const int fd = openNormalFile(path, O_WRONLY);
     if (fd < 0) {
         return false;
     }
-    bool written = ::ftruncate(fd, 0) == 0;
-    const char* data = bytes.constData();
-    qsizetype left = bytes.size();
-    while (written && left > 0) {
-        const ssize_t n = ::write(fd, data, std::size_t(left));
-        if (n > 0) {
-            data += n;
-            left -= n;
-        } else {
-            written = n < 0 && errno == EINTR;
-        }
+    if (::ftruncate(fd, 0) != 0) {
+        ::close(fd);
+        return false;
     }
+    QFile file;
+    if (!file.open(fd, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::DontCloseHandle)) {
+        ::close(fd);
+        return false;
+    }
+    bool written = write(file);
+    file.close();
     written = ::fsync(fd) == 0 && written;
     return ::close(fd) == 0 && written;
 }
 
 class QtFiles final : public FileService {
 public:
-    bool writeText(const QString& path, const QByteArray& bytes) override
+    using FileService::writeText;
+    bool writeText(const QString& path, const ByteWriter& write) override
     {
         // A link is followed only to a normal file: one that points nowhere
         // would create its target wherever that is, and one to a device or a
@@ -349,9 +349,9 @@ public:
         QSaveFile file(path);
         file.setDirectWriteFallback(false);
         if (!file.open(QIODevice::WriteOnly)) {
-            return folderRefusesNewFiles(path) && writeInPlace(path, bytes);
+            return folderRefusesNewFiles(path) && writeInPlace(path, write);
         }
-        if (file.write(bytes) != bytes.size()) {
+        if (!write(file)) {
             file.cancelWriting();
             file.commit();
             return false;

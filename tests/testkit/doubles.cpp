@@ -137,7 +137,7 @@ void RecordingMusic::closeAll()
     }
 }
 
-bool FaultyFiles::writeText(const QString& path, const QByteArray& bytes)
+bool FaultyFiles::writeText(const QString& path, const ByteWriter& write)
 {
     written.push_back(QFileInfo(path).absoluteFilePath());
     switch (fault) {
@@ -152,7 +152,7 @@ bool FaultyFiles::writeText(const QString& path, const QByteArray& bytes)
         case WriteFault::DiskFull:
             return false;
     }
-    return real_->writeText(path, bytes);
+    return real_->writeText(path, write);
 }
 
 std::optional<QByteArray> FaultyFiles::readHead(const QString& path, qint64 maxBytes)

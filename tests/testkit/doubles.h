@@ -150,7 +150,8 @@ enum class WriteFault { None, ReadOnlyFile, ReadOnlyFolder, DiskFull };
 class FaultyFiles final : public FileService {
 public:
     explicit FaultyFiles(std::unique_ptr<FileService> real) : real_(std::move(real)) {}
-    bool writeText(const QString& path, const QByteArray& bytes) override;
+    using FileService::writeText;
+    bool writeText(const QString& path, const ByteWriter& write) override;
     std::optional<QByteArray> readHead(const QString& path, qint64 maxBytes) override;
     std::optional<QByteArray> readAll(const QString& path) override;
     bool isNormalFile(const QString& path) override { return real_->isNormalFile(path); }
