@@ -138,7 +138,11 @@ struct Bench {
     {
         box()->setSelStart(0);
         find.c().findText->setText(QStringLiteral("othila"));
-        const double ms = timeMs([&] { find.onFindClicked(); });
+        QCoreApplication::processEvents();
+        const double ms = timeMs([&] {
+            find.onFindClicked();
+            QCoreApplication::processEvents();
+        });
         expectSelected(QStringLiteral("Othila"), "the last word was not found");
         return ms;
     }
@@ -150,6 +154,7 @@ struct Bench {
         box()->setTextCursor(cursor);
         replace.c().findText->setText(word);
         replace.c().replaceText->setText(by);
+        QCoreApplication::processEvents();
         const double ms = timeMs([&] {
             replace.onReplaceClicked();
             QCoreApplication::processEvents();
@@ -215,8 +220,8 @@ double bareSave(const QString& path, const QByteArray& bytes)
 // Every figure at one size, its runs side by side.
 struct Figures {
     std::vector<double> bareOpen, open, bareIndexOf, findBefore, findAfter, bareReplace, replaceNear,
-        replaceFar, farFind, bareSave, save, bareKey, keyAfterOpen, keyAfterFind, keyAfterReplace,
-        memoryAdded;
+        replaceFar, farFind, bareSave, save, bareKey, bareMemoryAdded, trimmedMemoryAdded, keyAfterOpen,
+        keyAfterFind, keyAfterReplace, memoryAdded;
     double textMegabytes = 0;
 };
 
@@ -235,7 +240,11 @@ Figures measureSize(Bench& bench, QPlainTextEdit& bare, const QString& folder, i
         const QString text = decodeDiaryDocument(bytes);
         f.textMegabytes = double(text.size()) * 2 / double(kMegabyte);
         for (int run = 0; run < runs; ++run) {
+            bare.clear();
+            malloc_trim(0);
+            const double before = residentMegabytes();
             f.bareOpen.push_back(bareSetPlainText(bare, text));
+            f.bareMemoryAdded.push_back(residentMegabytes() - before);
             bare.moveCursor(QTextCursor::Start);
             f.bareKey.push_back(typeKey(&bare));
             f.bareReplace.push_back(bareReplaceNear(bare));
@@ -250,6 +259,8 @@ Figures measureSize(Bench& bench, QPlainTextEdit& bare, const QString& folder, i
         const double before = residentMegabytes();
         f.open.push_back(bench.open(path));
         f.memoryAdded.push_back(residentMegabytes() - before);
+        malloc_trim(0);
+        f.trimmedMemoryAdded.push_back(residentMegabytes() - before);
 
         bench.box()->setFocus();
         f.findBefore.push_back(bench.findLastWord());
@@ -355,7 +366,8 @@ int main(int argc, char** argv)
                1.3);
         reportLimit("replace click near the caret", megabytes, median(f.bareReplace), median(f.replaceNear),
                     5);
-        report("replace click far (against a find)", megabytes, median(f.farFind), median(f.replaceFar), 1.0);
+        // One find and the replacement's own insert, a millisecond or so.
+        report("replace click far (against a find)", megabytes, median(f.farFind), median(f.replaceFar), 1.1);
         report("save (encode, write, sync, rename)", megabytes, median(f.bareSave), median(f.save), 3);
         reportLimit("first key after the open", megabytes, median(f.bareKey), median(f.keyAfterOpen), 5);
         reportLimit("first key after a find", megabytes, median(f.bareKey), median(f.keyAfterFind), 5);
@@ -364,6 +376,9 @@ int main(int argc, char** argv)
                     "memory added by the open", megabytes, f.textMegabytes, median(f.memoryAdded),
                     median(f.memoryAdded) / f.textMegabytes, 1.6,
                     median(f.memoryAdded) / f.textMegabytes <= 1.6 ? "met" : "MISSED");
+        std::printf("%-34s %4d MB  bare Qt %7.1f MB  ours with the heap trimmed %7.1f MB\n",
+                    "memory added, for comparison", megabytes, median(f.bareMemoryAdded),
+                    median(f.trimmedMemoryAdded));
         std::fflush(stdout);
     }
     if (all.count(10) && all.count(200)) {

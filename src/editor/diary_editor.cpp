@@ -207,14 +207,17 @@ void DiaryEditor::openFile()
     }
     const QString path = dialog.FileName;
     setMousePointer(11);
-    const std::optional<QByteArray> bytes = services().files->readAll(path);
+    std::optional<QByteArray> bytes = services().files->readAll(path);
     // A file that cannot be read leaves the page as it was, rather than empty.
     if (!bytes) {
         setMousePointer(0);
         showDocumentFailure(false, path);
         return;
     }
-    c().editBox->setDocumentText(decodeDiaryDocument(*bytes));
+    // The file's bytes go before the document takes its own copy of the text.
+    QString text = decodeDiaryDocument(*bytes);
+    bytes.reset();
+    c().editBox->setDocumentText(std::move(text));
     setMousePointer(0);
     currentFile_ = path;
     setDocumentCaption();

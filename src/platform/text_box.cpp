@@ -8,6 +8,10 @@
 #include <QTextLayout>
 #include <algorithm>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "platform/controls.h"
 
 namespace varendil::platform {
@@ -157,14 +161,17 @@ bool TextBox::forEachTextPiece(const std::function<bool(QStringView)>& take) con
             const qsizetype at = piece.size();
             piece.resize(at + 2 * (to - from) + 2);
             QChar* out = piece.data() + at;
-            for (qsizetype i = from; i < to; ++i) {
-                const QChar ch = paragraph[i];
-                if (isLineEnd(ch)) {
+            // Runs between line separators are copied whole.
+            for (qsizetype i = from; i < to;) {
+                qsizetype end = lineSeparatorsEndLines_ ? paragraph.indexOf(QChar::LineSeparator, i) : -1;
+                end = end < 0 || end > to ? to : end;
+                out = std::copy(paragraph.constData() + i, paragraph.constData() + end, out);
+                if (end < to) {
                     *out++ = u'\r';
                     *out++ = u'\n';
-                } else {
-                    *out++ = ch;
+                    ++end;
                 }
+                i = end;
             }
             if (to == paragraph.size() && ended) {
                 *out++ = u'\r';
@@ -264,6 +271,12 @@ void TextBox::setText(const QString& text)
 void TextBox::setDocumentText(QString text)
 {
     fill(std::move(text));
+#ifdef __GLIBC__
+    // The text the document was read from is gone, but glibc keeps what it
+    // freed of a large open (some 1.5 times the text) for its own later use:
+    // it goes back to the system now.
+    malloc_trim(0);
+#endif
 }
 
 QString TextBox::documentText() const
