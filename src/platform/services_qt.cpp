@@ -502,7 +502,9 @@ Services qtServices()
     s.music =
         std::make_unique<QtMusic>(std::make_unique<QtScheduler>(), []() -> std::unique_ptr<PiecePlayer> {
             Devices* sound = devices();
-            return sound ? sound->makePiecePlayer() : nullptr;
+            // Music that cannot be heard is not played: decoding it would cost
+            // the welcome window's idle some 1 % of a processor.
+            return sound && sound->hasSoundOutput() ? sound->makePiecePlayer() : nullptr;
         });
     s.printer = std::make_unique<QtPrinter>();
     s.windowShape = std::make_unique<QtWindowShape>();
