@@ -133,26 +133,32 @@ public:
     template <class Text>
     qsizetype feed(const Text& text, qsizetype start, qsizetype base)
     {
+        // Kept in locals for the loop, which runs once per unit of the text.
         const qsizetype n = what_.size();
-        const char16_t first = what_[0].unicode();
+        const char16_t* what = reinterpret_cast<const char16_t*>(what_.utf16());
+        const char16_t first = what[0];
+        qsizetype matched = matched_;
         for (qsizetype p = start; p < text.size(); ++p) {
             const char16_t c = text[p];
-            if (matched_ == 0) {
-                if (c == first) {
-                    matched_ = 1;
+            if (matched == 0) {
+                if (c != first) {
+                    continue;
                 }
+                matched = 1;
             } else {
-                while (matched_ > 0 && c != what_[matched_].unicode()) {
-                    matched_ = fallback_[std::size_t(matched_ - 1)];
+                while (matched > 0 && c != what[matched]) {
+                    matched = fallback_[std::size_t(matched - 1)];
                 }
-                if (c == what_[matched_].unicode()) {
-                    ++matched_;
+                if (c == what[matched]) {
+                    ++matched;
                 }
             }
-            if (matched_ == n) {
+            if (matched == n) {
+                matched_ = 0;
                 return base + p + 1 - n;
             }
         }
+        matched_ = matched;
         return -1;
     }
 

@@ -315,10 +315,10 @@ private:
     bool lineSeparatorsEndLines_ = false;
     QElapsedTimer lastDoubleClick_;
     QPointF lastDoubleClickAt_;
-    // Sets the text and returns it as the document holds it. While line
-    // separators end lines, each paragraph keeps the count of those it holds
-    // as its user state.
-    QString fill(QString text);
+    // Sets the text. While line separators end lines, each paragraph keeps the
+    // count of those it holds as its user state, so that line ends are counted
+    // by paragraph.
+    void fill(QString text);
     void recountLineSeparators(int from, int to);
     void countLinesOfParagraphs();
     bool isLineEnd(QChar ch) const;

@@ -163,8 +163,11 @@ bool TextBox::forEachTextPiece(const std::function<bool(QStringView)>& take) con
             QChar* out = piece.data() + at;
             // Runs between line separators are copied whole.
             for (qsizetype i = from; i < to;) {
-                qsizetype end = lineSeparatorsEndLines_ ? paragraph.indexOf(QChar::LineSeparator, i) : -1;
-                end = end < 0 || end > to ? to : end;
+                const qsizetype run =
+                    lineSeparatorsEndLines_
+                        ? QStringView(paragraph).sliced(i, to - i).indexOf(QChar::LineSeparator)
+                        : -1;
+                qsizetype end = run < 0 ? to : i + run;
                 out = std::copy(paragraph.constData() + i, paragraph.constData() + end, out);
                 if (end < to) {
                     *out++ = u'\r';
@@ -190,7 +193,7 @@ bool TextBox::forEachTextPiece(const std::function<bool(QStringView)>& take) con
     return piece.isEmpty() || take(piece);
 }
 
-QString TextBox::fill(QString text)
+void TextBox::fill(QString text)
 {
     // A text that holds line separators of its own keeps them as they are, and
     // then a paragraph a line.
@@ -209,7 +212,6 @@ QString TextBox::fill(QString text)
         countLinesOfParagraphs();
     }
     settingText_ = false;
-    return shown;
 }
 
 void TextBox::recountLineSeparators(int from, int to)
