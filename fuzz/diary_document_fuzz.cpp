@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QBuffer>
 #include <QByteArray>
 #include <QString>
 #include <cstddef>
@@ -49,6 +50,17 @@ void checkTextBox(const QString& text, const QString& expected, std::size_t seed
     box->setSelLength(int(expected.size()));
     check(box->SelText() == expected.mid(box->SelStart()),
           "a selection to the end holds the rest of the text");
+
+    // Saved as it was opened: the streamed save writes the bytes of the text
+    // the reader gave, which open as that text again.
+    box->setDocumentText(text);
+    QByteArray saved;
+    QBuffer out(&saved);
+    out.open(QIODevice::WriteOnly);
+    check(writeDiaryDocument(*box, out), "the save writes every piece");
+    check(saved == encodeDiaryDocument(expected), "a save writes the bytes of the text the reader gave");
+    check(shown(decodeDiaryDocument(saved)) == expected + QStringLiteral("\r\n"),
+          "what was saved opens as the text the reader gave, and one CR LF");
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QBuffer>
+
 #include "editor/diary_document.h"
 #include "platform/controls.h"
 
@@ -126,6 +128,65 @@ TEST(DiaryDocument, BinaryBytesOpenWithoutLoss)
     // Every byte comes through one for one, each line end one character, and
     // the last line gets its line end.
     EXPECT_EQ(text.size(), 256 + 1);
+}
+
+// The text as the text box gave it when it built it whole: each line end of
+// the document's raw text as CR LF.
+QString wholeText(const platform::TextBox& box)
+{
+    QString text;
+    for (const QChar ch : box.documentText()) {
+        const bool lineEnd =
+            ch == QChar::ParagraphSeparator || (box.lineSeparatorsEndLines() && ch == QChar::LineSeparator);
+        text += lineEnd ? QStringLiteral("\r\n") : QString(ch);
+    }
+    return text;
+}
+
+QByteArray streamed(const platform::TextBox& box)
+{
+    QByteArray bytes;
+    QBuffer out(&bytes);
+    out.open(QIODevice::WriteOnly);
+    EXPECT_TRUE(writeDiaryDocument(box, out));
+    return bytes;
+}
+
+// A save writes the text box's text a piece at a time; the bytes are those the
+// whole text gave, whatever the lines hold and however they end.
+TEST(DiaryDocument, AStreamedSaveWritesTheBytesOfTheWholeText)
+{
+    QString longLine(70000, QLatin1Char('a'));
+    // A surrogate pair across the place where a long line is cut into pieces.
+    longLine.replace(65535, 2, QStringLiteral("😀"));
+    QByteArray manyLines;
+    for (int k = 0; k < 3000; ++k) {
+        manyLines += QStringLiteral("línea %1 ção 😀\r\n").arg(k).toUtf8();
+    }
+    const std::vector<QByteArray> files{
+        QByteArray("uno\r\ndos\rtres\ncuatro\r\n"),
+        QByteArray("sin final de línea"),
+        QByteArray("\r\n\r\r\n\n"),
+        QStringLiteral("propia").toUtf8() + "\xE2\x80\xA8" + QStringLiteral("separación\r\nfin").toUtf8(),
+        QByteArray("D\xED"
+                   "a en Windows-1252\r\n") +
+            QStringLiteral("Día en UTF-8\r\n").toUtf8(),
+        QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF"
+                   "marca propia"),
+        QByteArray("\xED\xA0\x80 medio par\r\n"),
+        longLine.toUtf8(),
+        manyLines,
+        QByteArray(),
+    };
+    platform::TextBox box(nullptr);
+    for (const QByteArray& file : files) {
+        box.setDocumentText(decodeDiaryDocument(file));
+        EXPECT_EQ(streamed(box), encodeDiaryDocument(wholeText(box))) << file.left(40).toStdString();
+        // Typed text, which may hold line separators of its own.
+        box.setText(QString::fromUtf8(file));
+        EXPECT_EQ(streamed(box), encodeDiaryDocument(wholeText(box))) << file.left(40).toStdString();
+        EXPECT_EQ(box.Text(), wholeText(box));
+    }
 }
 
 }  // namespace

@@ -36,9 +36,10 @@ const QByteArray kStampLine = "Dia 01/02/2026    Hora: 10:00:00\r\n";
 class RecordingFiles final : public platform::FileService {
 public:
     explicit RecordingFiles(std::unique_ptr<platform::FileService> inner) : inner_(std::move(inner)) {}
-    bool writeText(const QString& path, const QByteArray& bytes) override
+    using platform::FileService::writeText;
+    bool writeText(const QString& path, const platform::ByteWriter& write) override
     {
-        return inner_->writeText(path, bytes);
+        return inner_->writeText(path, write);
     }
     platform::WriteProblem lastWriteProblem() override { return inner_->lastWriteProblem(); }
     std::optional<platform::FileIdentity> identity(const QString& path) override

@@ -148,5 +148,28 @@ TEST(TextBoxLines, AThirdClickSelectsOneLine)
     EXPECT_EQ(box.SelText(), QStringLiteral("línea 2\r\n"));
 }
 
+// Each paragraph keeps a count of its line ends; an edit that adds or takes
+// line ends (a Shift+Enter, a pasted line, a deleted line end) changes it, and
+// positions after the edit still count every line end as CR LF.
+TEST(TextBoxLines, PositionsFollowLineEndsAddedAndTakenByEdits)
+{
+    TextBox box(nullptr);
+    box.setText(fortyLines());
+    QTextCursor cursor(box.document());
+    cursor.setPosition(40);
+    cursor.insertText(QString(QChar::LineSeparator) + QStringLiteral("nueva\notra"));
+    cursor.setPosition(200);
+    cursor.deleteChar();
+    cursor.deleteChar();
+    const QString text = box.Text();
+    for (int start = 0; start <= text.size(); ++start) {
+        box.setSelStart(start);
+        const bool betweenCrAndLf = start > 0 && text[start - 1] == u'\r';
+        ASSERT_EQ(box.SelStart(), betweenCrAndLf ? start - 1 : start) << start;
+        box.setSelLength(5);
+        ASSERT_EQ(box.SelText(), text.mid(box.SelStart(), box.SelLength())) << start;
+    }
+}
+
 }  // namespace
 }  // namespace varendil::testing

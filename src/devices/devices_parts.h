@@ -8,6 +8,7 @@
 namespace varendil::devices {
 
 std::unique_ptr<platform::PiecePlayer> makeMediaPiecePlayer();
+bool soundOutputAvailable();
 
 QPrinter& printer();
 bool choosePrinter(platform::CommonDialogState& state);

@@ -6,6 +6,7 @@ namespace {
 class DevicesOnQt final : public platform::Devices {
 public:
     std::unique_ptr<platform::PiecePlayer> makePiecePlayer() override { return makeMediaPiecePlayer(); }
+    bool hasSoundOutput() override { return soundOutputAvailable(); }
     bool choosePrinter(platform::CommonDialogState& state) override { return devices::choosePrinter(state); }
     void printText(const QString& text, const QFont& font) override { devices::printText(text, font); }
     QPrinter& printer() override { return devices::printer(); }

@@ -1,8 +1,10 @@
+#include <QAudioDevice>
 #include <QAudioOutput>
 #include <QCoreApplication>
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QMediaDevices>
 #include <QMediaPlayer>
 #include <QPluginLoader>
 #include <QPointer>
@@ -96,6 +98,11 @@ std::unique_ptr<platform::PiecePlayer> makeMediaPiecePlayer()
         return nullptr;
     }
     return std::make_unique<MediaPiecePlayer>();
+}
+
+bool soundOutputAvailable()
+{
+    return soundBackendAvailable() && !QMediaDevices::defaultAudioOutput().isNull();
 }
 
 }  // namespace varendil::devices

@@ -2,6 +2,7 @@
 
 #include <QStringDecoder>
 
+#include "platform/controls.h"
 #include "platform/windows1252.h"
 
 namespace varendil {
@@ -45,6 +46,15 @@ QString decodeUtf16(QByteArrayView bytes, QStringDecoder::Encoding encoding)
     return text;
 }
 
+const QByteArray kLineEnd = QByteArrayLiteral("\r\n");
+
+// The reader takes a mark at the very start for the file's own; a text that
+// begins with that character gets one more, so it opens as it was saved.
+bool needsByteOrderMark(QStringView text)
+{
+    return text.startsWith(QChar(0xFEFF));
+}
+
 }  // namespace
 
 QString decodeDiaryDocument(const QByteArray& bytes)
@@ -70,14 +80,28 @@ QString decodeDiaryDocument(const QByteArray& bytes)
 QByteArray encodeDiaryDocument(const QString& text)
 {
     QByteArray bytes;
-    // The reader takes a mark at the very start for the file's own; a text that
-    // begins with that character gets one more, so it opens as it was saved.
-    if (text.startsWith(QChar(0xFEFF))) {
+    if (needsByteOrderMark(text)) {
         bytes = kByteOrderMark;
     }
     bytes += text.toUtf8();
-    bytes.append("\r\n", 2);
+    bytes += kLineEnd;
     return bytes;
+}
+
+bool writeDiaryDocument(const platform::TextBox& box, QIODevice& out)
+{
+    // Each piece is encoded alone: none splits a surrogate pair, so together
+    // they are the bytes of the whole text.
+    bool first = true;
+    const auto put = [&out](const QByteArray& bytes) { return out.write(bytes) == bytes.size(); };
+    const bool written = box.forEachTextPiece([&](QStringView piece) {
+        if (first && needsByteOrderMark(piece) && !put(kByteOrderMark)) {
+            return false;
+        }
+        first = false;
+        return put(piece.toUtf8());
+    });
+    return written && put(kLineEnd);
 }
 
 }  // namespace varendil

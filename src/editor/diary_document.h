@@ -1,7 +1,12 @@
 #pragma once
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QString>
+
+namespace varendil::platform {
+class TextBox;
+}
 
 namespace varendil {
 
@@ -17,5 +22,9 @@ namespace varendil {
 QString decodeDiaryDocument(const QByteArray& bytes);
 // Written as UTF-8, so that every character the user typed survives the save.
 QByteArray encodeDiaryDocument(const QString& text);
+// The text box's text written into `out` as the bytes encodeDiaryDocument
+// gives for its Text(), a piece at a time, with no copy of the whole text;
+// false when a write failed.
+bool writeDiaryDocument(const platform::TextBox& box, QIODevice& out);
 
 }  // namespace varendil

@@ -238,7 +238,7 @@ void DiaryEditor::openFile()
     }
     const QString path = dialog.FileName;
     setMousePointer(MousePointer::Hourglass);
-    const std::optional<QByteArray> bytes = services().files->readAll(path);
+    std::optional<QByteArray> bytes = services().files->readAll(path);
     // A file that cannot be read leaves the page as it was, rather than empty.
     if (!bytes) {
         setMousePointer(MousePointer::Default);
@@ -246,7 +246,10 @@ void DiaryEditor::openFile()
         return;
     }
     rememberFile(path);
-    c().editBox->setDocumentText(decodeDiaryDocument(*bytes));
+    // The file's bytes go before the document takes its own copy of the text.
+    QString text = decodeDiaryDocument(*bytes);
+    bytes.reset();
+    c().editBox->setDocumentText(std::move(text));
     setMousePointer(MousePointer::Default);
     currentFile_ = path;
     setDocumentCaption();
@@ -276,7 +279,8 @@ bool DiaryEditor::saveAs()
         return false;
     }
     currentFile_ = path;
-    if (!services().files->writeText(path, encodeDiaryDocument(c().editBox->Text()))) {
+    const TextBox& box = *c().editBox;
+    if (!services().files->writeText(path, [&box](QIODevice& out) { return writeDiaryDocument(box, out); })) {
         operationCancelled_ = true;
         const bool noPlace = services().files->lastWriteProblem() == WriteProblem::NoPlaceForOldText;
         showDocumentFailure(true, path, noPlace ? texts::kNoPlaceForOldText[currentLanguage()] : QString());

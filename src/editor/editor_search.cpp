@@ -18,15 +18,15 @@ void DiaryEditor::selectNextMatch(QString target, bool ignoreCase, const QString
         return;
     }
     TextBox* box = c().editBox;
-    // The document's own text, where a line end is one character, is searched
-    // as it stands: no copy of it with CR LF line ends is made. Nor is the old
-    // step-by-step walk of the selection, which stopped at 32766 characters.
-    const QString text = box->documentText();
+    // The document, where a line end is one character, is searched where it
+    // holds its text: no copy of it, with CR LF line ends or without, is made.
+    // Nor is the old step-by-step walk of the selection, which stopped at
+    // 32766 characters.
     QString what = target;
     what.replace(QStringLiteral("\r\n"), QString(QChar::ParagraphSeparator));
     QTextCursor cursor = box->textCursor();
-    const FindResult found =
-        findInText(text, cursor.selectionStart(), what, ignoreCase, box->lineSeparatorsEndLines());
+    const FindResult found = findInDocument(*box->document(), cursor.selectionStart(), what, ignoreCase,
+                                            box->lineSeparatorsEndLines());
     cursor.setPosition(found.selStart);
     cursor.setPosition(found.selStart + found.selLength, QTextCursor::KeepAnchor);
     box->setTextCursor(cursor);

@@ -1,5 +1,7 @@
 #include "editor/finder.h"
 
+#include <QTextBlock>
+#include <QTextDocument>
 #include <algorithm>
 #include <memory>
 #include <vector>
@@ -101,43 +103,97 @@ FindResult miss(qsizetype last)
     return FindResult{false, int(last), 0};
 }
 
+// The paragraph separator that stands between two of the document's paragraphs.
+class ParagraphEnd {
+public:
+    qsizetype size() const { return 1; }
+    char16_t operator[](qsizetype) const { return char16_t(QChar::ParagraphSeparator); }
+};
+
 // Knuth, Morris and Pratt: each unit of the text is looked at once, whatever
-// the text and the searched word hold.
+// the text and the searched word hold. The text may come in pieces, one after
+// another, and a match may run across them.
+class Matcher {
+public:
+    explicit Matcher(QStringView what) : what_(what), fallback_(std::size_t(what.size()), 0)
+    {
+        for (qsizetype i = 1, k = 0; i < what.size(); ++i) {
+            while (k > 0 && what[i] != what[k]) {
+                k = fallback_[std::size_t(k - 1)];
+            }
+            if (what[i] == what[k]) {
+                ++k;
+            }
+            fallback_[std::size_t(i)] = k;
+        }
+    }
+
+    // The next piece, from `start` on, its first unit at `base` in the whole
+    // text: where the first match starts in the whole text, or -1.
+    template <class Text>
+    qsizetype feed(const Text& text, qsizetype start, qsizetype base)
+    {
+        // Kept in locals for the loop, which runs once per unit of the text.
+        const qsizetype n = what_.size();
+        const char16_t* what = reinterpret_cast<const char16_t*>(what_.utf16());
+        const char16_t first = what[0];
+        qsizetype matched = matched_;
+        for (qsizetype p = start; p < text.size(); ++p) {
+            const char16_t c = text[p];
+            if (matched == 0) {
+                if (c != first) {
+                    continue;
+                }
+                matched = 1;
+            } else {
+                while (matched > 0 && c != what[matched]) {
+                    matched = fallback_[std::size_t(matched - 1)];
+                }
+                if (c == what[matched]) {
+                    ++matched;
+                }
+            }
+            if (matched == n) {
+                matched_ = 0;
+                return base + p + 1 - n;
+            }
+        }
+        matched_ = matched;
+        return -1;
+    }
+
+    // The next piece does not follow on from the one before.
+    void restart() { matched_ = 0; }
+
+private:
+    QStringView what_;
+    std::vector<qsizetype> fallback_;
+    qsizetype matched_ = 0;
+};
+
 template <class Text>
 qsizetype firstMatch(const Text& text, qsizetype start, QStringView what)
 {
-    const qsizetype n = what.size();
-    std::vector<qsizetype> fallback(std::size_t(n), 0);
-    for (qsizetype i = 1, k = 0; i < n; ++i) {
-        while (k > 0 && what[i] != what[k]) {
-            k = fallback[std::size_t(k - 1)];
-        }
-        if (what[i] == what[k]) {
-            ++k;
-        }
-        fallback[std::size_t(i)] = k;
+    return Matcher(what).feed(text, start, 0);
+}
+
+// One paragraph of the document, with its end when another follows, fed to
+// the matcher as the document's raw text holds them.
+qsizetype feedParagraph(Matcher& matcher, QStringView text, qsizetype start, qsizetype base, bool ended,
+                        bool ignoreCase, bool lineSeparatorsEndLines)
+{
+    qsizetype at = -1;
+    if (lineSeparatorsEndLines) {
+        at = ignoreCase ? matcher.feed(LineEndsAlike(UpperCasedText(text)), start, base)
+                        : matcher.feed(LineEndsAlike(PlainText(text)), start, base);
+    } else {
+        at = ignoreCase ? matcher.feed(UpperCasedText(text), start, base)
+                        : matcher.feed(PlainText(text), start, base);
     }
-    const char16_t first = what[0].unicode();
-    qsizetype matched = 0;
-    for (qsizetype p = start; p < text.size(); ++p) {
-        const char16_t c = text[p];
-        if (matched == 0) {
-            if (c == first) {
-                matched = 1;
-            }
-        } else {
-            while (matched > 0 && c != what[matched].unicode()) {
-                matched = fallback[std::size_t(matched - 1)];
-            }
-            if (c == what[matched].unicode()) {
-                ++matched;
-            }
-        }
-        if (matched == n) {
-            return p + 1 - n;
-        }
+    if (at < 0 && ended) {
+        at = matcher.feed(ParagraphEnd(), 0, base + text.size());
     }
-    return -1;
+    return at;
 }
 
 }  // namespace
@@ -170,6 +226,40 @@ FindResult findInText(QStringView text, int from, QStringView what, bool ignoreC
                         : text.indexOf(what, start, Qt::CaseSensitive);
     }
     return at < 0 ? miss(last) : FindResult{true, int(at), int(what.size())};
+}
+
+FindResult findInDocument(const QTextDocument& document, int from, QStringView what, bool ignoreCase,
+                          bool lineSeparatorsEndLines)
+{
+    const qsizetype last = std::max(0, document.characterCount() - 1);
+    const qsizetype start = std::clamp<qsizetype>(from, 0, last);
+    if (what.isEmpty()) {
+        return FindResult{false, int(start), 0};
+    }
+    // Only a searched text with a line end in it can match across a
+    // paragraph's end; any other is looked for in each paragraph alone.
+    const bool acrossLineEnds = what.contains(QChar::ParagraphSeparator);
+    Matcher matcher(what);
+    for (QTextBlock block = document.findBlock(int(start)); block.isValid(); block = block.next()) {
+        const QString text = block.text();
+        const qsizetype base = block.position();
+        const qsizetype at = std::max<qsizetype>(start - base, 0);
+        qsizetype found = -1;
+        if (acrossLineEnds) {
+            found = feedParagraph(matcher, text, at, base, block.next().isValid(), ignoreCase,
+                                  lineSeparatorsEndLines);
+        } else if (ignoreCase) {
+            matcher.restart();
+            found = matcher.feed(UpperCasedText(text), at, base);
+        } else {
+            const qsizetype inParagraph = text.indexOf(what, at, Qt::CaseSensitive);
+            found = inParagraph < 0 ? -1 : base + inParagraph;
+        }
+        if (found >= 0) {
+            return FindResult{true, int(found), int(what.size())};
+        }
+    }
+    return miss(last);
 }
 
 }  // namespace varendil

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringView>
 
+class QTextDocument;
+
 namespace varendil {
 
 // Where a search of the editor's text leaves the selection.
@@ -25,5 +27,11 @@ QString upperCaseEachCharacter(QStringView text);
 // leaves the caret at the end of the text.
 FindResult findInText(QStringView text, int from, QStringView what, bool ignoreCase,
                       bool lineSeparatorsEndLines = false);
+
+// The same search over a text box's document, paragraph by paragraph where the
+// document holds them, with no copy of its whole text: what findInText gives
+// for the document's raw text.
+FindResult findInDocument(const QTextDocument& document, int from, QStringView what, bool ignoreCase,
+                          bool lineSeparatorsEndLines);
 
 }  // namespace varendil

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QRectF>
+#include <QTextBlock>
 #include <QWidget>
 #include <functional>
 
@@ -239,15 +240,17 @@ class TextBox : public Control<QPlainTextEdit> {
 public:
     explicit TextBox(QWidget* parent);
     QString Text() const;
+    // Text() handed to `take` a piece at a time, without a copy of the whole
+    // text; no piece splits a surrogate pair. Stops, false, when `take` says false.
+    bool forEachTextPiece(const std::function<bool(QStringView)>& take) const;
     void setText(const QString& text);
     // The text in the document's own form, each line end one paragraph
-    // separator (U+2029), as a large document is read: the box keeps the
-    // document's own text, for a search to read without a copy, until the text
-    // changes.
+    // separator (U+2029), as a large document is read; the text is moved into
+    // the document, and the box keeps no copy of it.
     void setDocumentText(QString text);
-    // The document's own text, positions as the document counts them. A line
-    // ends in a paragraph separator (U+2029), or in a line separator (U+2028)
-    // when lineSeparatorsEndLines() says so.
+    // A copy of the document's own text, positions as the document counts
+    // them. A line ends in a paragraph separator (U+2029), or in a line
+    // separator (U+2028) when lineSeparatorsEndLines() says so.
     QString documentText() const;
     bool lineSeparatorsEndLines() const { return lineSeparatorsEndLines_; }
     int SelStart() const;
@@ -298,15 +301,17 @@ private:
     bool lineSeparatorsEndLines_ = false;
     QElapsedTimer lastDoubleClick_;
     QPointF lastDoubleClickAt_;
-    // The document's text while it stands as last read or set; null after a change.
-    mutable QString documentText_;
-    // Sets the text and returns it as the document holds it.
-    QString fill(QString text);
-    // `text` is the document's own.
-    void countLinesOfParagraphs(const QString& text);
+    // Sets the text. While line separators end lines, each paragraph keeps the
+    // count of those it holds as its user state, so that line ends are counted
+    // by paragraph.
+    void fill(QString text);
+    void recountLineSeparators(int from, int to);
+    void countLinesOfParagraphs();
     bool isLineEnd(QChar ch) const;
+    // The line separators that end lines in the paragraph, or before `position` in it.
+    int lineSeparatorsIn(const QTextBlock& block) const;
+    int lineSeparatorsBefore(const QTextBlock& block, int position) const;
     int lineEndsBetween(int from, int to) const;
-    int forwardCrLf(int from, int count) const;
     int toCrLfOffset(int position) const;
     int fromCrLfOffset(int offset) const;
 };

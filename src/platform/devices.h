@@ -34,6 +34,9 @@ public:
     virtual ~Devices() = default;
     // A new player, or none when the system has no sound backend to play with.
     virtual std::unique_ptr<PiecePlayer> makePiecePlayer() = 0;
+    // A device to play through. Without one a player still decodes its piece,
+    // on threads of its own, for nobody to hear.
+    virtual bool hasSoundOutput() = 0;
     // The printer dialog on the printer kept for the whole run.
     virtual bool choosePrinter(CommonDialogState& state) = 0;
     // Wrapped to the page width and cut into pages, on that printer.

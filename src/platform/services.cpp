@@ -16,6 +16,11 @@ Services& storage()
 bool (*spanishButtons)() = nullptr;
 }  // namespace
 
+bool FileService::writeText(const QString& path, const QByteArray& bytes)
+{
+    return writeText(path, [&bytes](QIODevice& out) { return out.write(bytes) == bytes.size(); });
+}
+
 void setSpanishButtonsQuery(bool (*query)())
 {
     spanishButtons = query;

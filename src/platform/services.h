@@ -2,12 +2,16 @@
 
 #include <QByteArray>
 #include <QFont>
+#include <QIODevice>
 #include <QRect>
 #include <QRectF>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <optional>
+
+#include "platform/safe_save.h"
 
 #include "platform/geometry.h"
 #include "platform/scheduler.h"
@@ -140,9 +144,11 @@ class FileService {
 public:
     virtual ~FileService() = default;
     // Creates the file or saves over it, so that it ends holding its old text or
-    // the new one, whole, with its owner, group, mode and attributes; false on
-    // any failure.
-    virtual bool writeText(const QString& path, const QByteArray& bytes) = 0;
+    // the new one, whole, with its owner, group, mode and attributes; what
+    // `write` gives is the new text. False on any failure.
+    virtual bool writeText(const QString& path, const ByteWriter& write) = 0;
+    // The same for bytes at hand.
+    bool writeText(const QString& path, const QByteArray& bytes);
     virtual WriteProblem lastWriteProblem() = 0;
     // The identity of the file a path names, following links; nothing when there is none.
     virtual std::optional<FileIdentity> identity(const QString& path) = 0;

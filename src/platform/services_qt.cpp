@@ -287,10 +287,10 @@ std::optional<QByteArray> readOpened(const QString& path, qint64 maxBytes)
 
 class QtFiles final : public FileService {
 public:
-    bool writeText(const QString& path, const QByteArray& bytes) override
+    using FileService::writeText;
+    bool writeText(const QString& path, const ByteWriter& write) override
     {
-        const SaveResult result = saveFileSafely(
-            path, [&bytes](QIODevice& out) { return out.write(bytes) == bytes.size(); }, keptCopiesFolder());
+        const SaveResult result = saveFileSafely(path, write, keptCopiesFolder());
         lastProblem_ =
             result == SaveResult::NoPlaceForOldText ? WriteProblem::NoPlaceForOldText : WriteProblem::None;
         return result == SaveResult::Saved;
@@ -455,7 +455,9 @@ Services qtServices()
     s.music =
         std::make_unique<QtMusic>(std::make_unique<QtScheduler>(), []() -> std::unique_ptr<PiecePlayer> {
             Devices* sound = devices();
-            return sound ? sound->makePiecePlayer() : nullptr;
+            // Music that cannot be heard is not played: decoding it would cost
+            // the welcome window's idle some 1 % of a processor.
+            return sound && sound->hasSoundOutput() ? sound->makePiecePlayer() : nullptr;
         });
     s.printer = std::make_unique<QtPrinter>();
     s.windowShape = makeQtWindowShape();

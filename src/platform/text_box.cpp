@@ -8,6 +8,10 @@
 #include <QTextLayout>
 #include <algorithm>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "platform/controls.h"
 
 namespace varendil::platform {
@@ -51,12 +55,22 @@ QString joinedIntoParagraphs(QString text)
     return text;
 }
 
+// Text() is handed on in pieces of about this many characters, each ending at a
+// paragraph's end or between two characters, never inside a surrogate pair.
+constexpr qsizetype kPieceSize = 1 << 16;
+
+int countLineSeparators(QStringView text)
+{
+    return int(std::count(text.begin(), text.end(), QChar::LineSeparator));
+}
+
 }  // namespace
 
 TextBox::TextBox(QWidget* parent) : Control<QPlainTextEdit>(parent)
 {
     viewport()->setMouseTracking(true);
-    connect(document(), &QTextDocument::contentsChange, this, [this] { documentText_ = QString(); });
+    connect(document(), &QTextDocument::contentsChange, this,
+            [this](int position, int, int added) { recountLineSeparators(position, position + added); });
     connect(this, &QPlainTextEdit::textChanged, this, [this] {
         if (onChange) {
             onChange();
@@ -120,26 +134,66 @@ bool TextBox::isLineEnd(QChar ch) const
 
 QString TextBox::Text() const
 {
-    // From the raw text in one pass: the document's plain text would also turn
-    // non-breaking blanks into plain ones.
-    // The kept text when there is one; a copy taken here is not kept.
-    const QString raw = documentText_.isNull() ? document()->toRawText() : documentText_;
-    const auto lineEnds = std::count_if(raw.cbegin(), raw.cend(), [this](QChar ch) { return isLineEnd(ch); });
-    QString text(raw.size() + lineEnds, Qt::Uninitialized);
-    QChar* out = text.data();
-    for (const QChar ch : raw) {
-        if (isLineEnd(ch)) {
-            *out++ = u'\r';
-            *out++ = u'\n';
-        } else {
-            *out++ = ch;
-        }
-    }
-    text.truncate(out - text.constData());
+    QString text;
+    text.reserve(document()->characterCount() + document()->blockCount());
+    forEachTextPiece([&text](QStringView piece) {
+        text += piece;
+        return true;
+    });
     return text;
 }
 
-QString TextBox::fill(QString text)
+bool TextBox::forEachTextPiece(const std::function<bool(QStringView)>& take) const
+{
+    // From each paragraph's raw text: the document's plain text would also
+    // turn non-breaking blanks into plain ones.
+    QString piece;
+    piece.reserve(2 * kPieceSize + 2);
+    for (QTextBlock block = document()->firstBlock(); block.isValid(); block = block.next()) {
+        const QString paragraph = block.text();
+        const bool ended = block.next().isValid();
+        qsizetype from = 0;
+        do {
+            qsizetype to = std::min(paragraph.size(), from + kPieceSize);
+            if (to < paragraph.size() && paragraph[to - 1].isHighSurrogate()) {
+                --to;
+            }
+            const qsizetype at = piece.size();
+            piece.resize(at + 2 * (to - from) + 2);
+            QChar* out = piece.data() + at;
+            // Runs between line separators are copied whole.
+            for (qsizetype i = from; i < to;) {
+                const qsizetype run =
+                    lineSeparatorsEndLines_
+                        ? QStringView(paragraph).sliced(i, to - i).indexOf(QChar::LineSeparator)
+                        : -1;
+                qsizetype end = run < 0 ? to : i + run;
+                out = std::copy(paragraph.constData() + i, paragraph.constData() + end, out);
+                if (end < to) {
+                    *out++ = u'\r';
+                    *out++ = u'\n';
+                    ++end;
+                }
+                i = end;
+            }
+            if (to == paragraph.size() && ended) {
+                *out++ = u'\r';
+                *out++ = u'\n';
+            }
+            piece.truncate(out - piece.constData());
+            if (piece.size() >= kPieceSize) {
+                if (!take(piece)) {
+                    return false;
+                }
+                piece.truncate(0);
+            }
+            from = to;
+        } while (from < paragraph.size());
+    }
+    return piece.isEmpty() || take(piece);
+}
+
+void TextBox::fill(QString text)
 {
     // A text that holds line separators of its own keeps them as they are, and
     // then a paragraph a line.
@@ -148,13 +202,35 @@ QString TextBox::fill(QString text)
     settingText_ = true;
     setPlainText(shown);
     if (lineSeparatorsEndLines_) {
-        countLinesOfParagraphs(shown);
+        // Counted from the text just set, which holds the paragraphs side by side.
+        QTextDocument* doc = document();
+        for (QTextBlock block = doc->firstBlock(); block.isValid(); block = block.next()) {
+            const qsizetype from = std::min<qsizetype>(block.position(), shown.size());
+            const qsizetype to = std::min<qsizetype>(block.position() + block.length() - 1, shown.size());
+            block.setUserState(countLineSeparators(QStringView(shown).sliced(from, to - from)));
+        }
+        countLinesOfParagraphs();
     }
     settingText_ = false;
-    return shown;
 }
 
-void TextBox::countLinesOfParagraphs(const QString& text)
+void TextBox::recountLineSeparators(int from, int to)
+{
+    if (settingText_ || !lineSeparatorsEndLines_) {
+        return;
+    }
+    for (QTextBlock block = document()->findBlock(from); block.isValid() && block.position() <= to;
+         block = block.next()) {
+        block.setUserState(countLineSeparators(block.text()));
+    }
+}
+
+int TextBox::lineSeparatorsIn(const QTextBlock& block) const
+{
+    return lineSeparatorsEndLines_ ? std::max(block.userState(), 0) : 0;
+}
+
+void TextBox::countLinesOfParagraphs()
 {
     // A paragraph not yet laid out counts as one line, which would make the
     // scroll bar's thumb too large and its positions uneven: each counts its
@@ -165,10 +241,7 @@ void TextBox::countLinesOfParagraphs(const QString& text)
         if (layout && layout->lineCount() > 0) {
             continue;
         }
-        const auto from = text.cbegin() + std::min<qsizetype>(block.position(), text.size());
-        const auto to =
-            text.cbegin() + std::min<qsizetype>(block.position() + block.length() - 1, text.size());
-        block.setLineCount(int(std::count(from, to, QChar::LineSeparator)) + 1);
+        block.setLineCount(lineSeparatorsIn(block) + 1);
     }
     QAbstractTextDocumentLayout* layout = doc->documentLayout();
     emit layout->documentSizeChanged(layout->documentSize());
@@ -180,7 +253,7 @@ void TextBox::resizeEvent(QResizeEvent* event)
     // new height leaves the layout, and the counts, as they are.
     QPlainTextEdit::resizeEvent(event);
     if (lineSeparatorsEndLines_ && event->size().width() != event->oldSize().width()) {
-        countLinesOfParagraphs(documentText());
+        countLinesOfParagraphs();
     }
 }
 
@@ -188,7 +261,7 @@ void TextBox::changeEvent(QEvent* event)
 {
     QPlainTextEdit::changeEvent(event);
     if (event->type() == QEvent::FontChange && lineSeparatorsEndLines_) {
-        countLinesOfParagraphs(documentText());
+        countLinesOfParagraphs();
     }
 }
 
@@ -199,19 +272,18 @@ void TextBox::setText(const QString& text)
 
 void TextBox::setDocumentText(QString text)
 {
-    const QString shown = fill(std::move(text));
-    // Kept only when the document holds it one character for one.
-    if (shown.size() == document()->characterCount() - 1) {
-        documentText_ = shown;
-    }
+    fill(std::move(text));
+#ifdef __GLIBC__
+    // The text the document was read from is gone, but glibc keeps what it
+    // freed of a large open (some 1.5 times the text) for its own later use:
+    // it goes back to the system now.
+    malloc_trim(0);
+#endif
 }
 
 QString TextBox::documentText() const
 {
-    if (documentText_.isNull()) {
-        documentText_ = document()->toRawText();
-    }
-    return documentText_;
+    return document()->toRawText();
 }
 
 void TextBox::mousePressEvent(QMouseEvent* event)
@@ -224,16 +296,18 @@ void TextBox::mousePressEvent(QMouseEvent* event)
         lastDoubleClick_.isValid() && lastDoubleClick_.elapsed() < QApplication::doubleClickInterval() &&
         (event->position() - lastDoubleClickAt_).manhattanLength() < QApplication::startDragDistance();
     if (thirdClick && lineSeparatorsEndLines_ && event->button() == Qt::LeftButton) {
-        const QString text = documentText();
-        const auto at =
-            std::min<qsizetype>(cursorForPosition(event->position().toPoint()).position(), text.size());
-        const auto first = std::find_if(std::make_reverse_iterator(text.cbegin() + at), text.crend(),
-                                        [this](QChar ch) { return isLineEnd(ch); });
-        const auto last =
-            std::find_if(text.cbegin() + at, text.cend(), [this](QChar ch) { return isLineEnd(ch); });
+        // Its line ends are the paragraph's ends or line separators within it.
+        const int clicked = cursorForPosition(event->position().toPoint()).position();
+        const QTextBlock block = document()->findBlock(clicked);
+        const QString text = block.text();
+        const auto at = std::clamp<qsizetype>(clicked - block.position(), 0, text.size());
+        const auto first =
+            std::find(std::make_reverse_iterator(text.cbegin() + at), text.crend(), QChar::LineSeparator);
+        const auto last = std::find(text.cbegin() + at, text.cend(), QChar::LineSeparator);
+        const bool lastOfAll = last == text.cend() && !block.next().isValid();
         QTextCursor cursor = textCursor();
-        cursor.setPosition(int(text.crend() - first));
-        cursor.setPosition(int(last - text.cbegin()) + (last == text.cend() ? 0 : 1),
+        cursor.setPosition(block.position() + int(text.crend() - first));
+        cursor.setPosition(block.position() + int(last - text.cbegin()) + (lastOfAll ? 0 : 1),
                            QTextCursor::KeepAnchor);
         setTextCursor(cursor);
     }
@@ -258,72 +332,68 @@ void TextBox::mouseDoubleClickEvent(QMouseEvent* event)
     lastDoubleClickAt_ = event->position();
 }
 
-// A document position counts each line end once; Text() counts it twice (CR LF).
-// With a paragraph a line, every paragraph before the position's own adds one,
-// found by paragraph, not by scanning.
-int TextBox::toCrLfOffset(int position) const
+// A document position counts each line end once; Text() counts it twice (CR
+// LF). The line ends between two positions are found by paragraph, from the
+// count each keeps of its line separators, and by character only within the
+// paragraphs the two positions fall in: a selection is counted in time for its
+// own length, whatever the document's size.
+int TextBox::lineEndsBetween(int from, int to) const
 {
     const QTextDocument* doc = document();
-    const int clamped = std::clamp(position, 0, std::max(0, doc->characterCount() - 1));
-    if (!lineSeparatorsEndLines_) {
-        return clamped + doc->findBlock(clamped).blockNumber();
+    to = std::clamp(to, 0, std::max(0, doc->characterCount() - 1));
+    from = std::clamp(from, 0, to);
+    QTextBlock block = doc->findBlock(from);
+    int count = -lineSeparatorsBefore(block, from);
+    while (block.isValid() && block.position() + block.length() <= to) {
+        count += lineSeparatorsIn(block) + 1;
+        block = block.next();
     }
+    return count + lineSeparatorsBefore(block, to);
+}
+
+int TextBox::lineSeparatorsBefore(const QTextBlock& block, int position) const
+{
+    if (!lineSeparatorsEndLines_ || !block.isValid()) {
+        return 0;
+    }
+    const QString text = block.text();
+    return countLineSeparators(
+        QStringView(text).first(std::clamp<qsizetype>(position - block.position(), 0, text.size())));
+}
+
+int TextBox::toCrLfOffset(int position) const
+{
+    const int clamped = std::clamp(position, 0, std::max(0, document()->characterCount() - 1));
     return clamped + lineEndsBetween(0, clamped);
 }
 
-int TextBox::lineEndsBetween(int from, int to) const
-{
-    if (!lineSeparatorsEndLines_) {
-        const QTextDocument* doc = document();
-        return doc->findBlock(to).blockNumber() - doc->findBlock(from).blockNumber();
-    }
-    const QString text = documentText();
-    to = std::min<int>(to, int(text.size()));
-    from = std::clamp(from, 0, to);
-    return int(
-        std::count_if(text.cbegin() + from, text.cbegin() + to, [this](QChar ch) { return isLineEnd(ch); }));
-}
-
+// The paragraph that holds the offset is found by paragraph, as above; an
+// offset between CR and LF, or past the end, stands before the line end.
 int TextBox::fromCrLfOffset(int offset) const
 {
-    const QTextDocument* doc = document();
-    if (offset <= 0) {
-        return 0;
-    }
-    if (lineSeparatorsEndLines_) {
-        return forwardCrLf(0, offset);
-    }
-    // The last block whose CR LF start is at or before the offset.
-    int low = 0;
-    int high = doc->blockCount() - 1;
-    while (low < high) {
-        const int mid = (low + high + 1) / 2;
-        if (doc->findBlockByNumber(mid).position() + mid <= offset) {
-            low = mid;
-        } else {
-            high = mid - 1;
+    QTextBlock block = document()->firstBlock();
+    int blockOffset = 0;
+    // A paragraph and its end, which stands for CR LF.
+    while (block.next().isValid()) {
+        const int length = block.length() + lineSeparatorsIn(block) + 1;
+        if (blockOffset + length > offset) {
+            break;
         }
+        blockOffset += length;
+        block = block.next();
     }
-    const QTextBlock block = doc->findBlockByNumber(low);
-    // An offset between CR and LF, or past the end, stands at the block's end.
-    return std::min(offset - low, block.position() + block.length() - 1);
-}
-
-// The document position `count` characters of Text() after the position
-// `from`; a count that ends between CR and LF stands before the line end.
-int TextBox::forwardCrLf(int from, int count) const
-{
-    const QString text = documentText();
-    int position = std::clamp(from, 0, int(text.size()));
-    while (count > 0 && position < text.size()) {
-        const int width = isLineEnd(text[position]) ? 2 : 1;
+    const QString text = block.text();
+    int count = std::max(0, offset - blockOffset);
+    qsizetype at = 0;
+    while (count > 0 && at < text.size()) {
+        const int width = isLineEnd(text[at]) ? 2 : 1;
         if (width > count) {
             break;
         }
         count -= width;
-        ++position;
+        ++at;
     }
-    return position;
+    return block.position() + int(at);
 }
 
 int TextBox::SelStart() const
@@ -350,8 +420,7 @@ void TextBox::setSelLength(int length)
 {
     QTextCursor cursor = textCursor();
     const int start = cursor.selectionStart();
-    const int end = lineSeparatorsEndLines_ ? forwardCrLf(start, std::max(0, length))
-                                            : fromCrLfOffset(toCrLfOffset(start) + std::max(0, length));
+    const int end = fromCrLfOffset(toCrLfOffset(start) + std::max(0, length));
     cursor.setPosition(start);
     cursor.setPosition(end, QTextCursor::KeepAnchor);
     setTextCursor(cursor);

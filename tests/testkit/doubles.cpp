@@ -162,7 +162,7 @@ void RecordingMusic::closeAll()
     }
 }
 
-bool FaultyFiles::writeText(const QString& path, const QByteArray& bytes)
+bool FaultyFiles::writeText(const QString& path, const ByteWriter& write)
 {
     written.push_back(QFileInfo(path).absoluteFilePath());
     problem_ = WriteProblem::None;
@@ -181,7 +181,7 @@ bool FaultyFiles::writeText(const QString& path, const QByteArray& bytes)
             problem_ = WriteProblem::NoPlaceForOldText;
             return false;
     }
-    const bool saved = real_->writeText(path, bytes);
+    const bool saved = real_->writeText(path, write);
     problem_ = real_->lastWriteProblem();
     return saved;
 }

@@ -162,7 +162,8 @@ enum class WriteFault { None, ReadOnlyFile, ReadOnlyFolder, DiskFull, NoPlaceFor
 class FaultyFiles final : public FileService {
 public:
     explicit FaultyFiles(std::unique_ptr<FileService> real) : real_(std::move(real)) {}
-    bool writeText(const QString& path, const QByteArray& bytes) override;
+    using FileService::writeText;
+    bool writeText(const QString& path, const ByteWriter& write) override;
     WriteProblem lastWriteProblem() override { return problem_; }
     std::optional<FileIdentity> identity(const QString& path) override { return real_->identity(path); }
     std::optional<QByteArray> readHead(const QString& path, qint64 maxBytes) override;
