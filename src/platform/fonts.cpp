@@ -30,14 +30,18 @@ struct LookAlike {
     bool tallLetters;
 };
 
+// The script faces carry the links the user looks for first and the diary's
+// own text, so their look-alike has small letters half an em high and firm
+// strokes, as the body text has; a lighter script with short small letters
+// turned them into faint scribbles at the designed sizes.
 // The Jessen blackletter comes in two cuts; Cicero 12 is the one whose
 // capitals read right at title sizes and whose lines keep to the designed widths.
 constexpr std::array<LookAlike, 7> kLookAlikes = {{
     {"MS Sans Serif", "Liberation Sans", "", false},
     {"Arial", "Liberation Sans", "", false},
     {"Times New Roman", "Liberation Serif", "", false},
-    {"Segoe Script", "Dancing Script", "", false},
-    {"Segoe Print", "Dancing Script", "", false},
+    {"Segoe Script", "Lobster Two", "", false},
+    {"Segoe Print", "Lobster Two", "", false},
     {"Old English Text MT", "Jessen", "Cicero 12", true},
     {"Comic Sans MS", "Comic Neue", "", false},
 }};
