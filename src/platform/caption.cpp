@@ -13,6 +13,12 @@ namespace varendil::platform {
 
 namespace {
 
+// The designer padded phrases with runs of blanks, measured in the designed
+// face, to push the next phrase onto a line of its own. Our faces' blanks have
+// other widths, so such a run may fit, leaving a wide gap in a line and a
+// phrase cut in two; a run this long ends its line instead, wherever it falls.
+constexpr qsizetype kLineEndingBlanks = 3;
+
 void wrapParagraph(const QString& paragraph, const QFontMetrics& metrics, int width, QStringList& lines)
 {
     // A paragraph that fits whole is one line, and so is every start of it:
@@ -31,6 +37,12 @@ void wrapParagraph(const QString& paragraph, const QFontMetrics& metrics, int wi
             ++j;
         }
         const QString token = paragraph.mid(i, j - i);
+        if (blank && token.size() >= kLineEndingBlanks && !line.isEmpty() && j < n) {
+            lines << line;
+            line.clear();
+            i = j;
+            continue;
+        }
         // The whole candidate line is measured: summing words apart loses the
         // kerning and rounding, and the last letters would spill past the edge.
         const bool fits = line.isEmpty() || metrics.horizontalAdvance(line + token) <= width;
