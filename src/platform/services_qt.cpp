@@ -32,6 +32,7 @@
 #include "platform/qt_translations.h"
 #include "platform/scheduler.h"
 #include "platform/services.h"
+#include "platform/title_bar.h"
 
 namespace varendil::platform {
 
@@ -124,6 +125,7 @@ public:
             default:
                 break;
         }
+        keepTitleWhole(box);
         const int answer = box.exec();
         if (!ownButtons.isEmpty()) {
             const int which = int(ownButtons.indexOf(box.clickedButton()));
