@@ -319,6 +319,7 @@ private:
     // `text` is the document's own.
     void countLinesOfParagraphs(const QString& text);
     bool isLineEnd(QChar ch) const;
+    void fitLineToHeight();
     int lineEndsBetween(int from, int to) const;
     int forwardCrLf(int from, int count) const;
     int toCrLfOffset(int position) const;
