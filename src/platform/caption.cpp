@@ -1,5 +1,7 @@
 #include "platform/caption.h"
 
+#include "platform/composed_letters.h"
+
 #include <QFontMetrics>
 #include <QHash>
 #include <QMutex>
@@ -19,11 +21,11 @@ namespace {
 // phrase cut in two; a run this long ends its line instead, wherever it falls.
 constexpr qsizetype kLineEndingBlanks = 3;
 
-void wrapParagraph(const QString& paragraph, const QFontMetrics& metrics, int width, QStringList& lines)
+void wrapParagraph(const QString& paragraph, const QFont& font, int width, QStringList& lines)
 {
     // A paragraph that fits whole is one line, and so is every start of it:
     // one measure says what measuring word by word would.
-    if (metrics.horizontalAdvance(paragraph) <= width) {
+    if (textAdvance(font, paragraph) <= width) {
         lines << paragraph;
         return;
     }
@@ -45,7 +47,7 @@ void wrapParagraph(const QString& paragraph, const QFontMetrics& metrics, int wi
         }
         // The whole candidate line is measured: summing words apart loses the
         // kerning and rounding, and the last letters would spill past the edge.
-        const bool fits = line.isEmpty() || metrics.horizontalAdvance(line + token) <= width;
+        const bool fits = line.isEmpty() || textAdvance(font, line + token) <= width;
         if (!fits) {
             lines << line;
             line.clear();
@@ -63,11 +65,10 @@ void wrapParagraph(const QString& paragraph, const QFontMetrics& metrics, int wi
 QStringList breakCaption(const QString& text, const QFont& font, int width)
 {
     QStringList lines;
-    const QFontMetrics metrics(font);
     QString caption = text;
     caption.remove(QLatin1Char('\r'));
     for (const QString& paragraph : caption.split(QLatin1Char('\n'))) {
-        wrapParagraph(paragraph, metrics, width, lines);
+        wrapParagraph(paragraph, font, width, lines);
     }
     return lines;
 }
@@ -95,10 +96,9 @@ int lineLeft(LineAlignment alignment, int width, int advance)
 
 QSize captionExtent(const QStringList& lines, const QFont& font, int pitch)
 {
-    const QFontMetrics metrics(font);
     int widest = 0;
     for (const QString& line : lines) {
-        widest = std::max(widest, metrics.horizontalAdvance(line));
+        widest = std::max(widest, textAdvance(font, line));
     }
     return {widest, pitch * int(lines.size())};
 }
@@ -108,11 +108,10 @@ void drawCaption(QPainter& painter, const CaptionLook& look, const QFont& font, 
 {
     painter.setFont(font);
     painter.setPen(look.pen);
-    const QFontMetrics metrics(font);
     const int shown = shownLineCount(look.size.height(), ascent, pitch, int(lines.size()));
     for (int i = 0; i < shown; ++i) {
-        const int left = lineLeft(look.alignment, look.size.width(), metrics.horizontalAdvance(lines[i]));
-        painter.drawText(left, i * pitch + ascent, lines[i]);
+        const int left = lineLeft(look.alignment, look.size.width(), textAdvance(font, lines[i]));
+        drawComposedText(painter, QPointF(left, i * pitch + ascent), lines[i]);
     }
 }
 
