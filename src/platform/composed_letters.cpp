@@ -87,16 +87,20 @@ std::optional<Composed> composed(const QFont& font, QChar letter)
 // takes the place and the width the composed letter has.
 QString baseLetters(const QFont& font, const QString& text, bool* anyComposed = nullptr)
 {
-    QString bases = text;
-    for (QChar& letter : bases) {
-        if (const std::optional<Composed> c = composed(font, letter)) {
-            letter = c->base;
-            if (anyComposed) {
-                *anyComposed = true;
+    // Most text has no letter to compose, and is measured as it is, uncopied.
+    QString bases;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (const std::optional<Composed> c = composed(font, text[i])) {
+            if (bases.isNull()) {
+                bases = text;
             }
+            bases[i] = c->base;
         }
     }
-    return bases;
+    if (anyComposed) {
+        *anyComposed = !bases.isNull();
+    }
+    return bases.isNull() ? text : bases;
 }
 
 // Where a letter's ink lies, from the start of its baseline, as painted.
