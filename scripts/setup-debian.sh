@@ -11,7 +11,7 @@ packages=(
     clang-14 libclang-rt-14-dev
     libgtest-dev libbenchmark-dev
     xvfb xauth xcompmgr imagemagick poppler-utils libx11-dev libxdamage-dev
-    fonts-liberation fonts-dancingscript fonts-comic-neue fonts-gotico-antiqua fonts-dejavu-core
+    fonts-liberation fonts-dancingscript fonts-lobster fonts-comic-neue fonts-gotico-antiqua fonts-dejavu-core
 )
 missing=()
 for p in "${packages[@]}"; do

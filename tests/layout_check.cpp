@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QRegion>
+#include <QRegularExpression>
 #include <algorithm>
 #include <unordered_map>
 
@@ -83,6 +84,26 @@ struct ShownLine {
 
     bool covers(QPoint point) const { return !letters || letters->covers(point - origin); }
 };
+
+// Runs of blanks in a caption were laid out for the designed face's widths, to
+// push a phrase onto a line of its own; in another face they may instead leave
+// a gap inside a line or strand an opening bracket at a line's end. A line
+// that holds a whole paragraph of its caption keeps the gaps it was typed with.
+QString breakFault(const QString& line, const QString& caption)
+{
+    static const QRegularExpression gapInside(QStringLiteral("\\S {3,}\\S"));
+    const QString text = line.trimmed();
+    if (text.endsWith(QLatin1Char('(')) || text.endsWith(QLatin1Char('[')) ||
+        text.endsWith(QLatin1Char('{'))) {
+        return QStringLiteral("ends in an opening bracket");
+    }
+    QString paragraphs = caption;
+    paragraphs.remove(QLatin1Char('\r'));
+    if (gapInside.match(text).hasMatch() && !paragraphs.split(QLatin1Char('\n')).contains(line)) {
+        return QStringLiteral("holds a run of blanks inside it");
+    }
+    return {};
+}
 
 class WindowCheck {
 public:
@@ -187,6 +208,12 @@ private:
             if (i >= shown) {
                 missing += showTopOnly ? 0 : 1;
                 continue;
+            }
+            if (const QString broken = breakFault(lines[i], label.Caption()); !broken.isEmpty()) {
+                fault(QStringLiteral("%1 line %2 \"%3\": %4")
+                          .arg(name(&label))
+                          .arg(i + 1)
+                          .arg(lines[i], broken));
             }
             const QRect full = label.lineRect(i).translated(box.topLeft());
             const Letters& letters = lettersOf(label.font(), lines[i].trimmed());

@@ -219,6 +219,19 @@ protected:
         check(QStringLiteral("main window"));
     }
 
+    // Entering without choosing a language keeps the captions the windows were designed with.
+    void walkDefaultPath()
+    {
+        startProgram();
+        WelcomeWindow& about = WelcomeWindow::DefaultInstance();
+        click(about.window(), centreOf(about.c().enterLink));
+        check(QStringLiteral("main window, no language chosen"));
+        ConsultationWindow& consultation = ConsultationWindow::DefaultInstance();
+        click(consultation.window(), centreOf(consultation.c().consultLink));
+        drawAlone(photographSlot(0));
+        check(QStringLiteral("reading, no language chosen"));
+    }
+
     void walkChart()
     {
         for (int k = 0; k < 24; ++k) {
@@ -308,6 +321,15 @@ TEST_P(LayoutFitTest, EveryTextShownInAFixedPlaceFitsItsPlace)
     walkViews();
     walkStories();
     walkCredits();
+    for (const QString& fault : faults) {
+        std::cout << "LAYOUT " << fault.toStdString() << '\n';
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " layout faults, listed above as LAYOUT lines";
+}
+
+TEST_P(LayoutFitTest, TextsOfTheDesignedCaptionsFitWhenNoLanguageIsChosen)
+{
+    walkDefaultPath();
     for (const QString& fault : faults) {
         std::cout << "LAYOUT " << fault.toStdString() << '\n';
     }

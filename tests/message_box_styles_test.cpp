@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyle>
 #include <QTimer>
 
 #include "fixture.h"
@@ -69,6 +70,40 @@ INSTANTIATE_TEST_SUITE_P(Styles, QtMessageBoxStyles,
                                                    1},
                                            BoxCase{"plainOk", {}, QMessageBox::Ok, QMessageBox::NoIcon, 1}),
                          [](const auto& row) { return std::string(row.param.name); });
+
+// A desktop's title bar shows the title in a bold face beside its window menu
+// and its minimize, maximize and close buttons, each about as wide as the bar
+// is high.
+int titleWithButtons(const QString& title)
+{
+    QFont font = QApplication::font("QMdiSubWindowTitleBar");
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    const int button =
+        std::max(QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight), metrics.height());
+    return metrics.horizontalAdvance(title) + 4 * button;
+}
+
+class QtMessageBoxTitle : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(QtMessageBoxTitle, BoxIsWideEnoughForItsTitleToShowWhole)
+{
+    const auto service = std::move(platform::qtServices().messageBox);
+    const QString title = QString::fromUtf8(GetParam());
+    int width = 0;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        width = box->width();
+        box->defaultButton()->click();
+    });
+    service->show(QStringLiteral("Su Runa a sido guardada.."),
+                  platform::MessageBoxStyle{.icon = platform::MessageBoxIcon::Information}, title);
+    EXPECT_GE(width, titleWithButtons(title));
+}
+
+INSTANTIATE_TEST_SUITE_P(StampSaved, QtMessageBoxTitle,
+                         ::testing::Values("Pulse Abrir para ver..", "Clique Abrir para olhar.."));
 
 }  // namespace
 }  // namespace varendil::testing

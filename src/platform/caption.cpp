@@ -1,5 +1,7 @@
 #include "platform/caption.h"
 
+#include "platform/composed_letters.h"
+
 #include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
@@ -8,11 +10,17 @@ namespace varendil::platform {
 
 namespace {
 
-void wrapParagraph(const QString& paragraph, const QFontMetrics& metrics, int width, QStringList& lines)
+// The designer padded phrases with runs of blanks, measured in the designed
+// face, to push the next phrase onto a line of its own. Our faces' blanks have
+// other widths, so such a run may fit, leaving a wide gap in a line and a
+// phrase cut in two; a run this long ends its line instead, wherever it falls.
+constexpr qsizetype kLineEndingBlanks = 3;
+
+void wrapParagraph(const QString& paragraph, const QFont& font, int width, QStringList& lines)
 {
     // A paragraph that fits whole is one line, and so is every start of it:
     // one measure says what measuring word by word would.
-    if (metrics.horizontalAdvance(paragraph) <= width) {
+    if (textAdvance(font, paragraph) <= width) {
         lines << paragraph;
         return;
     }
@@ -26,9 +34,15 @@ void wrapParagraph(const QString& paragraph, const QFontMetrics& metrics, int wi
             ++j;
         }
         const QString token = paragraph.mid(i, j - i);
+        if (blank && token.size() >= kLineEndingBlanks && !line.isEmpty() && j < n) {
+            lines << line;
+            line.clear();
+            i = j;
+            continue;
+        }
         // The whole candidate line is measured: summing words apart loses the
         // kerning and rounding, and the last letters would spill past the edge.
-        const bool fits = line.isEmpty() || metrics.horizontalAdvance(line + token) <= width;
+        const bool fits = line.isEmpty() || textAdvance(font, line + token) <= width;
         if (!fits) {
             lines << line;
             line.clear();
@@ -46,11 +60,10 @@ void wrapParagraph(const QString& paragraph, const QFontMetrics& metrics, int wi
 QStringList breakCaption(const QString& text, const QFont& font, int width)
 {
     QStringList lines;
-    const QFontMetrics metrics(font);
     QString caption = text;
     caption.remove(QLatin1Char('\r'));
     for (const QString& paragraph : caption.split(QLatin1Char('\n'))) {
-        wrapParagraph(paragraph, metrics, width, lines);
+        wrapParagraph(paragraph, font, width, lines);
     }
     return lines;
 }
@@ -78,10 +91,9 @@ int lineLeft(LineAlignment alignment, int width, int advance)
 
 QSize captionExtent(const QStringList& lines, const QFont& font, int pitch)
 {
-    const QFontMetrics metrics(font);
     int widest = 0;
     for (const QString& line : lines) {
-        widest = std::max(widest, metrics.horizontalAdvance(line));
+        widest = std::max(widest, textAdvance(font, line));
     }
     return {widest, pitch * int(lines.size())};
 }
@@ -91,11 +103,10 @@ void drawCaption(QPainter& painter, const CaptionLook& look, const QFont& font, 
 {
     painter.setFont(font);
     painter.setPen(look.pen);
-    const QFontMetrics metrics(font);
     const int shown = shownLineCount(look.size.height(), ascent, pitch, int(lines.size()));
     for (int i = 0; i < shown; ++i) {
-        const int left = lineLeft(look.alignment, look.size.width(), metrics.horizontalAdvance(lines[i]));
-        painter.drawText(left, i * pitch + ascent, lines[i]);
+        const int left = lineLeft(look.alignment, look.size.width(), textAdvance(font, lines[i]));
+        drawComposedText(painter, QPointF(left, i * pitch + ascent), lines[i]);
     }
 }
 

@@ -16,6 +16,9 @@ enum class LineAlignment { Left, Right, Center };
 // Breaks a caption into the lines a label shows at `width` pixels: a word
 // that does not fit starts a new line, and a run of blanks that does not fit
 // ends the line (so a long run of blanks pushes what follows onto the next one).
+// In a caption too wide for one line, a run of three blanks or more between
+// words ends the line too, whatever its width: it was typed to start the next
+// phrase on a line of its own.
 QStringList breakCaption(const QString& text, const QFont& font, int width);
 
 // How many of `lineCount` lines a label `height` pixels high shows: whole

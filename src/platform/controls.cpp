@@ -7,6 +7,7 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "platform/composed_letters.h"
 #include "platform/form.h"
 #include "platform/scheduler.h"
 #include "platform/services.h"
@@ -130,7 +131,7 @@ int Label::shownLineCount() const
 
 int Label::lineLeft(const QString& line) const
 {
-    return platform::lineLeft(lineAlignment(), width(), QFontMetrics(QLabel::font()).horizontalAdvance(line));
+    return platform::lineLeft(lineAlignment(), width(), textAdvance(QLabel::font(), line));
 }
 
 LineAlignment Label::lineAlignment() const
@@ -158,8 +159,8 @@ QRect Label::lineRect(int index) const
     while (end > first && line[end - 1].isSpace()) {
         --end;
     }
-    const int left = lineLeft(line) + metrics.horizontalAdvance(line.left(first));
-    const int width = metrics.horizontalAdvance(line.mid(first, end - first));
+    const int left = lineLeft(line) + textAdvance(QLabel::font(), line.left(first));
+    const int width = textAdvance(QLabel::font(), line.mid(first, end - first));
     const int ascent = platform::lineAscent(font_, text());
     return QRect(left, lineBaseline(index) - ascent, width, ascent + metrics.descent());
 }

@@ -311,6 +311,7 @@ private:
     // The line separators that end lines in the paragraph, or before `position` in it.
     int lineSeparatorsIn(const QTextBlock& block) const;
     int lineSeparatorsBefore(const QTextBlock& block, int position) const;
+    void fitLineToHeight();
     int lineEndsBetween(int from, int to) const;
     int toCrLfOffset(int position) const;
     int fromCrLfOffset(int offset) const;

@@ -13,6 +13,9 @@
 #include <QThreadPool>
 #include <QWaitCondition>
 
+#include "platform/caption.h"
+#include "platform/composed_letters.h"
+
 namespace varendil::platform {
 
 namespace {
@@ -24,18 +27,24 @@ struct LookAlike {
     const char* style;
     // The face's letters rise above the ascent it declares.
     bool tallLetters;
+    // The face has almost no accented letters: they are composed.
+    bool lacksAccents;
 };
 
+// The script faces carry the links the user looks for first and the diary's
+// own text, so their look-alike has small letters half an em high and firm
+// strokes, as the body text has; a lighter script with short small letters
+// turned them into faint scribbles at the designed sizes.
 // The Jessen blackletter comes in two cuts; Cicero 12 is the one whose
 // capitals read right at title sizes and whose lines keep to the designed widths.
 constexpr std::array<LookAlike, 7> kLookAlikes = {{
-    {"MS Sans Serif", "Liberation Sans", "", false},
-    {"Arial", "Liberation Sans", "", false},
-    {"Times New Roman", "Liberation Serif", "", false},
-    {"Segoe Script", "Dancing Script", "", false},
-    {"Segoe Print", "Dancing Script", "", false},
-    {"Old English Text MT", "Jessen", "Cicero 12", true},
-    {"Comic Sans MS", "Comic Neue", "", false},
+    {"MS Sans Serif", "Liberation Sans", "", false, false},
+    {"Arial", "Liberation Sans", "", false, false},
+    {"Times New Roman", "Liberation Serif", "", false, false},
+    {"Segoe Script", "Lobster Two", "", false, false},
+    {"Segoe Print", "Lobster Two", "", false, false},
+    {"Old English Text MT", "Jessen", "Cicero 12", true, true},
+    {"Comic Sans MS", "Comic Neue", "", false, false},
 }};
 
 const LookAlike* lookAlike(const QString& windowsName)
@@ -49,6 +58,14 @@ const LookAlike* lookAlike(const QString& windowsName)
 }
 
 }  // namespace
+
+bool lacksAccentedLetters(const QFont& font)
+{
+    const QString family = font.family();
+    return std::any_of(kLookAlikes.begin(), kLookAlikes.end(), [&family](const LookAlike& row) {
+        return row.lacksAccents && family == QLatin1String(row.family);
+    });
+}
 
 QString substituteFamily(const QString& windowsName)
 {
@@ -142,19 +159,25 @@ int lineAscent(const FontSpec& style, const QString& text)
             tall += letter;
         }
     }
+    int composedTop = 0;
     for (const QChar letter : text) {
         if (!letter.isSpace() && !own.supportsCharacter(letter) && !tall.contains(letter)) {
-            tall += letter;
+            if (const std::optional<int> height = composedHeight(font, letter)) {
+                composedTop = std::max(composedTop, *height);
+            } else {
+                tall += letter;
+            }
         }
     }
     // Labels ask for it on every paint, and measuring shapes the letters anew.
     static QHash<QString, int> measured;
-    const QString key = font.key() + QLatin1Char('|') + tall;
+    const QString key =
+        font.key() + QLatin1Char('|') + tall + QLatin1Char('|') + QString::number(composedTop);
     if (const auto known = measured.constFind(key); known != measured.cend()) {
         return *known;
     }
     const QFontMetrics metrics(font);
-    const int ascent = std::max(metrics.ascent(), -metrics.tightBoundingRect(tall).top());
+    const int ascent = std::max({metrics.ascent(), -metrics.tightBoundingRect(tall).top(), composedTop});
     measured.insert(key, ascent);
     return ascent;
 }

@@ -21,6 +21,9 @@ struct FontSpec {
 // free face from Debian's packages that keeps its character.
 QString substituteFamily(const QString& windowsName);
 QFont toQFont(const FontSpec& style);
+// Whether the font's look-alike lacks most accented letters, which are then
+// composed from its own letters.
+bool lacksAccentedLetters(const QFont& font);
 
 // Pixels from the top of one line of a label to the top of the next. The
 // windows' panels were sized for the lines of the faces they were drawn with;

@@ -31,6 +31,7 @@
 #include "platform/safe_save.h"
 #include "platform/scheduler.h"
 #include "platform/services.h"
+#include "platform/title_bar.h"
 #include "platform/window_shape.h"
 
 namespace varendil::platform {
@@ -109,6 +110,7 @@ public:
             box.setDefaultButton(qobject_cast<QPushButton*>(buttons[defaultIndex]));
         }
         box.setIcon(icon(style.icon));
+        keepTitleWhole(box);
         const int answer = box.exec();
         if (!ownLabels.isEmpty()) {
             const qsizetype which = buttons.indexOf(box.clickedButton());

@@ -247,11 +247,33 @@ void TextBox::countLinesOfParagraphs()
     emit layout->documentSizeChanged(layout->documentSize());
 }
 
+namespace {
+
+// Qt's own margin round the text, kept wherever the box is high enough for it.
+constexpr int kDefaultTextMargin = 4;
+// Rows left clear under the descenders, so that a g or a y never touches the frame.
+constexpr int kClearRowsBelow = 1;
+
+}  // namespace
+
+// The search fields are 19 pixels high: within Qt's margin round the text,
+// their line lost its descenders. A box too low for the margin narrows it.
+void TextBox::fitLineToHeight()
+{
+    const int line = QFontMetrics(QPlainTextEdit::font()).height();
+    const int room = viewport()->height() - line - kClearRowsBelow;
+    const int margin = std::clamp(room, 0, kDefaultTextMargin);
+    if (document()->documentMargin() != margin) {
+        document()->setDocumentMargin(margin);
+    }
+}
+
 void TextBox::resizeEvent(QResizeEvent* event)
 {
     // A new width lays the text out afresh, every paragraph one line again; a
     // new height leaves the layout, and the counts, as they are.
     QPlainTextEdit::resizeEvent(event);
+    fitLineToHeight();
     if (lineSeparatorsEndLines_ && event->size().width() != event->oldSize().width()) {
         countLinesOfParagraphs();
     }
@@ -260,6 +282,9 @@ void TextBox::resizeEvent(QResizeEvent* event)
 void TextBox::changeEvent(QEvent* event)
 {
     QPlainTextEdit::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        fitLineToHeight();
+    }
     if (event->type() == QEvent::FontChange && lineSeparatorsEndLines_) {
         countLinesOfParagraphs();
     }
