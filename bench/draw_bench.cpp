@@ -46,7 +46,7 @@ public:
         App::start();
         QCoreApplication::processEvents();
         paintShownWindows();
-        WelcomeWindow::DefaultInstance().onEnterClicked();
+        WelcomeWindow::instance().onEnterClicked();
         QCoreApplication::processEvents();
         paintShownWindows();
         consultation().onConsultClicked();
@@ -63,7 +63,7 @@ public:
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
-    static ConsultationWindow& consultation() { return ConsultationWindow::DefaultInstance(); }
+    static ConsultationWindow& consultation() { return ConsultationWindow::instance(); }
 
     void draw(int stone)
     {

@@ -115,9 +115,9 @@ double typeKey(QWidget* box)
 
 struct Bench {
     platform::doubles::Doubles& d;
-    DiaryEditor& editor = DiaryEditor::DefaultInstance();
-    FindWindow& find = FindWindow::DefaultInstance();
-    ReplaceWindow& replace = ReplaceWindow::DefaultInstance();
+    DiaryEditor& editor = DiaryEditor::instance();
+    FindWindow& find = FindWindow::instance();
+    ReplaceWindow& replace = ReplaceWindow::instance();
 
     platform::TextBox* box() { return editor.c().editBox; }
 
@@ -169,7 +169,7 @@ struct Bench {
     }
     void expectSelected(const QString& text, const char* failure)
     {
-        if (box()->SelText() != text) {
+        if (box()->selText() != text) {
             std::fprintf(stderr, "%s\n", failure);
             std::exit(1);
         }
@@ -331,7 +331,7 @@ int main(int argc, char** argv)
     QDir::setCurrent(folder.path());
 
     Bench bench{d};
-    bench.editor.Show();
+    bench.editor.show();
     QPlainTextEdit bare;
     bare.setGeometry(bench.editor.c().editBox->geometry());
     bare.show();

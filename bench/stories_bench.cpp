@@ -80,12 +80,12 @@ void BM_LoadWindowWithMillionLines(benchmark::State& state)
     platform::doubles::installDoubles(folder.path());
     QDir::setCurrent(folder.path());
     for (auto _ : state) {
-        SpanishStoriesWindow::DefaultInstance().Load();
+        SpanishStoriesWindow::instance().load();
         state.PauseTiming();
-        if (SpanishStoriesWindow::DefaultInstance().storiesFile().size() != kLines) {
+        if (SpanishStoriesWindow::instance().storiesFile().size() != kLines) {
             state.SkipWithError("wrong number of stories");
         }
-        SpanishStoriesWindow::DefaultInstance().Unload();
+        SpanishStoriesWindow::instance().unload();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         state.ResumeTiming();
     }
@@ -116,9 +116,9 @@ void BM_LoadWindowWithShippedSizeFile(benchmark::State& state)
     platform::doubles::installDoubles(folder.path());
     QDir::setCurrent(folder.path());
     for (auto _ : state) {
-        PortugueseStoriesWindow::DefaultInstance().Load();
+        PortugueseStoriesWindow::instance().load();
         state.PauseTiming();
-        PortugueseStoriesWindow::DefaultInstance().Unload();
+        PortugueseStoriesWindow::instance().unload();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         state.ResumeTiming();
     }
@@ -183,13 +183,12 @@ void loadLargeFile(benchmark::State& state, qint64 bytesWanted, bool oneLine)
         const double before = statusKilobytes("VmRSS");
         resetPeakMemory();
         state.ResumeTiming();
-        SpanishStoriesWindow::DefaultInstance().Show();
+        SpanishStoriesWindow::instance().show();
         QCoreApplication::processEvents();
         state.PauseTiming();
         worstRatio = std::max(worstRatio, (statusKilobytes("VmHWM") - before) / fileKilobytes);
-        longestStory =
-            std::max(longestStory, SpanishStoriesWindow::DefaultInstance().c().storyText->Text().size());
-        SpanishStoriesWindow::DefaultInstance().Unload();
+        longestStory = std::max(longestStory, SpanishStoriesWindow::instance().c().storyText->text().size());
+        SpanishStoriesWindow::instance().unload();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         state.ResumeTiming();
     }

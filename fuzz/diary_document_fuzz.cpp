@@ -41,14 +41,14 @@ void checkTextBox(const QString& text, const QString& expected, std::size_t seed
 {
     static auto* box = new platform::TextBox(nullptr);
     box->setDocumentText(text);
-    check(box->Text() == expected, "the text box gives back the text it was given");
+    check(box->text() == expected, "the text box gives back the text it was given");
     const int start = int(seed % std::size_t(expected.size() + 1));
     box->setSelStart(start);
     const bool betweenCrAndLf =
         start > 0 && expected[start - 1] == u'\r' && start < expected.size() && expected[start] == u'\n';
-    check(box->SelStart() == (betweenCrAndLf ? start - 1 : start), "a selection starts where it was put");
+    check(box->selStart() == (betweenCrAndLf ? start - 1 : start), "a selection starts where it was put");
     box->setSelLength(int(expected.size()));
-    check(box->SelText() == expected.mid(box->SelStart()),
+    check(box->selText() == expected.mid(box->selStart()),
           "a selection to the end holds the rest of the text");
 
     // Saved as it was opened: the streamed save writes the bytes of the text

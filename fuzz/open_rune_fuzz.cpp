@@ -60,16 +60,16 @@ bool writeRaw(const QByteArray& path, const QByteArray& content)
 
 bool consultLinksEnabled()
 {
-    ConsultationControls& k = ConsultationWindow::DefaultInstance().c();
+    ConsultationControls& k = ConsultationWindow::instance().c();
     return k.consultLink->isEnabled() && k.shuffleLink->isEnabled() && k.instruction->isEnabled();
 }
 
 void checkBackToTheMainWindow()
 {
-    MainWindow& main = MainWindow::DefaultInstance();
+    MainWindow& main = MainWindow::instance();
     check(MainWindow::openViews().empty(), "no view is left open");
-    check(main.Visible(), "the main window is back");
-    check(main.c().openCommand->Visible(), "\"Abrir Runa\" is back");
+    check(main.visible(), "the main window is back");
+    check(main.c().openCommand->visible(), "\"Abrir Runa\" is back");
     check(consultLinksEnabled(), "the consult links are enabled again");
 }
 
@@ -104,7 +104,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString name = QFile::decodeName(nameBytes);
     // Joined by hand: QDir would take a name beginning with a colon for a resource path.
     const QString chosen = h.scratchFolder + QLatin1Char('/') + name;
-    MainWindow& main = MainWindow::DefaultInstance();
+    MainWindow& main = MainWindow::instance();
     h.d.dialogs->files.push_back(chosen);
     fuzz::click(main.window(), fuzz::centreOf(main.c().openCommand));
 
@@ -119,18 +119,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     if (opens) {
         MainWindow& view = *views.front();
-        check(!main.Visible(), "the view takes the main window's place");
-        check(view.c().dateLine->Caption() == stampFirstLine(content.left(kStampHeadBytes)),
+        check(!main.visible(), "the view takes the main window's place");
+        check(view.c().dateLine->caption() == stampFirstLine(content.left(kStampHeadBytes)),
               "the date label is the decoder's line");
-        check(view.c().dateLine->Caption() == stampFirstLine(content),
+        check(view.c().dateLine->caption() == stampFirstLine(content),
               "the date label ignores bytes past 4 KiB");
-        check(main.Caption() == name.left(name.size() - 4),
+        check(main.caption() == name.left(name.size() - 4),
               "the main window is named after the file's title");
         if (const std::optional<int> shownOutcome = outcomeOfStampName(name)) {
             const PictureWindow window = outcome(*shownOutcome).window;
             const bool shown =
                 window == PictureWindow::None
-                    ? view.c().photographs[std::size_t(photographSlot(*shownOutcome))]->Visible()
+                    ? view.c().photographs[std::size_t(photographSlot(*shownOutcome))]->visible()
                     : pictureWindowShown(window);
             check(shown, "the outcome of the file's name is on display");
         }

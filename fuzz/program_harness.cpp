@@ -65,7 +65,7 @@ Harness& enteredProgram(int* argc, char*** argv)
     entered->d = platform::doubles::installDoubles(entered->programFolder, installed);
     QDir::setCurrent(entered->programFolder);
     App::start();
-    WelcomeWindow& about = WelcomeWindow::DefaultInstance();
+    WelcomeWindow& about = WelcomeWindow::instance();
     click(about.window(), centreOf(about.c().enterLink));
     // Registered after the window registry came to be, so it runs before that goes.
     std::atexit(endWithoutTeardown);

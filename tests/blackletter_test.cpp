@@ -33,7 +33,7 @@ protected:
     std::unique_ptr<Label> title(const QString& text)
     {
         auto label = std::make_unique<Label>(&window);
-        label->Move(0, 0, 6000, 1050);
+        label->moveTwips(0, 0, 6000, 1050);
         label->setFont(kHeading);
         label->setCaption(text);
         return label;

@@ -71,7 +71,7 @@ protected:
         }
         d.messageBox->shown.clear();
         for (const auto& state : d.dialogs->opened) {
-            out << "dialog filter=[" << escaped(state.Filter) << "] title=[" << escaped(state.DialogTitle)
+            out << "dialog filter=[" << escaped(state.filter) << "] title=[" << escaped(state.dialogTitle)
                 << "]\n";
         }
         d.dialogs->opened.clear();
@@ -83,7 +83,7 @@ protected:
     {
         startProgram();
         dump("start");
-        WelcomeWindow& about = WelcomeWindow::DefaultInstance();
+        WelcomeWindow& about = WelcomeWindow::instance();
         clickLabel(about, about.c().portugueseLink);
         dump("welcome portuguese");
         clickLabel(about, about.c().spanishLink);
@@ -94,8 +94,8 @@ protected:
         clickLabel(about, about.c().enterLink);
         dump("entered");
 
-        ConsultationWindow& consultation = ConsultationWindow::DefaultInstance();
-        MainWindow& main = MainWindow::DefaultInstance();
+        ConsultationWindow& consultation = ConsultationWindow::instance();
+        MainWindow& main = MainWindow::instance();
         advance(6000);
         dump("hint timer");
         layOutStoneGrid();

@@ -16,12 +16,12 @@ using platform::kRed;
 
 class CreditsTest : public ProgramTest {
 protected:
-    CreditsWindow& credits() { return CreditsWindow::DefaultInstance(); }
+    CreditsWindow& credits() { return CreditsWindow::instance(); }
     CreditsControls& k() { return credits().c(); }
     void showCredits(Language language)
     {
         setLanguage(language);
-        credits().Show();
+        credits().show();
     }
     void removeClosingMusic()
     {
@@ -37,8 +37,8 @@ struct Placement {
 TEST_F(CreditsTest, ControlsStandWhereTheWindowWasDrawn)
 {
     showCredits(Language::Spanish);
-    EXPECT_EQ(credits().Width(), 11895);
-    EXPECT_EQ(credits().Height(), 6555);
+    EXPECT_EQ(credits().widthTwips(), 11895);
+    EXPECT_EQ(credits().heightTwips(), 6555);
     const std::vector<std::pair<Placement, QWidget*>> cases = {
         {{"leftPicture", 0, 0, 5880, 6555}, k().leftPicture},
         {{"rightPicture", 5880, 0, 6135, 6615}, k().rightPicture},
@@ -58,22 +58,22 @@ TEST_F(CreditsTest, ControlsStandWhereTheWindowWasDrawn)
     EXPECT_LT(order.indexOf(k().leftPicture), order.indexOf(k().frame));
     EXPECT_LT(order.indexOf(k().rightPicture), order.indexOf(k().divider));
     EXPECT_LT(order.indexOf(k().divider), order.indexOf(k().heading));
-    EXPECT_EQ(k().closeTimer->Interval(), 50000);
-    EXPECT_TRUE(k().closeTimer->Enabled());
+    EXPECT_EQ(k().closeTimer->interval(), 50000);
+    EXPECT_TRUE(k().closeTimer->isEnabled());
 }
 
 TEST_F(CreditsTest, QuotedTextsInEachLanguage)
 {
     showCredits(Language::Spanish);
-    EXPECT_EQ(credits().Caption(), QStringLiteral(" Gracias..."));
-    EXPECT_EQ(k().heading->Caption(), QStringLiteral("Conceptos extraidos de la siguiente bibliografia:"));
-    EXPECT_EQ(k().exitLink->Caption(), QStringLiteral("Salir"));
-    credits().Unload();
+    EXPECT_EQ(credits().caption(), QStringLiteral(" Gracias..."));
+    EXPECT_EQ(k().heading->caption(), QStringLiteral("Conceptos extraidos de la siguiente bibliografia:"));
+    EXPECT_EQ(k().exitLink->caption(), QStringLiteral("Salir"));
+    credits().unload();
 
     showCredits(Language::Portuguese);
-    EXPECT_EQ(credits().Caption(), QStringLiteral(" Obrigado..."));
-    EXPECT_EQ(k().heading->Caption(), QStringLiteral("Conceitos extraídos  da seguinte bibliografia:"));
-    EXPECT_EQ(k().exitLink->Caption(), QStringLiteral("Sair"));
+    EXPECT_EQ(credits().caption(), QStringLiteral(" Obrigado..."));
+    EXPECT_EQ(k().heading->caption(), QStringLiteral("Conceitos extraídos  da seguinte bibliografia:"));
+    EXPECT_EQ(k().exitLink->caption(), QStringLiteral("Sair"));
 }
 
 struct LongTexts {
@@ -92,7 +92,7 @@ TEST_P(CreditsContentTest, BibliographyDedicationAndPoemHaveTheirForm)
     const QString anonymous = QString::fromUtf8(c.anonymous);
     const QString team = QString::fromUtf8(c.team);
 
-    const QStringList books = k().bibliography->Caption().split(QLatin1Char('\n'));
+    const QStringList books = k().bibliography->caption().split(QLatin1Char('\n'));
     ASSERT_EQ(books.size(), 5);
     for (int n = 0; n < 3; ++n) {
         SCOPED_TRACE(n);
@@ -106,11 +106,11 @@ TEST_P(CreditsContentTest, BibliographyDedicationAndPoemHaveTheirForm)
                 books[3].contains(QStringLiteral("Maternal Grace")));
     EXPECT_TRUE(books[4].endsWith(team));
 
-    const QString dedication = k().dedication->Caption();
+    const QString dedication = k().dedication->caption();
     EXPECT_GT(dedication.size(), 20);
     EXPECT_FALSE(dedication.contains(QLatin1Char('\n')));
 
-    const QStringList poem = k().poem->Caption().split(QLatin1Char('\n'));
+    const QStringList poem = k().poem->caption().split(QLatin1Char('\n'));
     ASSERT_EQ(poem.size(), c.poemLines + 1);
     EXPECT_EQ(poem.back(), QLatin1Char(' ') + team);
     for (int n = 0; n < c.poemLines; ++n) {
@@ -128,8 +128,8 @@ TEST_F(CreditsTest, ActivationCentresTheWindowAndPlaysTheClosingMusic)
 {
     showCredits(Language::Spanish);
     // 1920 x 1080 pixels of 15 twips: the window's top first, then its left.
-    EXPECT_EQ(credits().Top(), 16200 / 2 - 6555 / 2);
-    EXPECT_EQ(credits().Left(), 28800 / 2 - 11895 / 2);
+    EXPECT_EQ(credits().topTwips(), 16200 / 2 - 6555 / 2);
+    EXPECT_EQ(credits().leftTwips(), 28800 / 2 - 11895 / 2);
     ASSERT_EQ(d.music->played.size(), 1u);
     EXPECT_TRUE(d.music->played.back().endsWith(QStringLiteral("/Cheerio.mp3")));
     EXPECT_TRUE(d.messageBox->shown.empty());
@@ -222,24 +222,24 @@ TEST_F(CreditsTest, PointerColoursOfTheExitLabel)
     platform::Label* exitLabel = k().exitLink;
     // From elsewhere first: a move to where the pointer already is moves nothing.
     moveTo(w, twipsPoint(11000, 3300));
-    EXPECT_EQ(exitLabel->ForeColor(), kBlack);
+    EXPECT_EQ(exitLabel->foreColor(), kBlack);
     moveTo(w, centreOf(exitLabel));
-    EXPECT_EQ(exitLabel->ForeColor(), kRed);
-    EXPECT_TRUE(exitLabel->FontUnderline());
+    EXPECT_EQ(exitLabel->foreColor(), kRed);
+    EXPECT_TRUE(exitLabel->fontUnderline());
     const QPoint leftPicture = twipsPoint(3000, 700);
     moveTo(w, leftPicture);
-    EXPECT_EQ(exitLabel->ForeColor(), kBlue);
-    EXPECT_TRUE(exitLabel->FontUnderline());
+    EXPECT_EQ(exitLabel->foreColor(), kBlue);
+    EXPECT_TRUE(exitLabel->fontUnderline());
     click(w, leftPicture);
-    EXPECT_EQ(exitLabel->ForeColor(), kBlack);
-    EXPECT_FALSE(exitLabel->FontUnderline());
+    EXPECT_EQ(exitLabel->foreColor(), kBlack);
+    EXPECT_FALSE(exitLabel->fontUnderline());
     // The right picture, the poem and the heading leave it alone.
     moveTo(w, centreOf(exitLabel));
     for (const QPoint at : {twipsPoint(11000, 3300), centreOf(k().poem), centreOf(k().heading)}) {
         moveTo(w, at);
         click(w, at);
-        EXPECT_EQ(exitLabel->ForeColor(), kRed);
-        EXPECT_TRUE(exitLabel->FontUnderline());
+        EXPECT_EQ(exitLabel->foreColor(), kRed);
+        EXPECT_TRUE(exitLabel->fontUnderline());
     }
     EXPECT_TRUE(credits().isLoaded());
 }

@@ -35,7 +35,7 @@ protected:
     }
     void consultationLink(bool spanish)
     {
-        ConsultationWindow& consultation = ConsultationWindow::DefaultInstance();
+        ConsultationWindow& consultation = ConsultationWindow::instance();
         click(consultation.window(),
               centreOf(spanish ? consultation.c().spanishLink : consultation.c().portugueseLink));
     }
@@ -67,7 +67,7 @@ TEST_F(DialogLanguageTest, TheProgramOpensWithSpanishButtons)
 TEST_F(DialogLanguageTest, TheWelcomeChoiceSwitchesTheButtonsBothWays)
 {
     startProgram();
-    WelcomeWindow& about = WelcomeWindow::DefaultInstance();
+    WelcomeWindow& about = WelcomeWindow::instance();
     click(about.window(), centreOf(about.c().portugueseLink));
     expectPortuguese();
     click(about.window(), centreOf(about.c().spanishLink));
@@ -106,13 +106,13 @@ TEST_F(DialogLanguageTest, FileDialogsShowWholeColumnsAndDatesInTheProgramsLangu
     const QDateTime written(QDate(2026, 12, 12), QTime(10, 30));
     ASSERT_TRUE(file.setFileTime(written, QFileDevice::FileModificationTime));
     file.close();
-    WelcomeWindow& about = WelcomeWindow::DefaultInstance();
+    WelcomeWindow& about = WelcomeWindow::instance();
     for (const auto& [link, language] : {std::pair{about.c().portugueseLink, QLocale::Portuguese},
                                          std::pair{about.c().spanishLink, QLocale::Spanish}}) {
         click(about.window(), centreOf(link));
         QFileDialog dialog;
         platform::CommonDialogState state;
-        state.InitDir = programFolder();
+        state.initDir = programFolder();
         platform::setUpFileDialog(dialog, state, QFileDialog::AcceptOpen);
         EXPECT_EQ(dialog.size(), QSize(800, 500));
         EXPECT_EQ(dialog.viewMode(), QFileDialog::Detail);

@@ -160,8 +160,8 @@ protected:
     {
         QFileDialog dialog;
         platform::CommonDialogState state;
-        state.InitDir = folder.path();
-        state.Filter = QStringLiteral("Runas (*.Vrd)|*.Vrd");
+        state.initDir = folder.path();
+        state.filter = QStringLiteral("Runas (*.Vrd)|*.Vrd");
         platform::setUpFileDialog(dialog, state, mode);
         dialog.show();
         EXPECT_TRUE(waitForTypes(dialog, 2));

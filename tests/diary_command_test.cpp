@@ -20,8 +20,8 @@ protected:
         d.clock->date = QStringLiteral("12/12/2026");
         d.clock->time = QStringLiteral("20:51:07");
     }
-    MainWindow& main() { return MainWindow::DefaultInstance(); }
-    QString page() { return DiaryEditor::DefaultInstance().c().editBox->Text(); }
+    MainWindow& main() { return MainWindow::instance(); }
+    QString page() { return DiaryEditor::instance().c().editBox->text(); }
     void clickDiary() { click(main().window(), centreOf(main().c().diaryCommand)); }
 };
 
@@ -82,17 +82,17 @@ TEST_F(DiaryCommandTest, DiarioRunicoShowsTheEditorOnAFreshPage)
 {
     main().c().lessCommand->setVisible(true);
     clickDiary();
-    DiaryEditor& editor = DiaryEditor::DefaultInstance();
-    EXPECT_TRUE(editor.Visible());
-    EXPECT_EQ(editor.Left(), 10500);
-    EXPECT_EQ(editor.Top(), 0);
+    DiaryEditor& editor = DiaryEditor::instance();
+    EXPECT_TRUE(editor.visible());
+    EXPECT_EQ(editor.leftTwips(), 10500);
+    EXPECT_EQ(editor.topTwips(), 0);
     EXPECT_TRUE(page().startsWith(QStringLiteral("\r\n\r\n                Diario de")));
-    EXPECT_EQ(main().c().diaryCommand->ForeColor(), platform::kBlue);
-    EXPECT_FALSE(main().c().lessCommand->Visible());
-    EXPECT_TRUE(main().c().storiesCommand->Visible());
-    EXPECT_TRUE(main().c().exitCommand->Visible());
-    EXPECT_FALSE(HagalazWindow::DefaultInstance().Visible());
-    EXPECT_FALSE(SoweloWindow::DefaultInstance().Visible());
+    EXPECT_EQ(main().c().diaryCommand->foreColor(), platform::kBlue);
+    EXPECT_FALSE(main().c().lessCommand->visible());
+    EXPECT_TRUE(main().c().storiesCommand->visible());
+    EXPECT_TRUE(main().c().exitCommand->visible());
+    EXPECT_FALSE(HagalazWindow::instance().visible());
+    EXPECT_FALSE(SoweloWindow::instance().visible());
     // The page another window wrote is not the user's work.
     EXPECT_FALSE(editor.hasUnsavedEdits());
     EXPECT_TRUE(editor.documentChanged());
@@ -105,7 +105,7 @@ TEST_F(DiaryCommandTest, DiarioRunicoAsksOnlyWhenTheUserTyped)
     clickDiary();
     EXPECT_TRUE(d.messageBox->shown.empty());
 
-    platform::TextBox* text = DiaryEditor::DefaultInstance().c().editBox;
+    platform::TextBox* text = DiaryEditor::instance().c().editBox;
     text->moveCursor(QTextCursor::End);
     QTest::keyClicks(text, QStringLiteral("mi sentir"));
     d.messageBox->answers.push_back(platform::MessageBoxAnswer::Cancel);
@@ -123,19 +123,19 @@ TEST_F(DiaryCommandTest, DiarioRunicoAsksOnlyWhenTheUserTyped)
 TEST_F(DiaryCommandTest, RuneViewCerrarAsksBeforeDroppingTypedText)
 {
     clickDiary();
-    QTest::keyClicks(DiaryEditor::DefaultInstance().c().editBox, QStringLiteral("x"));
+    QTest::keyClicks(DiaryEditor::instance().c().editBox, QStringLiteral("x"));
     MainWindow view;
-    view.Load();
+    view.load();
     d.messageBox->answers.push_back(platform::MessageBoxAnswer::Cancel);
     view.onCloseClicked();
     EXPECT_EQ(d.messageBox->shown.size(), 1U);
     EXPECT_TRUE(view.isLoaded());
-    EXPECT_TRUE(DiaryEditor::DefaultInstance().isLoaded());
+    EXPECT_TRUE(DiaryEditor::instance().isLoaded());
 
     d.messageBox->answers.push_back(platform::MessageBoxAnswer::No);
     view.onCloseClicked();
     EXPECT_FALSE(view.isLoaded());
-    EXPECT_FALSE(DiaryEditor::DefaultInstance().isLoaded());
+    EXPECT_FALSE(DiaryEditor::instance().isLoaded());
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ TEST_P(DiaryDocumentRead, EndsTheLastLineAndTheTextBoxGivesCrLfForEveryLineEnd)
     EXPECT_EQ(text, GetParam().text);
     platform::TextBox box(nullptr);
     box.setDocumentText(text);
-    EXPECT_EQ(box.Text(), GetParam().shown);
+    EXPECT_EQ(box.text(), GetParam().shown);
     EXPECT_EQ(box.documentText(), box.document()->toRawText());
 }
 
@@ -185,7 +185,7 @@ TEST(DiaryDocument, AStreamedSaveWritesTheBytesOfTheWholeText)
         // Typed text, which may hold line separators of its own.
         box.setText(QString::fromUtf8(file));
         EXPECT_EQ(streamed(box), encodeDiaryDocument(wholeText(box))) << file.left(40).toStdString();
-        EXPECT_EQ(box.Text(), wholeText(box));
+        EXPECT_EQ(box.text(), wholeText(box));
     }
 }
 

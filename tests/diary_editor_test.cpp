@@ -31,10 +31,10 @@ protected:
         // Each test picks its language; Portuguese unless it says otherwise.
         setLanguage(Language::Portuguese);
         d.messageBox->shown.clear();
-        editor().Show();
+        editor().show();
     }
 
-    DiaryEditor& editor() { return DiaryEditor::DefaultInstance(); }
+    DiaryEditor& editor() { return DiaryEditor::instance(); }
     platform::TextBox* text() { return editor().c().editBox; }
     void clickLabel(platform::Label* label) { click(editor().window(), centreOf(label)); }
     // Keys for plain letters; the rest as a paste would put it.
@@ -80,35 +80,35 @@ protected:
 
 TEST_F(EditorTest, LoadPlacesTheWindowAndSetsTheFlags)
 {
-    EXPECT_EQ(editor().Left(), 10500);
-    EXPECT_EQ(editor().Top(), 0);
-    EXPECT_EQ(editor().Width(), 10995);
-    EXPECT_EQ(editor().Height(), 11520);
-    EXPECT_EQ(editor().Caption(), QStringLiteral("Diario de Varendil con Runas"));
-    EXPECT_EQ(text()->Width(), 9253);
+    EXPECT_EQ(editor().leftTwips(), 10500);
+    EXPECT_EQ(editor().topTwips(), 0);
+    EXPECT_EQ(editor().widthTwips(), 10995);
+    EXPECT_EQ(editor().heightTwips(), 11520);
+    EXPECT_EQ(editor().caption(), QStringLiteral("Diario de Varendil con Runas"));
+    EXPECT_EQ(text()->widthTwips(), 9253);
     EXPECT_TRUE(editor().isNewDocument());
     EXPECT_FALSE(editor().documentChanged());
-    EXPECT_TRUE(text()->Text().isEmpty());
+    EXPECT_TRUE(text()->text().isEmpty());
     EXPECT_EQ(QDir(d.folders->currentDirectory()), QDir(programFolder()));
-    EXPECT_TRUE(editor().c().fileDialog.CancelError);
-    EXPECT_FALSE(editor().c().printDialog.CancelError);
+    EXPECT_TRUE(editor().c().fileDialog.cancelError);
+    EXPECT_FALSE(editor().c().printDialog.cancelError);
 }
 
 TEST_F(EditorTest, CommandLabelsTurnRedOnHoverAndEnviarBlue)
 {
     auto& k = editor().c();
     moveTo(editor().window(), centreOf(k.printCommand));
-    EXPECT_EQ(k.printCommand->ForeColor(), platform::kRed);
-    EXPECT_TRUE(k.printCommand->FontUnderline());
+    EXPECT_EQ(k.printCommand->foreColor(), platform::kRed);
+    EXPECT_TRUE(k.printCommand->fontUnderline());
     moveTo(editor().window(), centreOf(k.sendCommand));
-    EXPECT_EQ(k.sendCommand->ForeColor(), platform::kBlue);
-    EXPECT_TRUE(k.sendCommand->FontUnderline());
+    EXPECT_EQ(k.sendCommand->foreColor(), platform::kBlue);
+    EXPECT_TRUE(k.sendCommand->fontUnderline());
     moveTo(editor().window(), twipsPoint(9500, 10500));
     for (platform::Label* label :
          {k.openCommand[0], k.saveCommand, k.printCommand, k.findCommand, k.replaceCommand, k.fontCommand,
           k.backgroundCommand, k.textColourCommand, k.sendCommand, k.exitCommand}) {
-        EXPECT_EQ(label->ForeColor(), platform::kBlack);
-        EXPECT_FALSE(label->FontUnderline());
+        EXPECT_EQ(label->foreColor(), platform::kBlack);
+        EXPECT_FALSE(label->fontUnderline());
     }
 }
 
@@ -138,7 +138,7 @@ TEST_P(AbrirDecision, AsksExactlyWhenTheTableSays)
     clickLabel(editor().c().openCommand[0]);
     EXPECT_EQ(questionsShown(), GetParam().asks ? 1 : 0);
     ASSERT_EQ(d.dialogs->opened.size(), 1U);
-    EXPECT_EQ(text()->Text(), QStringLiteral("guardado\r\n"));
+    EXPECT_EQ(text()->text(), QStringLiteral("guardado\r\n"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -154,14 +154,14 @@ INSTANTIATE_TEST_SUITE_P(
                               [](platform::doubles::Doubles& dd, platform::TextBox*) {
                                   dd.dialogs->files.push_back(
                                       QDir(dd.folders->programFolder()).filePath(QStringLiteral("a.Vrdn")));
-                                  DiaryEditor::DefaultInstance().onOpenClicked(0);
+                                  DiaryEditor::instance().onOpenClicked(0);
                               },
                               false},
                       AskCase{"openedThenTyped",
                               [](platform::doubles::Doubles& dd, platform::TextBox* box) {
                                   dd.dialogs->files.push_back(
                                       QDir(dd.folders->programFolder()).filePath(QStringLiteral("a.Vrdn")));
-                                  DiaryEditor::DefaultInstance().onOpenClicked(0);
+                                  DiaryEditor::instance().onOpenClicked(0);
                                   QTest::keyClicks(box, QStringLiteral("x"));
                               },
                               true},
@@ -170,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   box->setText(QStringLiteral("hoja"));
                                   dd.dialogs->files.push_back(
                                       QDir(dd.folders->programFolder()).filePath(QStringLiteral("b.Vrdn")));
-                                  DiaryEditor::DefaultInstance().onSaveClicked();
+                                  DiaryEditor::instance().onSaveClicked();
                               },
                               true}),
     [](const auto& row) { return std::string(row.param.name); });
@@ -184,7 +184,7 @@ TEST_F(EditorTest, CancelToTheQuestionChangesNothing)
     EXPECT_EQ(d.messageBox->shown[0].text, kQuestion.pt);
     EXPECT_EQ(d.messageBox->shown[0].title, QStringLiteral("Varendil com Runas"));
     EXPECT_TRUE(d.dialogs->opened.empty());
-    EXPECT_EQ(text()->Text(), QStringLiteral("mío"));
+    EXPECT_EQ(text()->text(), QStringLiteral("mío"));
     EXPECT_TRUE(editor().hasUnsavedEdits());
 }
 
@@ -198,7 +198,7 @@ TEST_F(EditorTest, YesThenCancelledSaveDialogDoesNotOpen)
     EXPECT_EQ(d.messageBox->shown.at(0).text, kQuestion.es);
     EXPECT_EQ(d.dialogs->opened.size(), 1U);
     EXPECT_TRUE(editor().operationCancelled());
-    EXPECT_EQ(text()->Text(), QStringLiteral("mío"));
+    EXPECT_EQ(text()->text(), QStringLiteral("mío"));
     // A cancelled dialog is the user's choice, not a failure to report.
     EXPECT_EQ(d.messageBox->shown.size(), 1U);
 }
@@ -218,7 +218,7 @@ TEST_F(EditorTest, DeclinedOverwriteNoLongerLetsTheOpenReplaceTheTypedText)
                                                              .defaultButton = MessageBoxDefault::Second}));
     EXPECT_EQ(d.dialogs->opened.size(), 1U);
     EXPECT_EQ(readFile(QStringLiteral("viejo.Vrdn")), QByteArray("viejo\r\n"));
-    EXPECT_EQ(text()->Text(), QStringLiteral("mío"));
+    EXPECT_EQ(text()->text(), QStringLiteral("mío"));
     EXPECT_TRUE(editor().hasUnsavedEdits());
     EXPECT_TRUE(editor().currentFile().isEmpty());
 }
@@ -231,8 +231,8 @@ TEST_F(EditorTest, YesSavesThenOpens)
     d.dialogs->files = {path(QStringLiteral("nuevo.Vrdn")), path(QStringLiteral("otro.txt"))};
     clickLabel(editor().c().openCommand[0]);
     EXPECT_EQ(readFile(QStringLiteral("nuevo.Vrdn")), QByteArray("mío\r\n"));
-    EXPECT_EQ(text()->Text(), QStringLiteral("otro\r\n"));
-    EXPECT_EQ(editor().Caption(), QStringLiteral("Varendil com Runas") + path(QStringLiteral("otro.txt")));
+    EXPECT_EQ(text()->text(), QStringLiteral("otro\r\n"));
+    EXPECT_EQ(editor().caption(), QStringLiteral("Varendil com Runas") + path(QStringLiteral("otro.txt")));
     EXPECT_FALSE(editor().isNewDocument());
     EXPECT_FALSE(editor().documentChanged());
     EXPECT_FALSE(editor().hasUnsavedEdits());
@@ -245,14 +245,14 @@ TEST_F(EditorTest, SaveThenOpenGivesOneMoreCrLfAndUtf8OnDisk)
     d.dialogs->files.push_back(path(QStringLiteral("d.Vrdn")));
     clickLabel(editor().c().saveCommand);
     EXPECT_EQ(readFile(QStringLiteral("d.Vrdn")), QStringLiteral("ᚠ canción\r\n").toUtf8());
-    EXPECT_EQ(editor().Caption(), QStringLiteral("Varendil con Runas") + path(QStringLiteral("d.Vrdn")));
-    EXPECT_EQ(editor().c().saveCommand->ForeColor(), platform::kBlue);
+    EXPECT_EQ(editor().caption(), QStringLiteral("Varendil con Runas") + path(QStringLiteral("d.Vrdn")));
+    EXPECT_EQ(editor().c().saveCommand->foreColor(), platform::kBlue);
     // A save clears neither flag.
     EXPECT_TRUE(editor().isNewDocument());
     EXPECT_TRUE(editor().documentChanged());
     d.messageBox->answers.push_back(MessageBoxAnswer::No);
     openDocument(QStringLiteral("d.Vrdn"));
-    EXPECT_EQ(text()->Text(), QStringLiteral("ᚠ canción\r\n"));
+    EXPECT_EQ(text()->text(), QStringLiteral("ᚠ canción\r\n"));
 }
 
 TEST_F(EditorTest, EmptyTextSavesAsOneCrLf)
@@ -261,19 +261,19 @@ TEST_F(EditorTest, EmptyTextSavesAsOneCrLf)
     editor().onSaveClicked();
     EXPECT_EQ(readFile(QStringLiteral("e.Vrdn")), QByteArray("\r\n"));
     openDocument(QStringLiteral("e.Vrdn"));
-    EXPECT_EQ(text()->Text(), QStringLiteral("\r\n"));
+    EXPECT_EQ(text()->text(), QStringLiteral("\r\n"));
 }
 
 TEST_F(EditorTest, LoneCrAndLoneLfFilesShowLineBreaksAndSaveWithCrLf)
 {
     writeFile(QStringLiteral("mac.txt"), "uno\rdos");
     openDocument(QStringLiteral("mac.txt"));
-    EXPECT_EQ(text()->Text(), QStringLiteral("uno\r\ndos\r\n"));
+    EXPECT_EQ(text()->text(), QStringLiteral("uno\r\ndos\r\n"));
 
     writeFile(QStringLiteral("linux.txt"), "uno\ndos\n");
     openDocument(QStringLiteral("linux.txt"));
     EXPECT_EQ(text()->toPlainText(), QStringLiteral("uno\ndos\n\n"));
-    EXPECT_EQ(text()->Text(), QStringLiteral("uno\r\ndos\r\n\r\n"));
+    EXPECT_EQ(text()->text(), QStringLiteral("uno\r\ndos\r\n\r\n"));
     d.dialogs->files.push_back(path(QStringLiteral("linux.txt")));
     editor().onSaveClicked();
     EXPECT_EQ(readFile(QStringLiteral("linux.txt")), QByteArray("uno\r\ndos\r\n\r\n\r\n"));
@@ -287,17 +287,17 @@ TEST_F(EditorTest, OddFilesOpenWithoutACrash)
     }
     writeFile(QStringLiteral("bin.dat"), binary);
     openDocument(QStringLiteral("bin.dat"));
-    EXPECT_FALSE(text()->Text().isEmpty());
+    EXPECT_FALSE(text()->text().isEmpty());
     writeFile(QStringLiteral("vacio.txt"), QByteArray());
     openDocument(QStringLiteral("vacio.txt"));
-    EXPECT_TRUE(text()->Text().isEmpty());
+    EXPECT_TRUE(text()->text().isEmpty());
 }
 
 TEST_F(EditorTest, CancelledOpenDialogChangesNothing)
 {
     d.dialogs->files.push_back(std::nullopt);
     clickLabel(editor().c().openCommand[0]);
-    EXPECT_EQ(editor().Caption(), QStringLiteral("Diario de Varendil con Runas"));
+    EXPECT_EQ(editor().caption(), QStringLiteral("Diario de Varendil con Runas"));
     EXPECT_TRUE(editor().isNewDocument());
     EXPECT_TRUE(d.messageBox->shown.empty());
 }
@@ -316,8 +316,8 @@ TEST_F(EditorTest, FailedOpenKeepsTheTextAndSaysSo)
                   QStringLiteral("Não foi possível abrir o documento:\n") + path(name));
         EXPECT_EQ(d.messageBox->shown[1].style, MessageBoxStyle{.icon = MessageBoxIcon::Information});
         EXPECT_EQ(d.messageBox->shown[1].title, QStringLiteral("Varendil com Runas"));
-        EXPECT_EQ(text()->Text(), QStringLiteral("mi página"));
-        EXPECT_EQ(editor().Caption(), QStringLiteral("Diario de Varendil con Runas"));
+        EXPECT_EQ(text()->text(), QStringLiteral("mi página"));
+        EXPECT_EQ(editor().caption(), QStringLiteral("Diario de Varendil con Runas"));
         EXPECT_TRUE(editor().currentFile().isEmpty());
         EXPECT_TRUE(editor().isNewDocument());
     }
@@ -337,8 +337,8 @@ TEST_F(EditorTest, FailedSaveSaysSoAndStopsTheOpen)
     EXPECT_EQ(d.messageBox->shown[1].title, QStringLiteral("Varendil con Runas"));
     EXPECT_TRUE(editor().operationCancelled());
     EXPECT_EQ(d.dialogs->opened.size(), 1U);
-    EXPECT_EQ(text()->Text(), QStringLiteral("mío"));
-    EXPECT_EQ(editor().Caption(), QStringLiteral("Diario de Varendil con Runas"));
+    EXPECT_EQ(text()->text(), QStringLiteral("mío"));
+    EXPECT_EQ(editor().caption(), QStringLiteral("Diario de Varendil con Runas"));
     EXPECT_TRUE(editor().hasUnsavedEdits());
 }
 
@@ -350,10 +350,10 @@ TEST_F(EditorTest, FileDialogsOfferTheFilterOfTheLanguage)
     d.dialogs->files.push_back(std::nullopt);
     editor().onSaveClicked();
     ASSERT_EQ(d.dialogs->opened.size(), 2U);
-    EXPECT_EQ(d.dialogs->opened[0].Filter,
+    EXPECT_EQ(d.dialogs->opened[0].filter,
               QStringLiteral("Arquivos do Varendil (*.Vrdn)|*.Vrdn|Arquivos de texto(*.txt)|*.txt|Todos os "
                              "arquivos (*.*)|*.*"));
-    EXPECT_EQ(d.dialogs->opened[1].Filter,
+    EXPECT_EQ(d.dialogs->opened[1].filter,
               QStringLiteral("Archivos de Varendil (*.Vrdn)|*.Vrdn|Archivos de texto(*.txt)|*.txt|Todos los "
                              "archivos (*.*)|*.*"));
 }
@@ -361,20 +361,20 @@ TEST_F(EditorTest, FileDialogsOfferTheFilterOfTheLanguage)
 // "Salir": asks only when the user typed.
 TEST_F(EditorTest, SalirWithoutTypingClosesWithoutAQuestion)
 {
-    MainWindow::DefaultInstance().edit();
-    FindWindow::DefaultInstance().Load();
-    ReplaceWindow::DefaultInstance().Load();
-    MainWindow::DefaultInstance().c().lessCommand->setVisible(true);
+    MainWindow::instance().edit();
+    FindWindow::instance().load();
+    ReplaceWindow::instance().load();
+    MainWindow::instance().c().lessCommand->setVisible(true);
     clickLabel(editor().c().exitCommand);
     EXPECT_TRUE(d.messageBox->shown.empty());
     EXPECT_FALSE(editor().isLoaded());
-    EXPECT_FALSE(FindWindow::DefaultInstance().isLoaded());
-    EXPECT_FALSE(ReplaceWindow::DefaultInstance().isLoaded());
-    MainWindowControls& k = MainWindow::DefaultInstance().c();
-    EXPECT_FALSE(k.lessCommand->Visible());
-    EXPECT_TRUE(k.diaryCommand->Visible());
-    EXPECT_TRUE(k.storiesCommand->Visible());
-    EXPECT_TRUE(k.exitCommand->Visible());
+    EXPECT_FALSE(FindWindow::instance().isLoaded());
+    EXPECT_FALSE(ReplaceWindow::instance().isLoaded());
+    MainWindowControls& k = MainWindow::instance().c();
+    EXPECT_FALSE(k.lessCommand->visible());
+    EXPECT_TRUE(k.diaryCommand->visible());
+    EXPECT_TRUE(k.storiesCommand->visible());
+    EXPECT_TRUE(k.exitCommand->visible());
 }
 
 // What the save dialog and the overwrite question are answered after "Sí".
@@ -414,8 +414,8 @@ TEST_P(SalirAfterTyping, AsksAndFollowsTheAnswer)
     EXPECT_EQ(questionsShown(), 1);
     EXPECT_EQ(!editor().isLoaded(), GetParam().closes);
     if (!GetParam().closes) {
-        EXPECT_EQ(text()->Text(), QStringLiteral("mis palabras"));
-        EXPECT_TRUE(editor().Visible());
+        EXPECT_EQ(text()->text(), QStringLiteral("mis palabras"));
+        EXPECT_TRUE(editor().visible());
         EXPECT_TRUE(editor().hasUnsavedEdits());
     }
     EXPECT_EQ(readFile(QStringLiteral("viejo.Vrdn")), QByteArray("viejo\r\n"));
@@ -439,7 +439,7 @@ TEST_F(EditorTest, DesktopCloseAsksBeforeDroppingTypedText)
     editor().window()->close();
     EXPECT_EQ(questionsShown(), 1);
     EXPECT_TRUE(editor().isLoaded());
-    EXPECT_EQ(text()->Text(), QStringLiteral("mis palabras"));
+    EXPECT_EQ(text()->text(), QStringLiteral("mis palabras"));
     d.messageBox->answers.push_back(MessageBoxAnswer::No);
     editor().window()->close();
     EXPECT_FALSE(editor().isLoaded());
@@ -447,8 +447,8 @@ TEST_F(EditorTest, DesktopCloseAsksBeforeDroppingTypedText)
 
 TEST_F(EditorTest, ConfirmNeverLoadsAnUnloadedEditor)
 {
-    editor().Unload();
-    EXPECT_TRUE(editor().ConfirmUnsavedEdits());
+    editor().unload();
+    EXPECT_TRUE(editor().confirmUnsavedEdits());
     EXPECT_FALSE(editor().isLoaded());
     EXPECT_TRUE(d.messageBox->shown.empty());
 }
@@ -457,11 +457,11 @@ TEST_F(EditorTest, ReplacementCountsAsTheUsersEdit)
 {
     text()->setText(QStringLiteral("una runa"));
     EXPECT_FALSE(editor().hasUnsavedEdits());
-    ReplaceWindow& replace = ReplaceWindow::DefaultInstance();
+    ReplaceWindow& replace = ReplaceWindow::instance();
     replace.c().findText->setText(QStringLiteral("runa"));
     replace.c().replaceText->setText(QStringLiteral("piedra"));
     replace.onReplaceClicked();
-    EXPECT_EQ(text()->Text(), QStringLiteral("una piedra"));
+    EXPECT_EQ(text()->text(), QStringLiteral("una piedra"));
     EXPECT_TRUE(editor().hasUnsavedEdits());
 }
 
@@ -472,8 +472,8 @@ TEST_F(EditorTest, PrintOnlyAfterOkInThePrinterDialog)
     d.dialogs->printers.push_back(false);
     clickLabel(editor().c().printCommand);
     EXPECT_TRUE(d.printer->printed.empty());
-    EXPECT_EQ(editor().c().printDialog.DialogTitle, QStringLiteral("Imprimir"));
-    EXPECT_EQ(editor().c().printDialog.Flags, 0x140008);
+    EXPECT_EQ(editor().c().printDialog.dialogTitle, QStringLiteral("Imprimir"));
+    EXPECT_EQ(editor().c().printDialog.flags, 0x140008);
     d.dialogs->printers.push_back(true);
     clickLabel(editor().c().printCommand);
     ASSERT_EQ(d.printer->printed.size(), 1U);
@@ -483,15 +483,15 @@ TEST_F(EditorTest, PrintOnlyAfterOkInThePrinterDialog)
 TEST_F(EditorTest, CancelledColourLeavesRedInTheSharedDialogAndAFontCancelPaintsTheTextRed)
 {
     auto& k = editor().c();
-    const platform::OleColor before = k.editBox->BackColor();
+    const platform::OleColor before = k.editBox->backColor();
     d.dialogs->colors.push_back(std::nullopt);
     clickLabel(k.backgroundCommand);
-    EXPECT_EQ(k.editBox->BackColor(), before);
-    EXPECT_EQ(k.fileDialog.Color, platform::kRed);
+    EXPECT_EQ(k.editBox->backColor(), before);
+    EXPECT_EQ(k.fileDialog.color, platform::kRed);
     d.dialogs->fonts.push_back(false);
     clickLabel(k.fontCommand);
-    EXPECT_EQ(k.editBox->ForeColor(), platform::kRed);
-    EXPECT_EQ(k.fileDialog.Flags, 0x103);
+    EXPECT_EQ(k.editBox->foreColor(), platform::kRed);
+    EXPECT_EQ(k.fileDialog.flags, 0x103);
 }
 
 TEST_F(EditorTest, BackgroundPickedThenFontCancelledGivesTheTextTheBackgroundColour)
@@ -499,10 +499,10 @@ TEST_F(EditorTest, BackgroundPickedThenFontCancelledGivesTheTextTheBackgroundCol
     auto& k = editor().c();
     d.dialogs->colors.push_back(0x00FF00);
     clickLabel(k.backgroundCommand);
-    EXPECT_EQ(k.editBox->BackColor(), 0x00FF00U);
+    EXPECT_EQ(k.editBox->backColor(), 0x00FF00U);
     d.dialogs->fonts.push_back(false);
     clickLabel(k.fontCommand);
-    EXPECT_EQ(k.editBox->ForeColor(), 0x00FF00U);
+    EXPECT_EQ(k.editBox->foreColor(), 0x00FF00U);
 }
 
 TEST_F(EditorTest, LetrasSetsTheTextColour)
@@ -510,8 +510,8 @@ TEST_F(EditorTest, LetrasSetsTheTextColour)
     auto& k = editor().c();
     d.dialogs->colors.push_back(0x123456);
     clickLabel(k.textColourCommand);
-    EXPECT_EQ(k.editBox->ForeColor(), 0x123456U);
-    EXPECT_EQ(k.fileDialog.Color, 0x123456U);
+    EXPECT_EQ(k.editBox->foreColor(), 0x123456U);
+    EXPECT_EQ(k.fileDialog.color, 0x123456U);
 }
 
 TEST_F(EditorTest, FirstFontCancelKeepsTheTextBoxFaceAndCopiesItBack)
@@ -519,12 +519,12 @@ TEST_F(EditorTest, FirstFontCancelKeepsTheTextBoxFaceAndCopiesItBack)
     auto& k = editor().c();
     d.dialogs->fonts.push_back(false);
     clickLabel(k.fontCommand);
-    EXPECT_EQ(k.editBox->Font().name, QStringLiteral("Segoe Print"));
-    EXPECT_EQ(k.editBox->Font().size, 12);
-    EXPECT_EQ(k.editBox->ForeColor(), platform::kBlack);
-    EXPECT_EQ(k.fileDialog.FontName, QStringLiteral("Segoe Print"));
-    EXPECT_EQ(k.fileDialog.FontSize, 12);
-    EXPECT_EQ(k.fileDialog.Color, platform::kBlack);
+    EXPECT_EQ(k.editBox->fontSpec().name, QStringLiteral("Segoe Print"));
+    EXPECT_EQ(k.editBox->fontSpec().size, 12);
+    EXPECT_EQ(k.editBox->foreColor(), platform::kBlack);
+    EXPECT_EQ(k.fileDialog.fontName, QStringLiteral("Segoe Print"));
+    EXPECT_EQ(k.fileDialog.fontSize, 12);
+    EXPECT_EQ(k.fileDialog.color, platform::kBlack);
     // A new face is not an edit of the text.
     EXPECT_FALSE(editor().hasUnsavedEdits());
 }
@@ -562,16 +562,16 @@ TEST_F(EditorTest, SelectionPositionsCountLineEndsAsCrLf)
     for (const Row& row : rows) {
         text()->setSelStart(row.start);
         text()->setSelLength(row.length);
-        EXPECT_EQ(text()->SelStart(), row.gotStart) << row.start;
-        EXPECT_EQ(text()->SelText(), QString::fromUtf8(row.selected)) << row.start;
-        EXPECT_EQ(text()->SelLength(), int(QString::fromUtf8(row.selected).size())) << row.start;
+        EXPECT_EQ(text()->selStart(), row.gotStart) << row.start;
+        EXPECT_EQ(text()->selText(), QString::fromUtf8(row.selected)) << row.start;
+        EXPECT_EQ(text()->selLength(), int(QString::fromUtf8(row.selected).size())) << row.start;
     }
 }
 
 TEST_F(EditorTest, NonBreakingBlanksSurviveTheText)
 {
     text()->setText(QStringLiteral("a\u00A0b"));
-    EXPECT_EQ(text()->Text(), QStringLiteral("a\u00A0b"));
+    EXPECT_EQ(text()->text(), QStringLiteral("a\u00A0b"));
 }
 
 }  // namespace

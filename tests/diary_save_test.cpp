@@ -22,9 +22,9 @@ protected:
         enterProgram();
         setLanguage(Language::Portuguese);
         d.messageBox->shown.clear();
-        editor().Show();
+        editor().show();
     }
-    DiaryEditor& editor() { return DiaryEditor::DefaultInstance(); }
+    DiaryEditor& editor() { return DiaryEditor::instance(); }
     QString path(const QString& name) const { return QDir(programDir.path()).filePath(name); }
     void writeFile(const QString& name, const QByteArray& bytes,
                    QIODevice::OpenMode mode = QIODevice::WriteOnly)
@@ -183,7 +183,7 @@ TEST_F(DiarySaveTest, AUtf16FileOpensAsItsTextAndSavesAsUtf8)
     }
     writeFile(QStringLiteral("utf16.txt"), littleEndian);
     open(QStringLiteral("utf16.txt"));
-    EXPECT_EQ(editor().c().editBox->Text(), typed);
+    EXPECT_EQ(editor().c().editBox->text(), typed);
     saveOver(QStringLiteral("utf16.txt"));
     EXPECT_EQ(readFile(QStringLiteral("utf16.txt")), typed.toUtf8() + "\r\n");
 }

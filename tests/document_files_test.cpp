@@ -152,7 +152,7 @@ protected:
     }
     void print(const QString& text)
     {
-        DiaryEditor& editor = DiaryEditor::DefaultInstance();
+        DiaryEditor& editor = DiaryEditor::instance();
         editor.c().editBox->setText(text);
         d.dialogs->printers.push_back(true);
         editor.onPrintClicked();
@@ -180,9 +180,9 @@ TEST_F(PrintTest, AnEmptyTextPrintsOnePage)
 
 TEST_F(PrintTest, CancelPrintsNothing)
 {
-    DiaryEditor::DefaultInstance().c().editBox->setText(QStringLiteral("hoja"));
+    DiaryEditor::instance().c().editBox->setText(QStringLiteral("hoja"));
     d.dialogs->printers.push_back(false);
-    DiaryEditor::DefaultInstance().onPrintClicked();
+    DiaryEditor::instance().onPrintClicked();
     EXPECT_FALSE(QFile::exists(pdf));
 }
 

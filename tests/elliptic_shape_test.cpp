@@ -18,7 +18,7 @@ class EllipticShapeTest : public ProgramTest {};
 TEST_F(EllipticShapeTest, WelcomeWindowIsClippedToItsEllipseFromTheFirstLoadStep)
 {
     startProgram();
-    WelcomeWindow& about = WelcomeWindow::DefaultInstance();
+    WelcomeWindow& about = WelcomeWindow::instance();
     ASSERT_EQ(d.windowShape->regions.size(), 1u);
     EXPECT_EQ(d.windowShape->regions[0].first, about.window());
     // Bounded by left 33, top 6, right 759, bottom 376.
@@ -48,9 +48,9 @@ TEST_F(EllipticShapeTest, WelcomeWindowIsClippedToItsEllipseFromTheFirstLoadStep
 TEST_F(EllipticShapeTest, CreditsRowGivesItsOwnBounds)
 {
     startProgram();
-    WelcomeWindow& about = WelcomeWindow::DefaultInstance();
+    WelcomeWindow& about = WelcomeWindow::instance();
     EllipticShape credits{1, 4, kBlue};
-    credits.Load(about);
+    credits.load(about);
     ASSERT_EQ(d.windowShape->regions.size(), 2u);
     EXPECT_EQ(d.windowShape->regions[1].second, QRect(1, 4, 758, 372));
     const QRegion mask = about.window()->mask();
@@ -62,12 +62,12 @@ TEST_F(EllipticShapeTest, CreditsRowGivesItsOwnBounds)
 TEST_F(EllipticShapeTest, PaintFillsTheWholeWindowWithTheShapesColour)
 {
     startProgram();
-    WelcomeWindow& about = WelcomeWindow::DefaultInstance();
+    WelcomeWindow& about = WelcomeWindow::instance();
     QImage canvas(759, 376, QImage::Format_RGB32);
     canvas.fill(Qt::white);
     for (int repaint = 0; repaint < 3; ++repaint) {
         QPainter p(&canvas);
-        EllipticShape{1, 4, kBlue}.Paint(about, p);
+        EllipticShape{1, 4, kBlue}.paint(about, p);
     }
     for (const QPoint corner :
          {QPoint(0, 0), QPoint(758, 0), QPoint(0, 375), QPoint(758, 375), QPoint(380, 190)}) {
@@ -78,7 +78,7 @@ TEST_F(EllipticShapeTest, PaintFillsTheWholeWindowWithTheShapesColour)
 TEST_F(EllipticShapeTest, WelcomeWindowPaintsTheScrollBarColourUnderItsPainting)
 {
     startProgram();
-    WelcomeWindow& about = WelcomeWindow::DefaultInstance();
+    WelcomeWindow& about = WelcomeWindow::instance();
     about.c().picture->setVisible(false);
     const QImage shot = about.window()->grab().toImage();
     // Between the controls, at the ellipse's left edge.
@@ -88,8 +88,8 @@ TEST_F(EllipticShapeTest, WelcomeWindowPaintsTheScrollBarColourUnderItsPainting)
 TEST_F(EllipticShapeTest, TheCreditsWindowsEdgeFollowsTheOvalItDraws)
 {
     startProgram();
-    CreditsWindow& credits = CreditsWindow::DefaultInstance();
-    credits.Load();
+    CreditsWindow& credits = CreditsWindow::instance();
+    credits.load();
     ASSERT_FALSE(d.windowShape->outlines.empty());
     EXPECT_EQ(d.windowShape->regions.back().first, credits.window());
     // The oval at 0, 80 twips, 11895 x 6440, its border 2 pixels wide inside

@@ -69,7 +69,7 @@ private:
 
 class ExitTest : public ProgramTest {
 protected:
-    MainWindow& main() { return MainWindow::DefaultInstance(); }
+    MainWindow& main() { return MainWindow::instance(); }
 
     MainWindow* openView()
     {
@@ -151,7 +151,7 @@ TEST_F(ExitTest, WithARuneViewOpenTheViewIsHiddenAndUnloadedToo)
     ASSERT_NE(view, nullptr);
     ASSERT_TRUE(view->isShownWithoutLoading());
     // A stone drawn with the view open shows the main window again.
-    main().Show();
+    main().show();
     WindowLog log;
     log.names[view->window()] = QStringLiteral("view");
     exitProgram();
@@ -185,7 +185,7 @@ TEST_F(ExitTest, TheCreditsFiftySecondCloseEndsTheProgram)
     enterProgram();
     exitProgram();
     advance(49999);
-    EXPECT_TRUE(CreditsWindow::DefaultInstance().isShownWithoutLoading());
+    EXPECT_TRUE(CreditsWindow::instance().isShownWithoutLoading());
     EXPECT_EQ(d.program->quitCalls, 0);
     advance(1);
     EXPECT_TRUE(loadedForms().empty());
@@ -196,7 +196,7 @@ TEST_F(ExitTest, SalirOnTheCreditsEndsTheProgramAtOnce)
 {
     enterProgram();
     exitProgram();
-    CreditsWindow& credits = CreditsWindow::DefaultInstance();
+    CreditsWindow& credits = CreditsWindow::instance();
     click(credits.window(), centreOf(credits.c().exitLink));
     EXPECT_TRUE(loadedForms().empty());
     EXPECT_GE(d.program->quitCalls, 1);
@@ -216,8 +216,8 @@ class ExitUnsavedTest : public ExitTest, public ::testing::WithParamInterface<Un
 TEST_P(ExitUnsavedTest, UnsavedDiaryTextIsAskedAboutBeforeAnyStep)
 {
     enterProgram();
-    DiaryEditor& editor = DiaryEditor::DefaultInstance();
-    editor.Show();
+    DiaryEditor& editor = DiaryEditor::instance();
+    editor.show();
     QTest::keyClicks(editor.c().editBox, QStringLiteral("mi sentir de hoy"));
     ASSERT_TRUE(editor.hasUnsavedEdits());
     d.messageBox->shown.clear();
@@ -236,11 +236,11 @@ TEST_P(ExitUnsavedTest, UnsavedDiaryTextIsAskedAboutBeforeAnyStep)
         EXPECT_EQ(loadedForms(), std::vector<QString>{QStringLiteral("creditsWindow")});
     } else {
         // Nothing hidden, nothing unloaded, the text still there and still unsaved.
-        EXPECT_FALSE(CreditsWindow::DefaultInstance().isLoaded());
+        EXPECT_FALSE(CreditsWindow::instance().isLoaded());
         EXPECT_TRUE(main().isShownWithoutLoading());
-        EXPECT_TRUE(ConsultationWindow::DefaultInstance().isShownWithoutLoading());
+        EXPECT_TRUE(ConsultationWindow::instance().isShownWithoutLoading());
         EXPECT_TRUE(editor.isShownWithoutLoading());
-        EXPECT_EQ(editor.c().editBox->Text(), QStringLiteral("mi sentir de hoy"));
+        EXPECT_EQ(editor.c().editBox->text(), QStringLiteral("mi sentir de hoy"));
         EXPECT_TRUE(editor.hasUnsavedEdits());
     }
 }
@@ -264,7 +264,7 @@ TEST_F(ExitTest, TheExitBeforeTheWelcomeWindowHasGoneUnloadsItToo)
 {
     startProgram();
     main().onExitClicked();
-    EXPECT_FALSE(WelcomeWindow::DefaultInstance().isLoaded());
+    EXPECT_FALSE(WelcomeWindow::instance().isLoaded());
     EXPECT_EQ(loadedForms(), std::vector<QString>{QStringLiteral("creditsWindow")});
 }
 
@@ -279,7 +279,7 @@ TEST_F(ExitTest, ClosingTheMainWindowFromTheDesktopRunsTheExit)
     enterProgram();
     closeFromDesktop(main());
     EXPECT_EQ(loadedForms(), std::vector<QString>{QStringLiteral("creditsWindow")});
-    EXPECT_TRUE(CreditsWindow::DefaultInstance().isShownWithoutLoading());
+    EXPECT_TRUE(CreditsWindow::instance().isShownWithoutLoading());
 }
 
 TEST_F(ExitTest, RegressionClosingMainThenConsultationLeftTheProgramRunningWithNoWindow)
@@ -287,15 +287,15 @@ TEST_F(ExitTest, RegressionClosingMainThenConsultationLeftTheProgramRunningWithN
     enterProgram();
     closeFromDesktop(main());
     advance(2000);  // the blink used to load the main window again, hidden
-    EXPECT_TRUE(CreditsWindow::DefaultInstance().isShownWithoutLoading());
+    EXPECT_TRUE(CreditsWindow::instance().isShownWithoutLoading());
     EXPECT_FALSE(main().isLoaded());
-    EXPECT_FALSE(ConsultationWindow::DefaultInstance().isLoaded());
+    EXPECT_FALSE(ConsultationWindow::instance().isLoaded());
 }
 
 TEST_F(ExitTest, ClosingTheConsultationWindowFromTheDesktopRunsTheExit)
 {
     enterProgram();
-    closeFromDesktop(ConsultationWindow::DefaultInstance());
+    closeFromDesktop(ConsultationWindow::instance());
     EXPECT_EQ(loadedForms(), std::vector<QString>{QStringLiteral("creditsWindow")});
 }
 
@@ -308,15 +308,15 @@ TEST_F(ExitTest, ClosingARuneViewFromTheDesktopDoesWhatCerrarDoes)
     closeFromDesktop(*view);
     EXPECT_FALSE(view->isLoaded());
     EXPECT_TRUE(main().isShownWithoutLoading());
-    EXPECT_TRUE(ConsultationWindow::DefaultInstance().c().consultLink->isEnabled());
-    EXPECT_FALSE(CreditsWindow::DefaultInstance().isLoaded());
+    EXPECT_TRUE(ConsultationWindow::instance().c().consultLink->isEnabled());
+    EXPECT_FALSE(CreditsWindow::instance().isLoaded());
 }
 
 TEST_F(ExitTest, ClosingAPictureWindowFromTheDesktopOnlyHidesIt)
 {
     enterProgram();
-    HagalazWindow& picture = HagalazWindow::DefaultInstance();
-    picture.Show();
+    HagalazWindow& picture = HagalazWindow::instance();
+    picture.show();
     closeFromDesktop(picture);
     EXPECT_TRUE(picture.isLoaded());
     EXPECT_FALSE(picture.isShownWithoutLoading());
@@ -326,10 +326,10 @@ TEST_F(ExitTest, ClosingAPictureWindowFromTheDesktopOnlyHidesIt)
 TEST_F(ExitTest, ClosingTheWelcomeWindowFromTheDesktopEntersTheProgram)
 {
     startProgram();
-    closeFromDesktop(WelcomeWindow::DefaultInstance());
-    EXPECT_FALSE(WelcomeWindow::DefaultInstance().isLoaded());
+    closeFromDesktop(WelcomeWindow::instance());
+    EXPECT_FALSE(WelcomeWindow::instance().isLoaded());
     EXPECT_TRUE(main().isShownWithoutLoading());
-    EXPECT_TRUE(ConsultationWindow::DefaultInstance().isShownWithoutLoading());
+    EXPECT_TRUE(ConsultationWindow::instance().isShownWithoutLoading());
 }
 
 }  // namespace

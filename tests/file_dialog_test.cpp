@@ -51,7 +51,7 @@ protected:
     void openOn(QFileDialog& dialog)
     {
         platform::CommonDialogState state;
-        state.InitDir = folder.path();
+        state.initDir = folder.path();
         platform::setUpFileDialog(dialog, state, QFileDialog::AcceptOpen);
         dialog.show();
         ASSERT_TRUE(waitForTypes(dialog, kEntries));

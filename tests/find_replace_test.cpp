@@ -19,12 +19,12 @@ protected:
         enterProgram();
         setLanguage(Language::Spanish);
         d.messageBox->shown.clear();
-        editor().Show();
+        editor().show();
     }
-    DiaryEditor& editor() { return DiaryEditor::DefaultInstance(); }
+    DiaryEditor& editor() { return DiaryEditor::instance(); }
     platform::TextBox* text() { return editor().c().editBox; }
-    FindWindow& find() { return FindWindow::DefaultInstance(); }
-    ReplaceWindow& replace() { return ReplaceWindow::DefaultInstance(); }
+    FindWindow& find() { return FindWindow::instance(); }
+    ReplaceWindow& replace() { return ReplaceWindow::instance(); }
 
     void findText(const QString& what)
     {
@@ -44,26 +44,26 @@ protected:
 TEST_F(FindReplaceTest, BuscarShowsTheFindWindowInItsPlaceWithTheLanguagesTexts)
 {
     click(editor().window(), centreOf(editor().c().findCommand));
-    EXPECT_TRUE(find().Visible());
-    EXPECT_FALSE(replace().Visible());
+    EXPECT_TRUE(find().visible());
+    EXPECT_FALSE(replace().visible());
     EXPECT_TRUE(replace().isLoaded());
-    EXPECT_EQ(find().Left(), 11100);
-    EXPECT_EQ(find().Top(), 9500);
-    EXPECT_EQ(find().Width(), 4380);
-    EXPECT_EQ(find().Height(), 1095);
-    EXPECT_EQ(find().Caption(), QStringLiteral("Buscando a alguien..."));
-    EXPECT_EQ(find().c().cancelCommand->Caption(), QStringLiteral("Cancelar"));
-    EXPECT_EQ(find().c().ignoreCaseBox->Value(), 1);
-    EXPECT_FALSE(find().c().ignoreCaseBox->Visible());
+    EXPECT_EQ(find().leftTwips(), 11100);
+    EXPECT_EQ(find().topTwips(), 9500);
+    EXPECT_EQ(find().widthTwips(), 4380);
+    EXPECT_EQ(find().heightTwips(), 1095);
+    EXPECT_EQ(find().caption(), QStringLiteral("Buscando a alguien..."));
+    EXPECT_EQ(find().c().cancelCommand->caption(), QStringLiteral("Cancelar"));
+    EXPECT_EQ(find().c().ignoreCaseBox->value(), 1);
+    EXPECT_FALSE(find().c().ignoreCaseBox->visible());
 
     // Activated again after the user moved it, it returns to its place.
-    find().Move(0, 0);
+    find().moveTwips(0, 0);
     click(editor().window(), centreOf(editor().c().replaceCommand));
     setLanguage(Language::Portuguese);
     click(editor().window(), centreOf(editor().c().findCommand));
-    EXPECT_EQ(find().Left(), 11100);
-    EXPECT_EQ(find().Top(), 9500);
-    EXPECT_EQ(find().Caption(), QStringLiteral("Buscando um Ser..."));
+    EXPECT_EQ(find().leftTwips(), 11100);
+    EXPECT_EQ(find().topTwips(), 9500);
+    EXPECT_EQ(find().caption(), QStringLiteral("Buscando um Ser..."));
     EXPECT_EQ(find().c().ignoreCaseBox->text(), QStringLiteral("Inhorar Maiusculas/Minusculas"));
 }
 
@@ -71,12 +71,12 @@ TEST_F(FindReplaceTest, ReemplazarShowsTheReplaceWindowWithTheLanguagesTexts)
 {
     setLanguage(Language::Portuguese);
     click(editor().window(), centreOf(editor().c().replaceCommand));
-    EXPECT_TRUE(replace().Visible());
-    EXPECT_FALSE(find().Visible());
-    EXPECT_EQ(replace().Width(), 5985);
-    EXPECT_EQ(replace().Height(), 1365);
-    EXPECT_EQ(replace().Caption(), QStringLiteral("Reemplazar"));
-    EXPECT_EQ(replace().c().replaceWithLabel->Caption(), QStringLiteral("Reemplazar com..."));
+    EXPECT_TRUE(replace().visible());
+    EXPECT_FALSE(find().visible());
+    EXPECT_EQ(replace().widthTwips(), 5985);
+    EXPECT_EQ(replace().heightTwips(), 1365);
+    EXPECT_EQ(replace().caption(), QStringLiteral("Reemplazar"));
+    EXPECT_EQ(replace().c().replaceWithLabel->caption(), QStringLiteral("Reemplazar com..."));
     EXPECT_EQ(replace().c().ignoreCaseBox->text(), QStringLiteral("Ignorar Maiusculas/Minúsculas"));
 }
 
@@ -84,16 +84,16 @@ TEST_F(FindReplaceTest, FindSelectsTheMatchIgnoringCaseAndFindsTheSameOneAgain)
 {
     text()->setText(QStringLiteral("Una runa\r\nOtra RUNA"));
     findText(QStringLiteral("Runa"));
-    EXPECT_FALSE(find().Visible());
-    EXPECT_EQ(text()->SelStart(), 4);
-    EXPECT_EQ(text()->SelLength(), 4);
-    EXPECT_EQ(find().c().findText->Text(), QStringLiteral("Runa"));
+    EXPECT_FALSE(find().visible());
+    EXPECT_EQ(text()->selStart(), 4);
+    EXPECT_EQ(text()->selLength(), 4);
+    EXPECT_EQ(find().c().findText->text(), QStringLiteral("Runa"));
     findText(QStringLiteral("Runa"));
-    EXPECT_EQ(text()->SelStart(), 4);
+    EXPECT_EQ(text()->selStart(), 4);
     text()->setSelStart(5);
     findText(QStringLiteral("runa"));
-    EXPECT_EQ(text()->SelStart(), 15);
-    EXPECT_EQ(text()->SelText(), QStringLiteral("RUNA"));
+    EXPECT_EQ(text()->selStart(), 15);
+    EXPECT_EQ(text()->selText(), QStringLiteral("RUNA"));
     EXPECT_TRUE(d.messageBox->shown.empty());
 }
 
@@ -107,8 +107,8 @@ TEST_F(FindReplaceTest, MatchOnlyBeforeTheCaretIsAMissInCapitals)
     EXPECT_EQ(d.messageBox->shown[0].style,
               platform::MessageBoxStyle{.icon = platform::MessageBoxIcon::Information});
     EXPECT_EQ(d.messageBox->shown[0].title, QStringLiteral("Buscar"));
-    EXPECT_EQ(text()->SelStart(), 11);
-    EXPECT_EQ(text()->SelLength(), 0);
+    EXPECT_EQ(text()->selStart(), 11);
+    EXPECT_EQ(text()->selLength(), 0);
 }
 
 TEST_F(FindReplaceTest, PortugueseMissUsesLookFor)
@@ -126,18 +126,18 @@ TEST_F(FindReplaceTest, EmptySearchDoesNothingVisible)
     text()->setSelStart(1);
     findText(QString());
     EXPECT_TRUE(d.messageBox->shown.empty());
-    EXPECT_EQ(text()->SelStart(), 1);
-    EXPECT_FALSE(find().Visible());
+    EXPECT_EQ(text()->selStart(), 1);
+    EXPECT_FALSE(find().visible());
 }
 
 TEST_F(FindReplaceTest, ReplacesOneMatchPerClickAndGoesOn)
 {
     text()->setText(QStringLiteral("runa, runa"));
     replaceText(QStringLiteral("RUNA"), QStringLiteral("piedra"));
-    EXPECT_EQ(text()->Text(), QStringLiteral("piedra, runa"));
-    EXPECT_EQ(text()->SelStart(), 6);
+    EXPECT_EQ(text()->text(), QStringLiteral("piedra, runa"));
+    EXPECT_EQ(text()->selStart(), 6);
     replaceText(QStringLiteral("RUNA"), QStringLiteral("piedra"));
-    EXPECT_EQ(text()->Text(), QStringLiteral("piedra, piedra"));
+    EXPECT_EQ(text()->text(), QStringLiteral("piedra, piedra"));
     EXPECT_TRUE(d.messageBox->shown.empty());
 }
 
@@ -152,7 +152,7 @@ TEST_F(FindReplaceTest, ReplaceMissShowsTwoBoxes)
     EXPECT_EQ(d.messageBox->shown[0].title, QStringLiteral("Buscar"));
     EXPECT_EQ(d.messageBox->shown[1].text, QStringLiteral("No Encontrado Runa"));
     EXPECT_EQ(d.messageBox->shown[1].style, platform::MessageBoxStyle{});
-    EXPECT_EQ(text()->Text(), QStringLiteral("nada"));
+    EXPECT_EQ(text()->text(), QStringLiteral("nada"));
 }
 
 TEST_F(FindReplaceTest, EmptyReplaceSearchReplacesTheSelectionOrSaysNothingFollows)
@@ -162,7 +162,7 @@ TEST_F(FindReplaceTest, EmptyReplaceSearchReplacesTheSelectionOrSaysNothingFollo
     text()->setSelStart(1);
     text()->setSelLength(1);
     replaceText(QString(), QStringLiteral("X"));
-    EXPECT_EQ(text()->Text(), QStringLiteral("aXc"));
+    EXPECT_EQ(text()->text(), QStringLiteral("aXc"));
     replaceText(QString(), QStringLiteral("Y"));
     ASSERT_EQ(d.messageBox->shown.size(), 1U);
     EXPECT_EQ(d.messageBox->shown[0].text, QStringLiteral("Não Encontrado "));
@@ -172,10 +172,10 @@ TEST_F(FindReplaceTest, CancelHidesAndSalirUnloadsBothWindows)
 {
     click(editor().window(), centreOf(editor().c().findCommand));
     click(find().window(), centreOf(find().c().cancelCommand));
-    EXPECT_FALSE(find().Visible());
+    EXPECT_FALSE(find().visible());
     click(editor().window(), centreOf(editor().c().replaceCommand));
     click(replace().window(), centreOf(replace().c().cancelCommand));
-    EXPECT_FALSE(replace().Visible());
+    EXPECT_FALSE(replace().visible());
     click(editor().window(), centreOf(editor().c().exitCommand));
     EXPECT_FALSE(find().isLoaded());
     EXPECT_FALSE(replace().isLoaded());
@@ -188,8 +188,8 @@ TEST_F(FindReplaceTest, AWordWithSharpSIsFoundMidTextAndAMissNamesItCharacterByC
     text()->setSelStart(0);
     findText(QStringLiteral("straße"));
     EXPECT_TRUE(d.messageBox->shown.empty());
-    EXPECT_EQ(text()->SelStart(), 24);
-    EXPECT_EQ(text()->SelText(), QStringLiteral("Straße"));
+    EXPECT_EQ(text()->selStart(), 24);
+    EXPECT_EQ(text()->selText(), QStringLiteral("Straße"));
     findText(QStringLiteral("ﬁn"));
     ASSERT_EQ(d.messageBox->shown.size(), 1U);
     EXPECT_EQ(d.messageBox->shown[0].text, QStringLiteral("No se ha encontrado ﬁN"));
@@ -200,9 +200,9 @@ TEST_F(FindReplaceTest, AMatchAcrossALineEndIsSelectedWithItsCrLf)
     text()->setText(QStringLiteral("una\r\nruna\r\notra"));
     text()->setSelStart(0);
     findText(QStringLiteral("RUNA\r\nOT"));
-    EXPECT_EQ(text()->SelStart(), 5);
-    EXPECT_EQ(text()->SelLength(), 8);
-    EXPECT_EQ(text()->SelText(), QStringLiteral("runa\r\not"));
+    EXPECT_EQ(text()->selStart(), 5);
+    EXPECT_EQ(text()->selLength(), 8);
+    EXPECT_EQ(text()->selText(), QStringLiteral("runa\r\not"));
 }
 
 // Enter in the search boxes used to add a line break that the search then
@@ -219,14 +219,14 @@ TEST_F(FindReplaceTest, EnterInASearchBoxNoLongerAddsALineBreak)
         QTest::keyClick(box, Qt::Key_Return);
         QTest::keyClick(box, Qt::Key_Enter, Qt::KeypadModifier);
         QTest::keyClick(box, Qt::Key_Return, Qt::ShiftModifier);
-        EXPECT_EQ(box->Text(), QStringLiteral("runa"));
+        EXPECT_EQ(box->text(), QStringLiteral("runa"));
         EXPECT_EQ(box->document()->blockCount(), 1);
     }
     text()->setSelStart(0);
     click(find().window(), centreOf(find().c().findCommand));
     EXPECT_TRUE(d.messageBox->shown.empty());
-    EXPECT_EQ(text()->SelStart(), 4);
-    EXPECT_EQ(text()->SelLength(), 4);
+    EXPECT_EQ(text()->selStart(), 4);
+    EXPECT_EQ(text()->selLength(), 4);
 }
 
 TEST_F(FindReplaceTest, APasteIntoASearchBoxKeepsItsFirstLine)
@@ -237,7 +237,7 @@ TEST_F(FindReplaceTest, APasteIntoASearchBoxKeepsItsFirstLine)
     QGuiApplication::clipboard()->setText(QStringLiteral("runa\r\nsegunda"));
     QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
     QGuiApplication::clipboard()->clear();
-    EXPECT_EQ(box->Text(), QStringLiteral("runa"));
+    EXPECT_EQ(box->text(), QStringLiteral("runa"));
 }
 
 TEST_F(FindReplaceTest, SearchesTextsLongerThanTheOldLimit)
@@ -245,8 +245,8 @@ TEST_F(FindReplaceTest, SearchesTextsLongerThanTheOldLimit)
     text()->setText(QString(40000, QLatin1Char('a')) + QStringLiteral("runa"));
     text()->setSelStart(0);
     findText(QStringLiteral("RUNA"));
-    EXPECT_EQ(text()->SelStart(), 40000);
-    EXPECT_EQ(text()->SelLength(), 4);
+    EXPECT_EQ(text()->selStart(), 40000);
+    EXPECT_EQ(text()->selLength(), 4);
 }
 
 }  // namespace

@@ -47,7 +47,7 @@ void ProgramTest::startProgram()
 void ProgramTest::enterProgram()
 {
     startProgram();
-    WelcomeWindow& about = WelcomeWindow::DefaultInstance();
+    WelcomeWindow& about = WelcomeWindow::instance();
     click(about.window(), centreOf(about.c().enterLink));
 }
 
@@ -62,21 +62,21 @@ void ProgramTest::scriptStoneGrid()
 void ProgramTest::layOutStoneGrid()
 {
     scriptStoneGrid();
-    ConsultationWindow& consultation = ConsultationWindow::DefaultInstance();
+    ConsultationWindow& consultation = ConsultationWindow::instance();
     click(consultation.window(), centreOf(consultation.c().consultLink));
 }
 
 void ProgramTest::clickStone(int stone)
 {
-    ConsultationWindow& consultation = ConsultationWindow::DefaultInstance();
+    ConsultationWindow& consultation = ConsultationWindow::instance();
     click(consultation.window(), centreOf(consultation.c().stones[std::size_t(stone)]));
 }
 
 void ProgramTest::drawAlone(int stone)
 {
-    ConsultationWindow& consultation = ConsultationWindow::DefaultInstance();
+    ConsultationWindow& consultation = ConsultationWindow::instance();
     platform::Image* s = consultation.c().stones[std::size_t(stone)];
-    s->Move(9000, 100);
+    s->moveTwips(9000, 100);
     click(consultation.window(), centreOf(s));
 }
 

@@ -18,15 +18,15 @@ protected:
     {
         ProgramTest::SetUp();
         setLanguage(spanish() ? Language::Spanish : Language::Portuguese);
-        window().Show();
+        window().show();
     }
     bool spanish() const { return GetParam(); }
     StoriesWindow& window()
     {
         if (spanish()) {
-            return SpanishStoriesWindow::DefaultInstance();
+            return SpanishStoriesWindow::instance();
         }
-        return PortugueseStoriesWindow::DefaultInstance();
+        return PortugueseStoriesWindow::instance();
     }
     StoriesControls& k() { return window().c(); }
     void clickOn(QWidget* control) { click(window().window(), centreOf(control)); }
@@ -40,7 +40,7 @@ protected:
         d.random->values.assign(28, value);
         clickOn(k().shuffleLink);
     }
-    QString editorText() { return DiaryEditor::DefaultInstance().c().editBox->Text(); }
+    QString editorText() { return DiaryEditor::instance().c().editBox->text(); }
 };
 
 TEST_P(GameTest, RunsFromStoriesThroughIntroTableShuffleAndPickBackToStories)
@@ -50,66 +50,66 @@ TEST_P(GameTest, RunsFromStoriesThroughIntroTableShuffleAndPickBackToStories)
         spanish() ? QStringLiteral("Juego de Iniciación") : QStringLiteral("Jogo de Iniciação");
 
     clickOn(c.gameLink);  // Intro
-    EXPECT_EQ(window().Caption(), gameCaption);
-    EXPECT_TRUE(c.introText->Visible());
-    EXPECT_TRUE(c.runeList->Visible());
-    EXPECT_TRUE(c.startLink->Visible());
+    EXPECT_EQ(window().caption(), gameCaption);
+    EXPECT_TRUE(c.introText->visible());
+    EXPECT_TRUE(c.runeList->visible());
+    EXPECT_TRUE(c.startLink->visible());
     for (QWidget* hidden :
          std::initializer_list<QWidget*>{c.storyPanel, c.nextStoryLink, c.gameLink, c.gamePicture}) {
         EXPECT_FALSE(hidden->isVisible());
     }
-    EXPECT_EQ(c.gameLink->ForeColor(), kBlue);
+    EXPECT_EQ(c.gameLink->foreColor(), kBlue);
 
     clickOn(c.startLink);  // Table
-    EXPECT_FALSE(c.introText->Visible());
-    EXPECT_FALSE(c.runeList->Visible());
-    EXPECT_TRUE(c.cycleHint->Visible());
-    EXPECT_TRUE(c.gamePicture->Visible());
-    EXPECT_FALSE(c.startLink->Visible());
-    EXPECT_TRUE(c.shuffleLink->Visible());
+    EXPECT_FALSE(c.introText->visible());
+    EXPECT_FALSE(c.runeList->visible());
+    EXPECT_TRUE(c.cycleHint->visible());
+    EXPECT_TRUE(c.gamePicture->visible());
+    EXPECT_FALSE(c.startLink->visible());
+    EXPECT_TRUE(c.shuffleLink->visible());
     for (Image* back : c.stoneBacks) {
-        EXPECT_TRUE(back->Visible());
-        EXPECT_FALSE(back->Enabled());
+        EXPECT_TRUE(back->visible());
+        EXPECT_FALSE(back->isEnabled());
     }
     // A back in the table cannot be picked yet.
     clickOn(c.stoneBacks[4]);
-    EXPECT_FALSE(c.storyPanel->Visible());
-    EXPECT_FALSE(DiaryEditor::DefaultInstance().isLoaded());
+    EXPECT_FALSE(c.storyPanel->visible());
+    EXPECT_FALSE(DiaryEditor::instance().isLoaded());
 
     shuffleFill(0.5);  // Shuffled
-    EXPECT_FALSE(c.gamePicture->Visible());
-    EXPECT_EQ(c.shuffleLink->Caption(), spanish() ? QStringLiteral("Click en una Runa o Mezclar nuevamente")
+    EXPECT_FALSE(c.gamePicture->visible());
+    EXPECT_EQ(c.shuffleLink->caption(), spanish() ? QStringLiteral("Click en una Runa o Mezclar nuevamente")
                                                   : QStringLiteral("Click em uma Runa"));
     for (Image* back : c.stoneBacks) {
-        EXPECT_TRUE(back->Enabled());
+        EXPECT_TRUE(back->isEnabled());
     }
 
-    c.stoneBacks[9]->Move(9000, 500);
+    c.stoneBacks[9]->moveTwips(9000, 500);
     clickOn(c.stoneBacks[9]);  // Picked
     for (QWidget* shown : std::initializer_list<QWidget*>{c.storyPanel, c.panelTitle, c.nextStoryLink,
                                                           c.stoneText, c.stoneFaces[9]}) {
         EXPECT_TRUE(shown->isVisible());
     }
-    EXPECT_FALSE(c.shuffleLink->Visible());
-    EXPECT_FALSE(c.cycleHint->Visible());
+    EXPECT_FALSE(c.shuffleLink->visible());
+    EXPECT_FALSE(c.cycleHint->visible());
     EXPECT_FALSE(c.storyText->isVisible());
-    EXPECT_EQ(c.stoneText->Text(),
+    EXPECT_EQ(c.stoneText->text(),
               content::cycleTexts(spanish() ? Language::Spanish : Language::Portuguese).stones[9]);
-    EXPECT_TRUE(DiaryEditor::DefaultInstance().isShownWithoutLoading());
+    EXPECT_TRUE(DiaryEditor::instance().isShownWithoutLoading());
 
     clickOn(c.nextStoryLink);  // Stories after a game
     EXPECT_TRUE(c.storyText->isVisible());
     EXPECT_FALSE(c.stoneText->isVisible());
     EXPECT_FALSE(c.stoneFaces[9]->isVisible());
-    EXPECT_FALSE(c.stoneBacks[9]->Visible());
-    EXPECT_FALSE(c.gameLink->Visible());
-    EXPECT_EQ(window().Caption(), gameCaption);
+    EXPECT_FALSE(c.stoneBacks[9]->visible());
+    EXPECT_FALSE(c.gameLink->visible());
+    EXPECT_EQ(window().caption(), gameCaption);
 }
 
 TEST_P(GameTest, TheIntroductionListsTheCycleAndTheRestStandsBeneath)
 {
     clickOn(k().gameLink);
-    const QString intro = k().introText->Caption();
+    const QString intro = k().introText->caption();
     const QStringList lines = intro.split(QLatin1Char('\n'));
     ASSERT_EQ(lines.size(), 12);
     EXPECT_EQ(lines[0],
@@ -121,7 +121,7 @@ TEST_P(GameTest, TheIntroductionListsTheCycleAndTheRestStandsBeneath)
     EXPECT_EQ(lines[11], spanish() ? QStringLiteral("16 Berkana Crecimiento, Renacimiento")
                                    : QStringLiteral("16 Berkana, Crescimento, Renascimento"));
     EXPECT_EQ(
-        k().runeList->Caption(),
+        k().runeList->caption(),
         spanish()
             ? QStringLiteral("17 Ehwaz Movimiento, Progreso\n19 Hagalaz Fuerzas Naturales Destructoras, "
                              "Poder Elemental\n20 Raido Comunicación, Unión, Reunión \n21 Thurisaz "
@@ -136,10 +136,10 @@ TEST_P(GameTest, InTheOtherLanguageTheIntroductionOnlyShowsItsLabels)
 {
     setLanguage(spanish() ? Language::Portuguese : Language::Spanish);
     clickOn(k().gameLink);
-    EXPECT_TRUE(k().introText->Visible());
-    EXPECT_TRUE(k().storyPanel->Visible());
-    EXPECT_FALSE(k().startLink->Visible());
-    EXPECT_EQ(k().introText->Caption(), QString());
+    EXPECT_TRUE(k().introText->visible());
+    EXPECT_TRUE(k().storyPanel->visible());
+    EXPECT_FALSE(k().startLink->visible());
+    EXPECT_EQ(k().introText->caption(), QString());
 }
 
 TEST_P(GameTest, TheTableLaysTheBacksOnTheirRingWithTheHintInFront)
@@ -175,9 +175,10 @@ TEST_P(GameTest, TheTableLaysTheBacksOnTheirRingWithTheHintInFront)
                                          {3000, 5040}}};
     for (std::size_t i = 0; i < 14; ++i) {
         const QPoint expected = spanish() ? tip[i] : top[i];
-        EXPECT_EQ(QPoint(k().stoneBacks[i]->Left(), k().stoneBacks[i]->Top()), expected) << "back " << i;
+        EXPECT_EQ(QPoint(k().stoneBacks[i]->leftTwips(), k().stoneBacks[i]->topTwips()), expected)
+            << "back " << i;
     }
-    EXPECT_EQ(k().cycleHint->Caption(),
+    EXPECT_EQ(k().cycleHint->caption(),
               content::cycleTexts(spanish() ? Language::Spanish : Language::Portuguese).hint);
     // The hint lies in front of the ring, the backs in front of the ring too.
     const QPoint overlap = spanish() ? twipsPoint(1000, 6700) : twipsPoint(1000, 6500);
@@ -192,7 +193,7 @@ struct ShuffleCase {
 
 TEST_P(GameTest, TheShuffleDrawsTwoNumbersPerBackInOrderAndKeepsToItsBand)
 {
-    // Left = Int(r1 x 2825) + 1810, Top = Int(r2 x 2280) + 800; PortugueseStoriesWindow counts
+    // Left = floorToInt(r1 x 2825) + 1810, Top = floorToInt(r2 x 2280) + 800; PortugueseStoriesWindow counts
     // that top in units of 0.936877 twip.
     const std::array<ShuffleCase, 3> cases = {{
         {0.0, 0.0, 1810, 800, 750},
@@ -213,10 +214,10 @@ TEST_P(GameTest, TheShuffleDrawsTwoNumbersPerBackInOrderAndKeepsToItsBand)
     for (int back = 0; back < 14; ++back) {
         const ShuffleCase& s = cases[std::size_t(back % 3)];
         const Image* image = k().stoneBacks[std::size_t(back)];
-        EXPECT_EQ(image->Left(), s.left) << "back " << back;
-        EXPECT_EQ(image->Top(), spanish() ? s.topTip : s.topTop) << "back " << back;
-        EXPECT_EQ(image->Width(), 750);
-        EXPECT_EQ(image->Height(), 795);
+        EXPECT_EQ(image->leftTwips(), s.left) << "back " << back;
+        EXPECT_EQ(image->topTwips(), spanish() ? s.topTip : s.topTop) << "back " << back;
+        EXPECT_EQ(image->widthTwips(), 750);
+        EXPECT_EQ(image->heightTwips(), 795);
     }
 }
 
@@ -226,9 +227,9 @@ TEST_P(GameTest, ShufflingAgainMovesEveryBackAgain)
     shuffleFill(0.0);
     shuffleFill(0.5);
     for (Image* back : k().stoneBacks) {
-        EXPECT_EQ(back->Left(), 3222);
+        EXPECT_EQ(back->leftTwips(), 3222);
     }
-    EXPECT_TRUE(k().shuffleLink->Visible());
+    EXPECT_TRUE(k().shuffleLink->visible());
 }
 
 TEST_P(GameTest, WhereBacksOverlapTheFrontOneIsPicked)
@@ -249,12 +250,12 @@ TEST_P(GameTest, EachWindowStacksItsBacksInItsOwnOrder)
     const std::vector<std::pair<int, int>> tip = {{0, 12}, {7, 6}, {1, 8}, {8, 9}, {11, 10}, {13, 0}};
     const std::vector<std::pair<int, int>> top = {{12, 11}, {1, 0}, {13, 12}, {9, 8}};
     for (const auto& [front, behind] : spanish() ? tip : top) {
-        window().Unload();
-        window().Show();
+        window().unload();
+        window().show();
         toTable();
         shuffleFill(0.9);
-        k().stoneBacks[std::size_t(front)]->Move(9000, 400);
-        k().stoneBacks[std::size_t(behind)]->Move(9000, 400);
+        k().stoneBacks[std::size_t(front)]->moveTwips(9000, 400);
+        k().stoneBacks[std::size_t(behind)]->moveTwips(9000, 400);
         clickOn(k().stoneBacks[std::size_t(behind)]);
         EXPECT_TRUE(k().stoneFaces[std::size_t(front)]->isVisible()) << front << " over " << behind;
         EXPECT_FALSE(k().stoneFaces[std::size_t(behind)]->isVisible()) << front << " over " << behind;
@@ -265,9 +266,9 @@ TEST_P(GameTest, ThePickWritesTheCyclesDiaryPageInTheProgramsLanguage)
 {
     toTable();
     shuffleFill(0.5);
-    k().stoneBacks[3]->Move(9000, 500);
+    k().stoneBacks[3]->moveTwips(9000, 500);
     clickOn(k().stoneBacks[3]);
-    const QString stone = k().stoneText->Text();
+    const QString stone = k().stoneText->text();
     EXPECT_EQ(stone, content::cycleTexts(spanish() ? Language::Spanish : Language::Portuguese).stones[3]);
     const QString expected =
         spanish()
@@ -296,35 +297,35 @@ TEST_P(GameTest, OneGamePerLoad)
     shuffleFill(0.5);
     clickOn(k().stoneBacks[13]);
     clickOn(k().nextStoryLink);
-    EXPECT_FALSE(k().gameLink->Visible());
-    window().Unload();
-    window().Show();
-    EXPECT_TRUE(k().gameLink->Visible());
-    EXPECT_EQ(window().Caption(),
+    EXPECT_FALSE(k().gameLink->visible());
+    window().unload();
+    window().show();
+    EXPECT_TRUE(k().gameLink->visible());
+    EXPECT_EQ(window().caption(),
               spanish() ? QStringLiteral("Relatos...") : QStringLiteral("Tip of the Day"));
 }
 
 TEST_P(GameTest, CancelAtTheUnsavedQuestionLeavesThePickUndone)
 {
-    DiaryEditor& editor = DiaryEditor::DefaultInstance();
-    editor.Show();
+    DiaryEditor& editor = DiaryEditor::instance();
+    editor.show();
     editor.c().editBox->setFocus();
     QTest::keyClicks(editor.c().editBox, QStringLiteral("my own words"));
     ASSERT_TRUE(editor.hasUnsavedEdits());
-    window().Show();
+    window().show();
     toTable();
     shuffleFill(0.5);
     d.messageBox->answers = {MessageBoxAnswer::Cancel};
-    k().stoneBacks[2]->Move(9000, 500);
+    k().stoneBacks[2]->moveTwips(9000, 500);
     clickOn(k().stoneBacks[2]);
     EXPECT_EQ(d.messageBox->shown.size(), 1U);
-    EXPECT_FALSE(k().storyPanel->Visible());
+    EXPECT_FALSE(k().storyPanel->visible());
     EXPECT_FALSE(k().stoneFaces[2]->isVisible());
-    EXPECT_TRUE(k().cycleHint->Visible());
+    EXPECT_TRUE(k().cycleHint->visible());
     EXPECT_EQ(editorText(), QStringLiteral("my own words"));
 
     d.messageBox->answers = {MessageBoxAnswer::Cancel};
-    window().Show();
+    window().show();
     clickOn(k().leaveLink);
     EXPECT_TRUE(window().isLoaded());
     EXPECT_TRUE(editor.isLoaded());
@@ -337,7 +338,7 @@ TEST_P(GameTest, DesktopCloseAfterAPickNoLongerDropsTheDiaryPage)
 {
     toTable();
     shuffleFill(0.5);
-    k().stoneBacks[5]->Move(9000, 500);
+    k().stoneBacks[5]->moveTwips(9000, 500);
     clickOn(k().stoneBacks[5]);
     const QString page = editorText();
     ASSERT_FALSE(page.isEmpty());
@@ -345,8 +346,8 @@ TEST_P(GameTest, DesktopCloseAfterAPickNoLongerDropsTheDiaryPage)
     window().window()->close();
     EXPECT_FALSE(window().isLoaded());
     EXPECT_TRUE(d.messageBox->shown.empty());
-    ASSERT_TRUE(DiaryEditor::DefaultInstance().isLoaded());
-    EXPECT_TRUE(DiaryEditor::DefaultInstance().isShownWithoutLoading());
+    ASSERT_TRUE(DiaryEditor::instance().isLoaded());
+    EXPECT_TRUE(DiaryEditor::instance().isShownWithoutLoading());
     EXPECT_EQ(editorText(), page);
 }
 

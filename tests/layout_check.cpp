@@ -198,7 +198,7 @@ private:
         const bool showTopOnly = std::find(allowance_.showTopOnly.begin(), allowance_.showTopOnly.end(),
                                            &label) != allowance_.showTopOnly.end();
         // Only the short reading panel of 1150 twips was drawn to cut its last line's descenders.
-        const bool descendersMayGo = showTopOnly && label.Height() == 1150;
+        const bool descendersMayGo = showTopOnly && label.heightTwips() == 1150;
         const int shown = label.shownLineCount();
         int missing = 0;
         for (int i = 0; i < int(lines.size()); ++i) {
@@ -209,7 +209,7 @@ private:
                 missing += showTopOnly ? 0 : 1;
                 continue;
             }
-            if (const QString broken = breakFault(lines[i], label.Caption()); !broken.isEmpty()) {
+            if (const QString broken = breakFault(lines[i], label.caption()); !broken.isEmpty()) {
                 fault(QStringLiteral("%1 line %2 \"%3\": %4")
                           .arg(name(&label))
                           .arg(i + 1)

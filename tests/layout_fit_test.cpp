@@ -70,21 +70,20 @@ void nameStoriesWindow(const StoriesControls& c, QHash<const QWidget*, QString>&
 QHash<const QWidget*, QString> controlNames()
 {
     QHash<const QWidget*, QString> names;
-    if (MainWindow::DefaultInstance().isLoaded()) {
-        nameMainWindow(MainWindow::DefaultInstance().c(), names);
+    if (MainWindow::instance().isLoaded()) {
+        nameMainWindow(MainWindow::instance().c(), names);
     }
     for (const MainWindow* view : MainWindow::openViews()) {
         nameMainWindow(const_cast<MainWindow*>(view)->c(), names);
     }
-    for (StoriesWindow* stories :
-         {static_cast<StoriesWindow*>(&SpanishStoriesWindow::DefaultInstance()),
-          static_cast<StoriesWindow*>(&PortugueseStoriesWindow::DefaultInstance())}) {
+    for (StoriesWindow* stories : {static_cast<StoriesWindow*>(&SpanishStoriesWindow::instance()),
+                                   static_cast<StoriesWindow*>(&PortugueseStoriesWindow::instance())}) {
         if (stories->isLoaded()) {
             nameStoriesWindow(stories->c(), names);
         }
     }
-    if (WelcomeWindow::DefaultInstance().isLoaded()) {
-        const WelcomeControls& c = WelcomeWindow::DefaultInstance().c();
+    if (WelcomeWindow::instance().isLoaded()) {
+        const WelcomeControls& c = WelcomeWindow::instance().c();
         VARENDIL_NAME(c, picture);
         VARENDIL_NAME(c, enterLink);
         VARENDIL_NAME(c, authorLines);
@@ -95,8 +94,8 @@ QHash<const QWidget*, QString> controlNames()
         VARENDIL_NAME(c, webAddress);
         VARENDIL_NAME(c, artCredit);
     }
-    if (ConsultationWindow::DefaultInstance().isLoaded()) {
-        const ConsultationControls& c = ConsultationWindow::DefaultInstance().c();
+    if (ConsultationWindow::instance().isLoaded()) {
+        const ConsultationControls& c = ConsultationWindow::instance().c();
         VARENDIL_NAME(c, cover);
         VARENDIL_NAME(c, consultLink);
         VARENDIL_NAME(c, shuffleLink);
@@ -107,8 +106,8 @@ QHash<const QWidget*, QString> controlNames()
             names.insert(c.stones[std::size_t(k)], QStringLiteral("stones(%1)").arg(k));
         }
     }
-    if (CreditsWindow::DefaultInstance().isLoaded()) {
-        const CreditsControls& c = CreditsWindow::DefaultInstance().c();
+    if (CreditsWindow::instance().isLoaded()) {
+        const CreditsControls& c = CreditsWindow::instance().c();
         VARENDIL_NAME(c, rightPicture);
         VARENDIL_NAME(c, leftPicture);
         VARENDIL_NAME(c, frame);
@@ -156,7 +155,7 @@ protected:
             if (!area.contains(window->geometry())) {
                 faults << prefix + form->name() + QStringLiteral(" lies outside the free part of the screen");
             }
-            const QRect designed(0, 0, twipsToPixels(form->Width()), twipsToPixels(form->Height()));
+            const QRect designed(0, 0, twipsToPixels(form->widthTwips()), twipsToPixels(form->heightTwips()));
             for (const QWidget* control : window->findChildren<const QWidget*>()) {
                 const QRect inWindow(control->mapTo(window, QPoint(0, 0)), control->size());
                 if (control->isVisibleTo(window) && control->parentWidget() == window &&
@@ -175,9 +174,9 @@ protected:
     {
         LayoutAllowance allowance;
         std::vector<MainWindow*> windows = MainWindow::openViews();
-        windows.push_back(&MainWindow::DefaultInstance());
+        windows.push_back(&MainWindow::instance());
         for (MainWindow* window : windows) {
-            if (window->isLoaded() && window->c().readingPanel->Height() < kLongPanelHeight) {
+            if (window->isLoaded() && window->c().readingPanel->heightTwips() < kLongPanelHeight) {
                 allowance.showTopOnly.push_back(window->c().readingPanel);
             }
         }
@@ -205,14 +204,14 @@ protected:
         }
     }
 
-    MainWindow& main() { return MainWindow::DefaultInstance(); }
+    MainWindow& main() { return MainWindow::instance(); }
     QWidget* mainWindow() { return main().window(); }
 
     void walkWelcome()
     {
         startProgram();
         check(QStringLiteral("welcome"));
-        WelcomeWindow& about = WelcomeWindow::DefaultInstance();
+        WelcomeWindow& about = WelcomeWindow::instance();
         click(about.window(), centreOf(spanish() ? about.c().spanishLink : about.c().portugueseLink));
         check(QStringLiteral("welcome, language chosen"));
         click(about.window(), centreOf(about.c().enterLink));
@@ -223,10 +222,10 @@ protected:
     void walkDefaultPath()
     {
         startProgram();
-        WelcomeWindow& about = WelcomeWindow::DefaultInstance();
+        WelcomeWindow& about = WelcomeWindow::instance();
         click(about.window(), centreOf(about.c().enterLink));
         check(QStringLiteral("main window, no language chosen"));
-        ConsultationWindow& consultation = ConsultationWindow::DefaultInstance();
+        ConsultationWindow& consultation = ConsultationWindow::instance();
         click(consultation.window(), centreOf(consultation.c().consultLink));
         drawAlone(photographSlot(0));
         check(QStringLiteral("reading, no language chosen"));
@@ -246,7 +245,7 @@ protected:
 
     void walkReadings()
     {
-        ConsultationWindow& consultation = ConsultationWindow::DefaultInstance();
+        ConsultationWindow& consultation = ConsultationWindow::instance();
         for (int index = 0; index < kOutcomeCount; ++index) {
             const QString name = stampName(index);
             click(consultation.window(), centreOf(consultation.c().consultLink));
@@ -280,9 +279,8 @@ protected:
     void walkStories()
     {
         click(mainWindow(), centreOf(main().c().storiesCommand));
-        StoriesWindow& stories =
-            spanish() ? static_cast<StoriesWindow&>(SpanishStoriesWindow::DefaultInstance())
-                      : static_cast<StoriesWindow&>(PortugueseStoriesWindow::DefaultInstance());
+        StoriesWindow& stories = spanish() ? static_cast<StoriesWindow&>(SpanishStoriesWindow::instance())
+                                           : static_cast<StoriesWindow&>(PortugueseStoriesWindow::instance());
         for (qsizetype story = 0; story < std::max<qsizetype>(1, stories.storiesFile().size()); ++story) {
             check(QStringLiteral("stories, story %1").arg(stories.currentStory()));
             click(stories.window(), centreOf(stories.c().nextStoryLink));

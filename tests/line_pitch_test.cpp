@@ -109,7 +109,7 @@ TEST_P(ShortReadingTest, NoReadingShowsALineCutThroughItsBody)
     QWidget window;
     Label panel(&window);
     panel.setFont(panelFont());
-    panel.Move(0, 3100, 8850, GetParam().heightTwips);
+    panel.moveTwips(0, 3100, 8850, GetParam().heightTwips);
     int checked = 0;
     for (int index = 0; index < kOutcomeCount; ++index) {
         const Outcome& outcome = kOutcomes[std::size_t(index)];
@@ -154,7 +154,7 @@ TEST(ShortPanelTest, APanelThatIsNotAWholeNumberOfLinesShowsOnlyWholeLines)
     panel.setFont(panelFont());
     const int lineHeight = QFontMetrics(panel.font()).height();
     for (const int heightTwips : {1250, 950}) {
-        panel.Move(0, 3100, 8850, heightTwips);
+        panel.moveTwips(0, 3100, 8850, heightTwips);
         panel.setCaption(QStringLiteral("Nauthiz: La necesidad...\nuno\ndos\ntres\ncuatro\ncinco"));
         const int shown = panel.shownLineCount();
         ASSERT_GT(shown, 0);
@@ -169,11 +169,11 @@ class WelcomeLinesTest : public ProgramTest {
 protected:
     void expectWholeLines(const char* language)
     {
-        const WelcomeControls& k = WelcomeWindow::DefaultInstance().c();
+        const WelcomeControls& k = WelcomeWindow::instance().c();
         for (const Label* label :
              {k.enterLink, k.title, k.subtitle, k.spanishLink, k.portugueseLink, k.webAddress, k.artCredit}) {
             EXPECT_EQ(firstSlicedLine(*label, false), -1)
-                << language << ": " << label->Caption().toStdString();
+                << language << ": " << label->caption().toStdString();
         }
     }
 };
@@ -181,7 +181,7 @@ protected:
 TEST_F(WelcomeLinesTest, EveryCaptionSitsWhollyInsideItsLabelInBothLanguages)
 {
     startProgram();
-    WelcomeWindow& about = WelcomeWindow::DefaultInstance();
+    WelcomeWindow& about = WelcomeWindow::instance();
     expectWholeLines("first");
     click(about.window(), centreOf(about.c().portugueseLink));
     expectWholeLines("pt");
@@ -194,7 +194,7 @@ TEST_F(WelcomeLinesTest, EveryCaptionSitsWhollyInsideItsLabelInBothLanguages)
 TEST_F(WelcomeLinesTest, TheSpanishSubtitleEndsAboveTheSoftwareLine)
 {
     startProgram();
-    WelcomeWindow& about = WelcomeWindow::DefaultInstance();
+    WelcomeWindow& about = WelcomeWindow::instance();
     click(about.window(), centreOf(about.c().spanishLink));
     const Label& subtitle = *about.c().subtitle;
     const int last = int(subtitle.layoutLines().size()) - 1;

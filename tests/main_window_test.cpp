@@ -15,7 +15,7 @@ protected:
         ProgramTest::SetUp();
         enterProgram();
     }
-    MainWindow& main() { return MainWindow::DefaultInstance(); }
+    MainWindow& main() { return MainWindow::instance(); }
     QWidget* window() { return main().window(); }
     void showAllCommands()
     {
@@ -51,21 +51,21 @@ TEST_P(LinkLabelTest, HoverPressReleaseAndClickColours)
     label->setVisible(true);
     const QPoint at = centreOf(label);
     moveTo(window(), at);
-    EXPECT_EQ(label->ForeColor(), kRed);
-    EXPECT_TRUE(label->FontUnderline());
+    EXPECT_EQ(label->foreColor(), kRed);
+    EXPECT_TRUE(label->fontUnderline());
     press(window(), at);
-    EXPECT_EQ(label->ForeColor(), c.down);
-    EXPECT_EQ(label->FontUnderline(), c.downUnderline);
+    EXPECT_EQ(label->foreColor(), c.down);
+    EXPECT_EQ(label->fontUnderline(), c.downUnderline);
     // Released away from the label: MouseUp without a click.
     release(window(), twipsPoint(9500, 4000));
-    EXPECT_EQ(label->ForeColor(), c.down);
-    EXPECT_EQ(label->FontUnderline(), c.downUnderline);
+    EXPECT_EQ(label->foreColor(), c.down);
+    EXPECT_EQ(label->fontUnderline(), c.downUnderline);
     if (c.label == &MainWindowControls::closeCommand || c.label == &MainWindowControls::exitCommand) {
         return;  // its click closes the window it stands on; the view's and the exit's tests click it
     }
     click(window(), at);
-    EXPECT_EQ(label->ForeColor(), c.clicked);
-    EXPECT_EQ(label->FontUnderline(), c.clickedUnderline);
+    EXPECT_EQ(label->foreColor(), c.clicked);
+    EXPECT_EQ(label->fontUnderline(), c.clickedUnderline);
 }
 
 // The press of a label without a MouseDown handler keeps the hover look; the
@@ -96,11 +96,11 @@ TEST_F(MainWindowTest, MovingOntoTheBareWindowOrEitherPanelResetsAllNineLabels)
         k.readingPanel->setForeColor(kRed);
         moveTo(window(), target);
         for (Label* l : nine) {
-            EXPECT_EQ(l->ForeColor(), kBlack);
-            EXPECT_FALSE(l->FontUnderline());
+            EXPECT_EQ(l->foreColor(), kBlack);
+            EXPECT_FALSE(l->fontUnderline());
         }
     }
-    EXPECT_EQ(k.readingPanel->ForeColor(), kBlack);
+    EXPECT_EQ(k.readingPanel->foreColor(), kBlack);
 }
 
 TEST_F(MainWindowTest, MovingOverTheChartBannerOrHintResetsNothing)
@@ -109,7 +109,7 @@ TEST_F(MainWindowTest, MovingOverTheChartBannerOrHintResetsNothing)
     k.exitCommand->setForeColor(kRed);
     for (QWidget* over : std::vector<QWidget*>{k.hotSpot[3], k.chart, k.banner, k.hintPanel}) {
         moveTo(window(), centreOf(over));
-        EXPECT_EQ(k.exitCommand->ForeColor(), kRed);
+        EXPECT_EQ(k.exitCommand->foreColor(), kRed);
     }
 }
 
@@ -119,50 +119,50 @@ TEST_F(MainWindowTest, CommandLabelsInFrontOfTheOpenPanelStayClickable)
     MainWindowControls& k = main().c();
     k.exitCommand->setForeColor(kRed);
     moveTo(window(), centreOf(k.exitCommand));
-    EXPECT_EQ(k.exitCommand->ForeColor(), kRed);
+    EXPECT_EQ(k.exitCommand->foreColor(), kRed);
     moveTo(window(), twipsPoint(4000, 8000));
-    EXPECT_EQ(k.exitCommand->ForeColor(), kBlack) << "the second panel lies beneath and resets the commands";
+    EXPECT_EQ(k.exitCommand->foreColor(), kBlack) << "the second panel lies beneath and resets the commands";
 }
 
 TEST_F(MainWindowTest, MoreAndLessToggleThePanelsAndMoveEveryPhotographHome)
 {
     MainWindowControls& k = main().c();
     k.moreCommand->setVisible(true);
-    k.photographs[5]->Move(100, 100);
-    k.photographs[40]->Move(200, 300);
+    k.photographs[5]->moveTwips(100, 100);
+    k.photographs[40]->moveTwips(200, 300);
     click(window(), centreOf(k.moreCommand));
-    EXPECT_EQ(k.readingPanel->Height(), 5815);
-    EXPECT_TRUE(k.advicePanel->Visible());
-    EXPECT_FALSE(k.moreCommand->Visible());
-    EXPECT_TRUE(k.lessCommand->Visible());
-    EXPECT_EQ(k.lessCommand->Caption(), QStringLiteral("Menos..."));
-    EXPECT_EQ(k.photographs[5]->Left(), 2410);
-    EXPECT_EQ(k.photographs[40]->Top(), 0);
+    EXPECT_EQ(k.readingPanel->heightTwips(), 5815);
+    EXPECT_TRUE(k.advicePanel->visible());
+    EXPECT_FALSE(k.moreCommand->visible());
+    EXPECT_TRUE(k.lessCommand->visible());
+    EXPECT_EQ(k.lessCommand->caption(), QStringLiteral("Menos..."));
+    EXPECT_EQ(k.photographs[5]->leftTwips(), 2410);
+    EXPECT_EQ(k.photographs[40]->topTwips(), 0);
 
     click(window(), centreOf(k.lessCommand));
-    EXPECT_EQ(k.readingPanel->Height(), 1150);
-    EXPECT_FALSE(k.advicePanel->Visible());
-    EXPECT_EQ(k.moreCommand->Caption(), QStringLiteral("Sepa mas...")) << "the welcome window chose Spanish";
+    EXPECT_EQ(k.readingPanel->heightTwips(), 1150);
+    EXPECT_FALSE(k.advicePanel->visible());
+    EXPECT_EQ(k.moreCommand->caption(), QStringLiteral("Sepa mas...")) << "the welcome window chose Spanish";
     setLanguage(Language::Portuguese);
     click(window(), centreOf(k.moreCommand));
     click(window(), centreOf(k.lessCommand));
-    EXPECT_EQ(k.moreCommand->Caption(), QStringLiteral("Sepa mais..."));
+    EXPECT_EQ(k.moreCommand->caption(), QStringLiteral("Sepa mais..."));
 }
 
 TEST_F(MainWindowTest, FalsearOpensTheEmptyChartPanelAndStopsTheHint)
 {
     MainWindowControls& k = main().c();
     main().clearPanelsForChart();
-    EXPECT_FALSE(ConsultationWindow::DefaultInstance().c().hintTimer->Enabled());
-    EXPECT_FALSE(k.readingPanel->Visible());
-    EXPECT_FALSE(k.closeCommand->Visible());
-    EXPECT_FALSE(k.hintPanel->Visible());
-    EXPECT_FALSE(k.drawHint->Visible());
-    EXPECT_FALSE(k.banner->Visible());
-    EXPECT_TRUE(k.advicePanel->Visible());
-    EXPECT_EQ(k.advicePanel->Top(), 5100);
-    EXPECT_EQ(k.advicePanel->Height(), 5300);
-    EXPECT_EQ(k.advicePanel->Caption(), QString());
+    EXPECT_FALSE(ConsultationWindow::instance().c().hintTimer->isEnabled());
+    EXPECT_FALSE(k.readingPanel->visible());
+    EXPECT_FALSE(k.closeCommand->visible());
+    EXPECT_FALSE(k.hintPanel->visible());
+    EXPECT_FALSE(k.drawHint->visible());
+    EXPECT_FALSE(k.banner->visible());
+    EXPECT_TRUE(k.advicePanel->visible());
+    EXPECT_EQ(k.advicePanel->topTwips(), 5100);
+    EXPECT_EQ(k.advicePanel->heightTwips(), 5300);
+    EXPECT_EQ(k.advicePanel->caption(), QString());
 }
 
 TEST_F(MainWindowTest, HotSpotsLieOverTheChartAndTiwazsBeginsOutsideIt)
@@ -171,7 +171,7 @@ TEST_F(MainWindowTest, HotSpotsLieOverTheChartAndTiwazsBeginsOutsideIt)
     for (Label* spot : k.hotSpot) {
         EXPECT_EQ(spot->parentWidget(), k.chart);
     }
-    EXPECT_EQ(k.hotSpot[16]->Left(), -120);
+    EXPECT_EQ(k.hotSpot[16]->leftTwips(), -120);
     EXPECT_LT(k.hotSpot[16]->geometry().left(), 0);
 }
 

@@ -74,15 +74,15 @@ std::vector<std::pair<QString, Form*>> visibleWindows()
             shown.emplace_back(name, &form);
         }
     };
-    add(QStringLiteral("welcome"), WelcomeWindow::DefaultInstance());
-    add(QStringLiteral("main"), MainWindow::DefaultInstance());
-    add(QStringLiteral("consultation"), ConsultationWindow::DefaultInstance());
+    add(QStringLiteral("welcome"), WelcomeWindow::instance());
+    add(QStringLiteral("main"), MainWindow::instance());
+    add(QStringLiteral("consultation"), ConsultationWindow::instance());
     for (MainWindow* view : MainWindow::openViews()) {
         add(QStringLiteral("view"), *view);
     }
-    add(QStringLiteral("diary"), DiaryEditor::DefaultInstance());
-    add(QStringLiteral("stories"), SpanishStoriesWindow::DefaultInstance());
-    add(QStringLiteral("credits"), CreditsWindow::DefaultInstance());
+    add(QStringLiteral("diary"), DiaryEditor::instance());
+    add(QStringLiteral("stories"), SpanishStoriesWindow::instance());
+    add(QStringLiteral("credits"), CreditsWindow::instance());
     return shown;
 }
 
@@ -116,7 +116,7 @@ private:
 
 void expectOnlyCredits()
 {
-    if (!CreditsWindow::DefaultInstance().isShownWithoutLoading() || forms().loadedCount() != 1) {
+    if (!CreditsWindow::instance().isShownWithoutLoading() || forms().loadedCount() != 1) {
         fail(kWrongState, "after the exit the credits window is not the only one loaded");
     }
 }
@@ -187,13 +187,13 @@ int main(int argc, char* argv[])
     watchdog.start(60000);
 
     if (scenario == QLatin1String("salir") || scenario == QLatin1String("timeout")) {
-        driver.add(200, [] { clickOn(WelcomeWindow::DefaultInstance().c().enterLink); });
+        driver.add(200, [] { clickOn(WelcomeWindow::instance().c().enterLink); });
         // Real time lets the blink run between the steps; virtual time is passed by hand.
         driver.add(1200, [pass] { pass(1200); });
-        driver.add(0, [] { clickOn(MainWindow::DefaultInstance().c().exitCommand); });
+        driver.add(0, [] { clickOn(MainWindow::instance().c().exitCommand); });
         driver.add(300, expectOnlyCredits);
         if (scenario == QLatin1String("salir")) {
-            driver.add(300, [] { clickOn(CreditsWindow::DefaultInstance().c().exitLink); });
+            driver.add(300, [] { clickOn(CreditsWindow::instance().c().exitLink); });
             driver.add(2000, [] { fail(kWrongState, "\"Salir\" did not end the program"); });
         } else {
             driver.add(0, [pass] { pass(49999); });
@@ -211,16 +211,16 @@ int main(int argc, char* argv[])
             stamp.close();
             run.dialogs->files.push_back(folder.filePath(QStringLiteral("Fehu.Vrd")));
         }
-        driver.add(200, [] { closeFromDesktop(WelcomeWindow::DefaultInstance()); });
+        driver.add(200, [] { closeFromDesktop(WelcomeWindow::instance()); });
         // The stories window first: the editor, once shown, covers the main window's commands.
         if (order.contains(QLatin1String("stories"))) {
-            driver.add(600, [] { clickOn(MainWindow::DefaultInstance().c().storiesCommand); });
+            driver.add(600, [] { clickOn(MainWindow::instance().c().storiesCommand); });
         }
         if (order.contains(QLatin1String("diary"))) {
-            driver.add(600, [] { clickOn(MainWindow::DefaultInstance().c().diaryCommand); });
+            driver.add(600, [] { clickOn(MainWindow::instance().c().diaryCommand); });
         }
         if (order.contains(QLatin1String("view"))) {
-            driver.add(600, [] { clickOn(MainWindow::DefaultInstance().c().openCommand); });
+            driver.add(600, [] { clickOn(MainWindow::instance().c().openCommand); });
         }
         // Each round closes the first window of the order that is in sight, the
         // credits window last; the blink runs in real time in between.

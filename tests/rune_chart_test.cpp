@@ -23,11 +23,11 @@ using testing::twipsPoint;
 
 class RuneChartTest : public testing::ProgramTest {
 protected:
-    MainWindowControls& c() { return MainWindow::DefaultInstance().c(); }
-    QWidget* window() { return MainWindow::DefaultInstance().window(); }
+    MainWindowControls& c() { return MainWindow::instance().c(); }
+    QWidget* window() { return MainWindow::instance().window(); }
     platform::Label* spot(Rune rune) { return c().hotSpot[std::size_t(rune)]; }
     QPoint at(Rune rune) { return centreOf(spot(rune)); }
-    QStringList panelParts() { return c().advicePanel->Caption().split(QLatin1Char('\n')); }
+    QStringList panelParts() { return c().advicePanel->caption().split(QLatin1Char('\n')); }
 
     // The panel while the button is held over the hot spot, then after the release there.
     std::pair<QStringList, QStringList> heldThenReleased(Rune rune)
@@ -50,21 +50,21 @@ TEST_F(RuneChartTest, ClickWritesTheMeaningWholeIntoTheChartTextPanel)
         EXPECT_EQ(parts.first(), QStringLiteral("Thurisaz: Las espinas"));
     }
     const MainWindowControls& k = c();
-    EXPECT_TRUE(k.advicePanel->Visible());
-    EXPECT_EQ(k.advicePanel->Top(), 5100);
-    EXPECT_EQ(k.advicePanel->Height(), 5300);
+    EXPECT_TRUE(k.advicePanel->visible());
+    EXPECT_EQ(k.advicePanel->topTwips(), 5100);
+    EXPECT_EQ(k.advicePanel->heightTwips(), 5300);
     for (const QWidget* hidden : std::initializer_list<const QWidget*>{k.readingPanel, k.closeCommand,
                                                                        k.drawHint, k.hintPanel, k.banner}) {
         EXPECT_TRUE(hidden->isHidden());
     }
-    EXPECT_FALSE(ConsultationWindow::DefaultInstance().c().hintTimer->Enabled());
+    EXPECT_FALSE(ConsultationWindow::instance().c().hintTimer->isEnabled());
 }
 
 TEST_F(RuneChartTest, ThurisazPressWhileTheHintIsOnViewShowsItsRelatedWords)
 {
     enterProgram();
-    ASSERT_FALSE(c().advicePanel->Visible());
-    ASSERT_TRUE(c().hintPanel->Visible());
+    ASSERT_FALSE(c().advicePanel->visible());
+    ASSERT_TRUE(c().hintPanel->visible());
 
     press(window(), at(Rune::Thurisaz));
     const QStringList parts = panelParts();
@@ -72,8 +72,8 @@ TEST_F(RuneChartTest, ThurisazPressWhileTheHintIsOnViewShowsItsRelatedWords)
     ASSERT_EQ(parts.size(), 9);
     EXPECT_EQ(parts.first(), QStringLiteral("Nombres y palabras relacionadas"));
     EXPECT_EQ(parts[7], QStringLiteral("Equivalente fonético:"));
-    EXPECT_TRUE(c().advicePanel->Visible());
-    EXPECT_FALSE(c().hintPanel->Visible());
+    EXPECT_TRUE(c().advicePanel->visible());
+    EXPECT_FALSE(c().hintPanel->visible());
     release(window(), at(Rune::Thurisaz));
 }
 
@@ -129,16 +129,16 @@ TEST_F(RuneChartTest, OnlyThePartOfTiwazsHotSpotInsideTheChartReacts)
 {
     enterProgram();
     const platform::Label* tiwaz = spot(Rune::Tiwaz);
-    ASSERT_EQ(tiwaz->Left(), -120);
-    const int chartLeft = c().chart->Left();
-    const int y = c().chart->Top() + tiwaz->Top() + tiwaz->Height() / 2;
+    ASSERT_EQ(tiwaz->leftTwips(), -120);
+    const int chartLeft = c().chart->leftTwips();
+    const int y = c().chart->topTwips() + tiwaz->topTwips() + tiwaz->heightTwips() / 2;
 
     const QPoint outside = twipsPoint(chartLeft - 60, y);
     press(window(), outside, Qt::RightButton);
     release(window(), outside, Qt::RightButton);
     click(window(), outside);
-    EXPECT_FALSE(c().advicePanel->Visible());
-    EXPECT_TRUE(c().hintPanel->Visible());
+    EXPECT_FALSE(c().advicePanel->visible());
+    EXPECT_TRUE(c().hintPanel->visible());
 
     click(window(), twipsPoint(chartLeft + 60, y));
     EXPECT_EQ(panelParts(), chartText(Rune::Tiwaz, Language::Spanish, ChartEvent::Click));
@@ -149,7 +149,7 @@ TEST_F(RuneChartTest, TooltipsAppearOnlyOnceALanguageOperationWritesThem)
     // Entering by the welcome window's timer runs no language operation.
     startProgram();
     advance(45000);
-    ASSERT_TRUE(MainWindow::DefaultInstance().Visible());
+    ASSERT_TRUE(MainWindow::instance().visible());
     const auto restOn = [](platform::Label* hotSpot) {
         QToolTip::hideText();
         const QPoint centre = hotSpot->rect().center();
@@ -158,23 +158,23 @@ TEST_F(RuneChartTest, TooltipsAppearOnlyOnceALanguageOperationWritesThem)
         return QToolTip::isVisible() ? QToolTip::text() : QString();
     };
     for (platform::Label* hotSpot : c().hotSpot) {
-        EXPECT_TRUE(hotSpot->ToolTipText().isEmpty());
+        EXPECT_TRUE(hotSpot->toolTip().isEmpty());
     }
     EXPECT_TRUE(restOn(spot(Rune::Ehwaz)).isEmpty());
 
-    MainWindow::DefaultInstance().setRuneTooltips(Language::Spanish);
+    MainWindow::instance().setRuneTooltips(Language::Spanish);
     EXPECT_EQ(restOn(spot(Rune::Ehwaz)), QStringLiteral(" EHWAZ Movimiento "));
-    EXPECT_EQ(spot(Rune::Kenaz)->ToolTipText(), QStringLiteral(" KANO Apertura"));
+    EXPECT_EQ(spot(Rune::Kenaz)->toolTip(), QStringLiteral(" KANO Apertura"));
     // The texts stay whatever the language switch becomes until they are written again.
     setLanguage(Language::Portuguese);
     click(window(), at(Rune::Fehu));
     const auto expectColumn = [this](Language language) {
         for (std::size_t n = 0; n < c().hotSpot.size(); ++n) {
-            EXPECT_EQ(c().hotSpot[n]->ToolTipText(), content::runeTooltips(language)[n]);
+            EXPECT_EQ(c().hotSpot[n]->toolTip(), content::runeTooltips(language)[n]);
         }
     };
     expectColumn(Language::Spanish);
-    MainWindow::DefaultInstance().setRuneTooltips(Language::Portuguese);
+    MainWindow::instance().setRuneTooltips(Language::Portuguese);
     expectColumn(Language::Portuguese);
     QToolTip::hideText();
 }

@@ -23,7 +23,7 @@ using platform::kBlue;
 
 class StampTest : public ProgramTest {
 protected:
-    MainWindow& main() { return MainWindow::DefaultInstance(); }
+    MainWindow& main() { return MainWindow::instance(); }
 
     void drawStone(int stone)
     {
@@ -85,9 +85,9 @@ TEST_P(StampOfStone, GuardarWritesTheOutcomesFileAndConfirms)
     EXPECT_EQ(d.messageBox->shown[0].title, QStringLiteral("Pulse Abrir para ver.."));
     EXPECT_EQ(d.messageBox->shown[0].style,
               platform::MessageBoxStyle{.buttons = platform::MessageBoxButtons::YesNo});
-    EXPECT_EQ(main().c().fileDialog.FileName, name);
-    EXPECT_EQ(main().c().saveCommand->ForeColor(), kBlue);
-    EXPECT_FALSE(main().c().saveCommand->FontUnderline());
+    EXPECT_EQ(main().c().fileDialog.fileName, name);
+    EXPECT_EQ(main().c().saveCommand->foreColor(), kBlue);
+    EXPECT_FALSE(main().c().saveCommand->fontUnderline());
 }
 
 // Two stones give Ehwaz inverted and two Ansuz inverted; each pair shares one file.
@@ -135,14 +135,14 @@ TEST_P(StampHiddenPictureWindow, LeavesNothingToSave)
     enterProgram();
     drawStone(GetParam());
     if (GetParam() == 8) {
-        HagalazWindow::DefaultInstance().Hide();
+        HagalazWindow::instance().hide();
     } else {
-        SoweloWindow::DefaultInstance().Hide();
+        SoweloWindow::instance().hide();
     }
     clickSave();
     EXPECT_TRUE(filesIn(programFolder()).isEmpty());
     EXPECT_TRUE(d.messageBox->shown.empty());
-    EXPECT_TRUE(main().c().fileDialog.FileName.isEmpty());
+    EXPECT_TRUE(main().c().fileDialog.fileName.isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(HagalazAndSowelo, StampHiddenPictureWindow, ::testing::Values(8, 15));
@@ -154,9 +154,8 @@ TEST_F(StampTest, WithNothingOnDisplayTheWalkLoadsNoPictureWindow)
     EXPECT_TRUE(filesIn(programFolder()).isEmpty());
     EXPECT_TRUE(d.messageBox->shown.empty());
     EXPECT_FALSE(platform::forms().hasDefaultInstance<HagalazWindow>() &&
-                 HagalazWindow::DefaultInstance().isLoaded());
-    EXPECT_FALSE(platform::forms().hasDefaultInstance<SoweloWindow>() &&
-                 SoweloWindow::DefaultInstance().isLoaded());
+                 HagalazWindow::instance().isLoaded());
+    EXPECT_FALSE(platform::forms().hasDefaultInstance<SoweloWindow>() && SoweloWindow::instance().isLoaded());
 }
 
 // Root writes through permission bits, so the folders that refuse the stamp are
@@ -182,7 +181,7 @@ TEST_P(StampUnwritableFolder, EndsSilently)
     EXPECT_TRUE(filesIn(elsewhere.path()).isEmpty());
     EXPECT_TRUE(filesIn(programFolder()).isEmpty());
     // The name the save meant to write stays proposed to the open dialog.
-    EXPECT_EQ(main().c().fileDialog.FileName, QStringLiteral("Fehu.Vrd"));
+    EXPECT_EQ(main().c().fileDialog.fileName, QStringLiteral("Fehu.Vrd"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Refusals, StampUnwritableFolder,
@@ -292,7 +291,7 @@ TEST_P(StampOntoOddEntry, FailsSilentlyOrWritesTheNormalFileBehindTheName)
 
     EXPECT_EQ(d.messageBox->shown.size(), GetParam().confirmed ? 1u : 0u);
     GetParam().verify(programFolder(), elsewhere.path());
-    EXPECT_EQ(main().c().fileDialog.FileName, QStringLiteral("Fehu.Vrd"));
+    EXPECT_EQ(main().c().fileDialog.fileName, QStringLiteral("Fehu.Vrd"));
     // The program goes on: a second save, with the fault gone, is as any other.
     d.files->fault = WriteFault::None;
     QFile::remove(at(programFolder(), "Fehu.Vrd"));

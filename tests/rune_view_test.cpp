@@ -72,8 +72,8 @@ protected:
         ASSERT_TRUE(stamps.isValid());
     }
 
-    MainWindow& main() { return MainWindow::DefaultInstance(); }
-    ConsultationControls& consultation() { return ConsultationWindow::DefaultInstance().c(); }
+    MainWindow& main() { return MainWindow::instance(); }
+    ConsultationControls& consultation() { return ConsultationWindow::instance().c(); }
 
     QString writeStamp(const QString& name, const QByteArray& bytes = kStampLine,
                        const QString& folder = QString())
@@ -101,7 +101,7 @@ protected:
     {
         int found = -1;
         for (int k = 0; k < 42; ++k) {
-            if (view.c().photographs[std::size_t(k)]->Visible()) {
+            if (view.c().photographs[std::size_t(k)]->visible()) {
                 found = found == -1 ? k : -2;
             }
         }
@@ -223,21 +223,21 @@ TEST_P(ViewOpenStamp, ShowsTheOutcomeOfTheFilesName)
 
     EXPECT_EQ(visiblePhotograph(*view), c.photograph);
     if (c.photograph >= 0) {
-        EXPECT_EQ(view->c().photographs[std::size_t(c.photograph)]->Height(), c.photographHeight);
-        EXPECT_EQ(view->c().photographs[std::size_t(c.photograph)]->Top(), 0);
+        EXPECT_EQ(view->c().photographs[std::size_t(c.photograph)]->heightTwips(), c.photographHeight);
+        EXPECT_EQ(view->c().photographs[std::size_t(c.photograph)]->topTwips(), 0);
     }
     for (const PictureWindow w : {PictureWindow::Hagalaz, PictureWindow::Sowelo}) {
         EXPECT_EQ(pictureWindowShown(w), w == c.window);
     }
     if (c.window == PictureWindow::Hagalaz) {
-        EXPECT_EQ(HagalazWindow::DefaultInstance().Left(), 0);
-        EXPECT_EQ(HagalazWindow::DefaultInstance().Top(), 0);
+        EXPECT_EQ(HagalazWindow::instance().leftTwips(), 0);
+        EXPECT_EQ(HagalazWindow::instance().topTwips(), 0);
     }
     const MainWindowControls& k = view->c();
-    EXPECT_EQ(k.readingPanel->Top(), c.readingPanelTop);
-    EXPECT_EQ(k.readingPanel->Height(), c.readingPanelHeight);
-    EXPECT_EQ(k.advicePanel->Top(), c.advicePanelTop);
-    EXPECT_EQ(k.advicePanel->Height(), c.advicePanelHeight);
+    EXPECT_EQ(k.readingPanel->topTwips(), c.readingPanelTop);
+    EXPECT_EQ(k.readingPanel->heightTwips(), c.readingPanelHeight);
+    EXPECT_EQ(k.advicePanel->topTwips(), c.advicePanelTop);
+    EXPECT_EQ(k.advicePanel->heightTwips(), c.advicePanelHeight);
 
     const QString key = QString::fromLatin1(c.file);
     const std::optional<int> shown = outcomeOfStampName(key);
@@ -253,11 +253,11 @@ TEST_P(ViewOpenStamp, ShowsTheOutcomeOfTheFilesName)
         const content::ReadingText& reading = content::readingText(o.rune, o.orientation, c.language);
         return joined(upper ? reading.readingPanel : reading.advicePanel);
     };
-    EXPECT_EQ(k.readingPanel->Caption(), expected(c.readingPanel, true));
-    EXPECT_EQ(k.advicePanel->Caption(), expected(c.advicePanel, false));
-    EXPECT_TRUE(k.readingPanel->Visible());
-    EXPECT_TRUE(k.advicePanel->Visible());
-    EXPECT_EQ(k.dateLine->Caption(), QStringLiteral("Dia 01/02/2026    Hora: 10:00:00"));
+    EXPECT_EQ(k.readingPanel->caption(), expected(c.readingPanel, true));
+    EXPECT_EQ(k.advicePanel->caption(), expected(c.advicePanel, false));
+    EXPECT_TRUE(k.readingPanel->visible());
+    EXPECT_TRUE(k.advicePanel->visible());
+    EXPECT_EQ(k.dateLine->caption(), QStringLiteral("Dia 01/02/2026    Hora: 10:00:00"));
 }
 
 constexpr auto Es = Language::Spanish;
@@ -295,7 +295,7 @@ TEST_F(ViewTest, ThurisazInvertedShowsOnlyTheAdviceOfItsReading)
     ASSERT_NE(view, nullptr);
     const content::ReadingText& reading =
         content::readingText(Rune::Thurisaz, Orientation::Inverted, Language::Spanish);
-    EXPECT_EQ(view->c().advicePanel->Caption(), reading.advicePanel.first());
+    EXPECT_EQ(view->c().advicePanel->caption(), reading.advicePanel.first());
 }
 
 TEST_F(ViewTest, TakesTheMainWindowsPlace)
@@ -306,35 +306,35 @@ TEST_F(ViewTest, TakesTheMainWindowsPlace)
     ASSERT_NE(view, nullptr);
 
     const platform::CommonDialogState& dialog = d.dialogs->opened.back();
-    EXPECT_EQ(dialog.DialogTitle, QString());
-    EXPECT_EQ(dialog.Filter, QStringLiteral("Archivos de Varendil(*.Vrd)|*.Vrd"));
-    EXPECT_EQ(dialog.InitDir, programFolder());
-    EXPECT_EQ(dialog.Flags, 0x285C0C);
+    EXPECT_EQ(dialog.dialogTitle, QString());
+    EXPECT_EQ(dialog.filter, QStringLiteral("Archivos de Varendil(*.Vrd)|*.Vrd"));
+    EXPECT_EQ(dialog.initDir, programFolder());
+    EXPECT_EQ(dialog.flags, 0x285C0C);
     EXPECT_EQ(main().fileName(), path);
-    EXPECT_EQ(main().Caption(), QStringLiteral("Wunjo"));
+    EXPECT_EQ(main().caption(), QStringLiteral("Wunjo"));
 
-    EXPECT_FALSE(main().Visible());
-    EXPECT_FALSE(main().c().openCommand->Visible());
-    EXPECT_TRUE(view->Visible());
-    EXPECT_EQ(view->Left(), 11000);
-    EXPECT_EQ(view->Top(), 0);
+    EXPECT_FALSE(main().visible());
+    EXPECT_FALSE(main().c().openCommand->visible());
+    EXPECT_TRUE(view->visible());
+    EXPECT_EQ(view->leftTwips(), 11000);
+    EXPECT_EQ(view->topTwips(), 0);
     EXPECT_FALSE(consultation().consultLink->isEnabled());
     EXPECT_FALSE(consultation().shuffleLink->isEnabled());
     EXPECT_FALSE(consultation().instruction->isEnabled());
 
     const MainWindowControls& k = view->c();
-    EXPECT_TRUE(k.closeCommand->Visible());
-    EXPECT_EQ(k.closeCommand->Caption(), QStringLiteral("Cerrar"));
-    EXPECT_EQ(k.closeCommand->ForeColor(), kBlack);
-    EXPECT_TRUE(k.dateLine->Visible());
-    EXPECT_EQ(k.readingPanel->Left(), 0);
+    EXPECT_TRUE(k.closeCommand->visible());
+    EXPECT_EQ(k.closeCommand->caption(), QStringLiteral("Cerrar"));
+    EXPECT_EQ(k.closeCommand->foreColor(), kBlack);
+    EXPECT_TRUE(k.dateLine->visible());
+    EXPECT_EQ(k.readingPanel->leftTwips(), 0);
     for (const QWidget* hidden : std::initializer_list<const QWidget*>{
              k.chart, k.banner, k.openCommand, k.diaryCommand, k.saveCommand, k.moreCommand, k.lessCommand,
              k.drawHint, k.hintPanel, k.storiesCommand, k.exitCommand}) {
         EXPECT_TRUE(hidden->isHidden()) << hidden->metaObject()->className();
     }
     for (const platform::Image* photograph : k.photographs) {
-        EXPECT_EQ(photograph->Top(), 0);
+        EXPECT_EQ(photograph->topTwips(), 0);
     }
 }
 
@@ -344,8 +344,8 @@ TEST_F(ViewTest, PortugueseCloseLabelAndFilter)
     setLanguage(Language::Portuguese);
     MainWindow* view = open(writeStamp(QStringLiteral("Isa.Vrd")));
     ASSERT_NE(view, nullptr);
-    EXPECT_EQ(view->c().closeCommand->Caption(), QStringLiteral("Fechar"));
-    EXPECT_EQ(d.dialogs->opened.back().Filter, QStringLiteral("Arquivos do Varendil(*.Vrd)|*.Vrd"));
+    EXPECT_EQ(view->c().closeCommand->caption(), QStringLiteral("Fechar"));
+    EXPECT_EQ(d.dialogs->opened.back().filter, QStringLiteral("Arquivos do Varendil(*.Vrd)|*.Vrd"));
 }
 
 TEST_F(ViewTest, ChoosingAFileElsewhereKeepsTheCurrentDirectory)
@@ -363,7 +363,7 @@ TEST_F(ViewTest, CerrarBringsTheMainWindowBackAndClosesTheDiary)
     enterProgram();
     layOutStoneGrid();
     clickStone(1);
-    ASSERT_TRUE(DiaryEditor::DefaultInstance().isLoaded());
+    ASSERT_TRUE(DiaryEditor::instance().isLoaded());
     MainWindow* view = open(writeStamp(QStringLiteral("Hagalaz.Vrd")));
     ASSERT_NE(view, nullptr);
     ASSERT_TRUE(pictureWindowShown(PictureWindow::Hagalaz));
@@ -371,15 +371,15 @@ TEST_F(ViewTest, CerrarBringsTheMainWindowBackAndClosesTheDiary)
     close(view);
     EXPECT_FALSE(view->isLoaded());
     EXPECT_TRUE(MainWindow::openViews().empty());
-    EXPECT_TRUE(main().Visible());
+    EXPECT_TRUE(main().visible());
     for (const platform::Label* label : {main().c().exitCommand, main().c().storiesCommand,
                                          main().c().diaryCommand, main().c().openCommand}) {
-        EXPECT_TRUE(label->Visible());
+        EXPECT_TRUE(label->visible());
     }
     EXPECT_TRUE(consultLinksEnabled());
     EXPECT_FALSE(pictureWindowShown(PictureWindow::Hagalaz));
-    EXPECT_FALSE(DiaryEditor::DefaultInstance().isLoaded());
-    EXPECT_FALSE(ConsultationWindow::DefaultInstance().c().hintTimer->Enabled());
+    EXPECT_FALSE(DiaryEditor::instance().isLoaded());
+    EXPECT_FALSE(ConsultationWindow::instance().c().hintTimer->isEnabled());
 }
 
 TEST_F(ViewTest, CerrarLooksLikeALinkOnItsOwnViewOnly)
@@ -390,18 +390,18 @@ TEST_F(ViewTest, CerrarLooksLikeALinkOnItsOwnViewOnly)
     platform::Label* close = view->c().closeCommand;
     const QPoint at = centreOf(close);
     moveTo(view->window(), at);
-    EXPECT_EQ(close->ForeColor(), platform::kRed);
-    EXPECT_TRUE(close->FontUnderline());
+    EXPECT_EQ(close->foreColor(), platform::kRed);
+    EXPECT_TRUE(close->fontUnderline());
     press(view->window(), at);
     release(view->window(), twipsPoint(10000, 500));
-    EXPECT_EQ(close->ForeColor(), platform::kBlue);
-    EXPECT_TRUE(close->FontUnderline());
+    EXPECT_EQ(close->foreColor(), platform::kBlue);
+    EXPECT_TRUE(close->fontUnderline());
     // The blink timers recolour the main window's labels, never a view's.
     advance(2000);
-    EXPECT_EQ(close->ForeColor(), platform::kBlue);
+    EXPECT_EQ(close->foreColor(), platform::kBlue);
     moveTo(view->window(), twipsPoint(10200, 900));
-    EXPECT_EQ(close->ForeColor(), kBlack);
-    EXPECT_FALSE(close->FontUnderline());
+    EXPECT_EQ(close->foreColor(), kBlack);
+    EXPECT_FALSE(close->fontUnderline());
     EXPECT_TRUE(view->isLoaded());
 }
 
@@ -417,27 +417,27 @@ TEST_F(ViewTest, TwoViewsOpenAndCloseInTurn)
     MainWindow* first = open(writeStamp(QStringLiteral("Fehu.Vrd")));
     ASSERT_NE(first, nullptr);
     clickStone(5);
-    ASSERT_TRUE(main().Visible());
-    ASSERT_TRUE(main().c().openCommand->Visible());
+    ASSERT_TRUE(main().visible());
+    ASSERT_TRUE(main().c().openCommand->visible());
     MainWindow* second =
         open(writeStamp(QStringLiteral("Fehu.Vrd"), "Dia 03/04/2026    Hora: 09:15:00\r\n", other.path()));
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(MainWindow::openViews(), (std::vector<MainWindow*>{first, second}));
-    EXPECT_EQ(second->c().readingPanel->Caption(), first->c().readingPanel->Caption());
-    EXPECT_EQ(first->c().dateLine->Caption(), QStringLiteral("Dia 01/02/2026    Hora: 10:00:00"));
-    EXPECT_EQ(second->c().dateLine->Caption(), QStringLiteral("Dia 03/04/2026    Hora: 09:15:00"));
+    EXPECT_EQ(second->c().readingPanel->caption(), first->c().readingPanel->caption());
+    EXPECT_EQ(first->c().dateLine->caption(), QStringLiteral("Dia 01/02/2026    Hora: 10:00:00"));
+    EXPECT_EQ(second->c().dateLine->caption(), QStringLiteral("Dia 03/04/2026    Hora: 09:15:00"));
 
     close(first);
     EXPECT_FALSE(first->isLoaded());
     EXPECT_TRUE(second->isLoaded());
-    EXPECT_TRUE(second->Visible());
-    EXPECT_TRUE(main().Visible());
+    EXPECT_TRUE(second->visible());
+    EXPECT_TRUE(main().visible());
     EXPECT_TRUE(consultLinksEnabled());
     EXPECT_EQ(MainWindow::openViews(), std::vector<MainWindow*>{second});
 
     close(second);
     EXPECT_TRUE(MainWindow::openViews().empty());
-    EXPECT_TRUE(main().Visible());
+    EXPECT_TRUE(main().visible());
 }
 
 // --- Cancel and files that do not open -------------------------------------------
@@ -446,13 +446,13 @@ TEST_F(ViewTest, CancelAtTheFirstOpenOpensNothing)
 {
     enterProgram();
     EXPECT_EQ(open(std::nullopt), nullptr);
-    EXPECT_TRUE(main().Visible());
-    EXPECT_TRUE(main().c().openCommand->Visible());
+    EXPECT_TRUE(main().visible());
+    EXPECT_TRUE(main().c().openCommand->visible());
     EXPECT_TRUE(main().fileName().isEmpty());
     EXPECT_TRUE(consultLinksEnabled());
-    EXPECT_EQ(main().c().openCommand->ForeColor(), platform::kBlue);
-    EXPECT_FALSE(main().c().openCommand->FontUnderline());
-    EXPECT_FALSE(ConsultationWindow::DefaultInstance().c().hintTimer->Enabled());
+    EXPECT_EQ(main().c().openCommand->foreColor(), platform::kBlue);
+    EXPECT_FALSE(main().c().openCommand->fontUnderline());
+    EXPECT_FALSE(ConsultationWindow::instance().c().hintTimer->isEnabled());
 }
 
 TEST_F(ViewTest, CancelAfterAnOpenReopensThatFile)
@@ -464,7 +464,7 @@ TEST_F(ViewTest, CancelAfterAnOpenReopensThatFile)
     close(earlier);
     MainWindow* again = open(std::nullopt);
     ASSERT_NE(again, nullptr);
-    EXPECT_EQ(d.dialogs->opened.back().FileName, path);
+    EXPECT_EQ(d.dialogs->opened.back().fileName, path);
     EXPECT_EQ(visiblePhotograph(*again), 7);
 }
 
@@ -478,8 +478,8 @@ TEST_F(ViewTest, TheOpenDialogProposesTheLastSavedName)
 
     // Nothing was ever chosen in the dialog, so a cancel has no title to go on.
     EXPECT_EQ(open(std::nullopt), nullptr);
-    EXPECT_EQ(d.dialogs->opened.back().FileName, QStringLiteral("Fehu.Vrd"));
-    EXPECT_TRUE(main().c().openCommand->Visible());
+    EXPECT_EQ(d.dialogs->opened.back().fileName, QStringLiteral("Fehu.Vrd"));
+    EXPECT_TRUE(main().c().openCommand->visible());
 }
 
 // The dialog keeps the title of the file opened before while the save proposes
@@ -497,7 +497,7 @@ TEST_F(ViewTest, CancelAfterOpenAndSaveShowsTheSavedStamp)
     MainWindow* view = open(std::nullopt);
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(visiblePhotograph(*view), 0);
-    EXPECT_EQ(view->c().dateLine->Caption(), QStringLiteral("Dia 12/12/2026    Hora: 18:21:29"));
+    EXPECT_EQ(view->c().dateLine->caption(), QStringLiteral("Dia 12/12/2026    Hora: 18:21:29"));
 }
 
 struct RefusedCase {
@@ -525,8 +525,8 @@ TEST_P(ViewRefusedFile, OpensNoViewAndChangesNothing)
 {
     enterProgram();
     EXPECT_EQ(open(GetParam().choose(stamps.path())), nullptr);
-    EXPECT_TRUE(main().Visible());
-    EXPECT_TRUE(main().c().openCommand->Visible());
+    EXPECT_TRUE(main().visible());
+    EXPECT_TRUE(main().c().openCommand->visible());
     EXPECT_TRUE(consultLinksEnabled());
     EXPECT_TRUE(d.messageBox->shown.empty());
 }
@@ -629,14 +629,14 @@ TEST_P(ViewOddName, OpensAViewNamedAfterTheFile)
     const QString name = GetParam().name;
     MainWindow* view = open(writeStamp(name));
     ASSERT_NE(view, nullptr);
-    EXPECT_EQ(view->c().dateLine->Caption(), QStringLiteral("Dia 01/02/2026    Hora: 10:00:00"));
-    EXPECT_EQ(main().Caption(), name.left(name.size() - 4));
+    EXPECT_EQ(view->c().dateLine->caption(), QStringLiteral("Dia 01/02/2026    Hora: 10:00:00"));
+    EXPECT_EQ(main().caption(), name.left(name.size() - 4));
     EXPECT_EQ(visiblePhotograph(*view), GetParam().photograph);
     EXPECT_TRUE(d.messageBox->shown.empty());
     EXPECT_FALSE(view->window()->grab().isNull());
     close(view);
     EXPECT_TRUE(MainWindow::openViews().empty());
-    EXPECT_TRUE(main().Visible());
+    EXPECT_TRUE(main().visible());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -661,7 +661,7 @@ TEST_F(ViewTest, ALinkToARealStampShowsTheOutcomeOfTheLinksName)
     MainWindow* view = open(path);
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(visiblePhotograph(*view), 1);
-    EXPECT_EQ(view->c().dateLine->Caption(), QStringLiteral("Dia 01/02/2026    Hora: 10:00:00"));
+    EXPECT_EQ(view->c().dateLine->caption(), QStringLiteral("Dia 01/02/2026    Hora: 10:00:00"));
     close(view);
 }
 
@@ -690,8 +690,8 @@ TEST_F(ViewTest, BadStampContentsGiveASaneDateLineFromTheFirstFourKilobytes)
     for (const BadStamp& c : cases) {
         MainWindow* view = open(writeStamp(QStringLiteral("Kenaz.Vrd"), c.bytes));
         ASSERT_NE(view, nullptr) << c.what;
-        EXPECT_EQ(view->c().dateLine->Caption(), c.line) << c.what;
-        EXPECT_TRUE(view->c().dateLine->Visible()) << c.what;
+        EXPECT_EQ(view->c().dateLine->caption(), c.line) << c.what;
+        EXPECT_TRUE(view->c().dateLine->visible()) << c.what;
         close(view);
     }
     ASSERT_FALSE(files->heads.empty());

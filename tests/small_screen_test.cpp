@@ -56,26 +56,25 @@ TEST_P(SmallScreenTest, EveryCommandLabelLiesInsideTheFreePartOfTheScreen)
     d.screen->available = area();
     startProgram();
     expectCommandsInside("welcome");
-    click(WelcomeWindow::DefaultInstance().window(),
-          centreOf(WelcomeWindow::DefaultInstance().c().enterLink));
+    click(WelcomeWindow::instance().window(), centreOf(WelcomeWindow::instance().c().enterLink));
     expectCommandsInside("main window");
-    ConsultationWindow& consultation = ConsultationWindow::DefaultInstance();
+    ConsultationWindow& consultation = ConsultationWindow::instance();
     click(consultation.window(), centreOf(consultation.c().consultLink));
     drawAlone(0);
-    MainWindow& main = MainWindow::DefaultInstance();
+    MainWindow& main = MainWindow::instance();
     click(main.window(), centreOf(main.c().moreCommand));
     expectCommandsInside("long reading");
     click(main.window(), centreOf(main.c().diaryCommand));
     expectCommandsInside("diary editor");
-    DiaryEditor& editor = DiaryEditor::DefaultInstance();
-    ASSERT_TRUE(editor.Visible());
+    DiaryEditor& editor = DiaryEditor::instance();
+    ASSERT_TRUE(editor.visible());
     click(editor.window(), centreOf(editor.c().exitCommand));
     click(main.window(), centreOf(main.c().storiesCommand));
     expectCommandsInside("stories");
-    StoriesWindow& stories = SpanishStoriesWindow::DefaultInstance();
+    StoriesWindow& stories = SpanishStoriesWindow::instance();
     click(stories.window(), centreOf(stories.c().gameLink));
     click(stories.window(), centreOf(stories.c().startLink));
-    ASSERT_TRUE(stories.Visible());
+    ASSERT_TRUE(stories.visible());
     expectCommandsInside("game");
 }
 

@@ -65,8 +65,8 @@ class ToolTipTest : public ProgramTest {};
 TEST_F(ToolTipTest, TheChartNamesItsRunesRightAfterEnteringWithTheConsultationWindowActive)
 {
     enterProgram();
-    MainWindow& main = MainWindow::DefaultInstance();
-    ConsultationWindow& consultation = ConsultationWindow::DefaultInstance();
+    MainWindow& main = MainWindow::instance();
+    ConsultationWindow& consultation = ConsultationWindow::instance();
     ASSERT_TRUE(consultation.window()->isActiveWindow());
     ASSERT_FALSE(main.window()->isActiveWindow());
     const Label* fehu = main.c().hotSpot[0];
@@ -84,8 +84,8 @@ class ClickToFrontTest : public ProgramTest {};
 TEST_F(ClickToFrontTest, AClickOnAControlOrOnTheBareWindowBringsTheWindowToTheFront)
 {
     enterProgram();
-    MainWindow& main = MainWindow::DefaultInstance();
-    ConsultationWindow& consultation = ConsultationWindow::DefaultInstance();
+    MainWindow& main = MainWindow::instance();
+    ConsultationWindow& consultation = ConsultationWindow::instance();
     ASSERT_EQ(visibleFormsBackToFront().back(), &consultation);
     click(main.window(), centreOf(main.c().chart));
     EXPECT_EQ(visibleFormsBackToFront().back(), &main);
@@ -133,10 +133,10 @@ TEST_P(CoveredCommandsTest, TheWindowJustActedOnIsNeverCoveredNorAreCommandsByEm
 {
     d.screen->available = area();
     startProgram();
-    WelcomeWindow& welcome = WelcomeWindow::DefaultInstance();
+    WelcomeWindow& welcome = WelcomeWindow::instance();
     click(welcome.window(), centreOf(welcome.c().enterLink));
-    ConsultationWindow& consultation = ConsultationWindow::DefaultInstance();
-    MainWindow& main = MainWindow::DefaultInstance();
+    ConsultationWindow& consultation = ConsultationWindow::instance();
+    MainWindow& main = MainWindow::instance();
     expectUncovered(consultation, "entered");
 
     layOutStoneGrid();
@@ -160,7 +160,7 @@ TEST_P(CoveredCommandsTest, TheWindowJustActedOnIsNeverCoveredNorAreCommandsByEm
     expectUncovered(main, "view closed");
 
     click(main.window(), centreOf(main.c().storiesCommand));
-    StoriesWindow& stories = SpanishStoriesWindow::DefaultInstance();
+    StoriesWindow& stories = SpanishStoriesWindow::instance();
     ASSERT_TRUE(stories.isShownWithoutLoading());
     expectUncovered(stories, "stories");
     click(stories.window(), centreOf(stories.c().gameLink));
@@ -170,7 +170,7 @@ TEST_P(CoveredCommandsTest, TheWindowJustActedOnIsNeverCoveredNorAreCommandsByEm
     d.random->values.assign(28, 0.5);
     click(stories.window(), centreOf(stories.c().shuffleLink));
     click(stories.window(), centreOf(stories.c().stoneBacks[0]));
-    DiaryEditor& editor = DiaryEditor::DefaultInstance();
+    DiaryEditor& editor = DiaryEditor::instance();
     ASSERT_TRUE(editor.isShownWithoutLoading());
     expectUncovered(editor, "game pick");
 

@@ -32,10 +32,10 @@ protected:
         writeFile(QStringLiteral("TIPOFDAY.TXT"), bytes);
         writeFile(QStringLiteral("TIPOPORT.TXT"), bytes);
     }
-    static QString story(StoriesWindow& w) { return w.c().storyText->Text(); }
+    static QString story(StoriesWindow& w) { return w.c().storyText->text(); }
     static void clickLabel(StoriesWindow& w, Label* label)
     {
-        w.Show();
+        w.show();
         click(w.window(), centreOf(label));
     }
 };
@@ -46,9 +46,9 @@ protected:
     StoriesWindow& window()
     {
         if (GetParam()) {
-            return SpanishStoriesWindow::DefaultInstance();
+            return SpanishStoriesWindow::instance();
         }
-        return PortugueseStoriesWindow::DefaultInstance();
+        return PortugueseStoriesWindow::instance();
     }
 };
 
@@ -81,14 +81,14 @@ TEST_P(EachStoriesWindow, AReloadGoesOnAfterTheStoryOnDisplay)
     StoriesWindow& w = window();
     clickLabel(w, w.c().nextStoryLink);
     ASSERT_EQ(story(w), QStringLiteral("Second tale"));
-    w.Unload();
+    w.unload();
     EXPECT_EQ(story(w), QStringLiteral("Third tale"));
 }
 
 TEST_P(EachStoriesWindow, AFinalLineEndGivesNoEmptyStory)
 {
     writeBoth(kThreeStories);
-    window().Load();
+    window().load();
     EXPECT_EQ(window().storiesFile().all(),
               (QStringList{QStringLiteral("First tale"), QStringLiteral("Second tale"),
                            QStringLiteral("Third tale")}));
@@ -99,8 +99,8 @@ TEST_P(EachStoriesWindow, ManyReloadsKeepOneEntryPerLine)
     writeBoth(kThreeStories);
     StoriesWindow& w = window();
     for (int i = 0; i < 40; ++i) {
-        w.Load();
-        w.Unload();
+        w.load();
+        w.unload();
     }
     EXPECT_EQ(w.storiesFile().size(), 3);
     EXPECT_EQ(w.currentStory(), 40 % 3);
@@ -117,22 +117,22 @@ TEST_P(EachStoriesWindow, AStoryIsReadOnlyOnTheScreen)
 TEST_P(EachStoriesWindow, DesktopCloseNoLongerTakesTheEditorAlong)
 {
     writeBoth(kThreeStories);
-    DiaryEditor& editor = DiaryEditor::DefaultInstance();
-    editor.Show();
+    DiaryEditor& editor = DiaryEditor::instance();
+    editor.show();
     editor.c().editBox->setFocus();
     QTest::keyClicks(editor.c().editBox, QStringLiteral("my words"));
-    MainWindow::DefaultInstance().c().storiesCommand->setVisible(false);
+    MainWindow::instance().c().storiesCommand->setVisible(false);
     StoriesWindow& w = window();
-    w.Show();
+    w.show();
     d.messageBox->shown.clear();
     w.window()->close();
     EXPECT_FALSE(w.isLoaded());
     EXPECT_TRUE(d.messageBox->shown.empty());
     ASSERT_TRUE(editor.isLoaded());
     EXPECT_TRUE(editor.isShownWithoutLoading());
-    EXPECT_EQ(editor.c().editBox->Text(), QStringLiteral("my words"));
+    EXPECT_EQ(editor.c().editBox->text(), QStringLiteral("my words"));
     EXPECT_TRUE(editor.hasUnsavedEdits());
-    EXPECT_TRUE(MainWindow::DefaultInstance().c().storiesCommand->Visible());
+    EXPECT_TRUE(MainWindow::instance().c().storiesCommand->visible());
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, EachStoriesWindow, ::testing::Values(true, false), [](const auto& param) {
@@ -142,19 +142,19 @@ INSTANTIATE_TEST_SUITE_P(Windows, EachStoriesWindow, ::testing::Values(true, fal
 TEST_F(StoriesTest, AnEmptyFileLeavesTheDesignTextAndWritesNoMessage)
 {
     writeBoth(QByteArray());
-    EXPECT_EQ(story(SpanishStoriesWindow::DefaultInstance()), QString());
-    EXPECT_EQ(story(PortugueseStoriesWindow::DefaultInstance()), QStringLiteral("Text2"));
+    EXPECT_EQ(story(SpanishStoriesWindow::instance()), QString());
+    EXPECT_EQ(story(PortugueseStoriesWindow::instance()), QStringLiteral("Text2"));
     advance(40000);
-    EXPECT_EQ(story(PortugueseStoriesWindow::DefaultInstance()), QStringLiteral("Text2"));
+    EXPECT_EQ(story(PortugueseStoriesWindow::instance()), QStringLiteral("Text2"));
 }
 
 TEST_F(StoriesTest, AMissingFileGivesEachWindowItsOwnMessage)
 {
-    EXPECT_EQ(story(SpanishStoriesWindow::DefaultInstance()),
+    EXPECT_EQ(story(SpanishStoriesWindow::instance()),
               QStringLiteral(
                   "Sabe que TIPOFDAY.TXT la fila no fue encontrada? \r\n\r\nBusque un texto TIPOFDAY.TXT "
                   "llamado TIPOFDAY.TXT . Entonces coloquelo en el directorio de la aplicación. "));
-    EXPECT_EQ(story(PortugueseStoriesWindow::DefaultInstance()),
+    EXPECT_EQ(story(PortugueseStoriesWindow::instance()),
               QStringLiteral(
                   "That the TIPOPORT.TXT file was not found? \r\n\r\nCreate a text file named TIPOPORT.TXT "
                   "using NotePad with 1 tip per line. Then place it in the same directory as the "
@@ -164,9 +164,9 @@ TEST_F(StoriesTest, AMissingFileGivesEachWindowItsOwnMessage)
 TEST_F(StoriesTest, AfterAMissingFileTheNextTickGoesOnWithTheEarlierReading)
 {
     writeBoth(kThreeStories);
-    PortugueseStoriesWindow& w = PortugueseStoriesWindow::DefaultInstance();
-    w.Load();
-    w.Unload();
+    PortugueseStoriesWindow& w = PortugueseStoriesWindow::instance();
+    w.load();
+    w.unload();
     ASSERT_TRUE(QFile::remove(programFolder() + QStringLiteral("/TIPOPORT.TXT")));
     EXPECT_TRUE(story(w).startsWith(QStringLiteral("That the TIPOPORT.TXT file was not found?")));
     advance(40000);
@@ -181,22 +181,22 @@ TEST_F(StoriesTest, TheInstalledCopyIsFoundWhenTheProgramFolderHasNone)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("Installed tale\r\n");
     file.close();
-    EXPECT_EQ(story(PortugueseStoriesWindow::DefaultInstance()), QStringLiteral("Installed tale"));
+    EXPECT_EQ(story(PortugueseStoriesWindow::instance()), QStringLiteral("Installed tale"));
 }
 
 TEST_F(StoriesTest, TheShippedFilesTellTheSameStoriesInBothWindows)
 {
     const QString shipped = QStringLiteral(VARENDIL_SHIPPED_DIR);
     d = doubles::installDoubles(programFolder(), shipped);
-    SpanishStoriesWindow::DefaultInstance().Load();
-    PortugueseStoriesWindow::DefaultInstance().Load();
-    const QStringList spanish = SpanishStoriesWindow::DefaultInstance().storiesFile().all();
+    SpanishStoriesWindow::instance().load();
+    PortugueseStoriesWindow::instance().load();
+    const QStringList spanish = SpanishStoriesWindow::instance().storiesFile().all();
     EXPECT_GE(spanish.size(), 30);
-    EXPECT_EQ(PortugueseStoriesWindow::DefaultInstance().storiesFile().size(), spanish.size());
+    EXPECT_EQ(PortugueseStoriesWindow::instance().storiesFile().size(), spanish.size());
     for (const QString& story : spanish) {
         EXPECT_FALSE(story.isEmpty());
     }
-    EXPECT_EQ(story(SpanishStoriesWindow::DefaultInstance()), spanish.first());
+    EXPECT_EQ(story(SpanishStoriesWindow::instance()), spanish.first());
 }
 
 // Found when the window looks for it, gone when it reads it: the read fails on
@@ -209,17 +209,16 @@ TEST_F(StoriesTest, AFileThatCannotBeReadCountsAsMissing)
         read.push_back(path);
         QFile::remove(path);
     };
-    EXPECT_TRUE(
-        story(SpanishStoriesWindow::DefaultInstance()).startsWith(QStringLiteral("Sabe que TIPOFDAY.TXT")));
-    EXPECT_TRUE(SpanishStoriesWindow::DefaultInstance().storiesFile().isEmpty());
+    EXPECT_TRUE(story(SpanishStoriesWindow::instance()).startsWith(QStringLiteral("Sabe que TIPOFDAY.TXT")));
+    EXPECT_TRUE(SpanishStoriesWindow::instance().storiesFile().isEmpty());
     EXPECT_EQ(read, std::vector<QString>{programFolder() + QStringLiteral("/TIPOFDAY.TXT")});
 }
 
 TEST_F(StoriesTest, LoadTipsRefusesAnEmptyPathOrOneItCannotReadAndKeepsItsStories)
 {
     writeBoth(kThreeStories);
-    PortugueseStoriesWindow& w = PortugueseStoriesWindow::DefaultInstance();
-    w.Load();
+    PortugueseStoriesWindow& w = PortugueseStoriesWindow::instance();
+    w.load();
     EXPECT_FALSE(w.loadStoriesFile(QString()));
     EXPECT_FALSE(w.loadStoriesFile(programFolder()));
     EXPECT_FALSE(w.loadStoriesFile(programFolder() + QStringLiteral("/NOSUCH.TXT")));
@@ -232,31 +231,31 @@ TEST_F(StoriesTest, SettingAtZeroLoadsNoStoriesAndWritesNoMessage)
 {
     writeBoth(kThreeStories);
     d.settings->values[QStringLiteral("Opción/Mostrar todos los relatos")] = QStringLiteral("0");
-    EXPECT_EQ(story(PortugueseStoriesWindow::DefaultInstance()), QStringLiteral("Text2"));
-    EXPECT_TRUE(PortugueseStoriesWindow::DefaultInstance().storiesFile().isEmpty());
+    EXPECT_EQ(story(PortugueseStoriesWindow::instance()), QStringLiteral("Text2"));
+    EXPECT_TRUE(PortugueseStoriesWindow::instance().storiesFile().isEmpty());
     d.settings->values.clear();
-    EXPECT_EQ(story(SpanishStoriesWindow::DefaultInstance()), QStringLiteral("First tale"));
+    EXPECT_EQ(story(SpanishStoriesWindow::instance()), QStringLiteral("First tale"));
 }
 
 TEST_F(StoriesTest, ASettingThatIsNoNumberCountsAsOne)
 {
     writeBoth(kThreeStories);
     d.settings->values[QStringLiteral("Opción/Mostrar todos los relatos")] = QStringLiteral("todos");
-    EXPECT_EQ(story(PortugueseStoriesWindow::DefaultInstance()), QStringLiteral("First tale"));
+    EXPECT_EQ(story(PortugueseStoriesWindow::instance()), QStringLiteral("First tale"));
 }
 
 TEST_F(StoriesTest, TheNextStoryLinkStopsTheTimerAndAPointerMoveStartsItAgain)
 {
     writeBoth(kThreeStories);
-    PortugueseStoriesWindow& w = PortugueseStoriesWindow::DefaultInstance();
+    PortugueseStoriesWindow& w = PortugueseStoriesWindow::instance();
     clickLabel(w, w.c().nextStoryLink);
     ASSERT_EQ(story(w), QStringLiteral("Second tale"));
-    EXPECT_FALSE(w.c().storyTimer->Enabled());
+    EXPECT_FALSE(w.c().storyTimer->isEnabled());
     advance(120000);
     EXPECT_EQ(story(w), QStringLiteral("Second tale"));
 
     moveTo(w.window(), twipsPoint(10500, 11000));
-    EXPECT_TRUE(w.c().storyTimer->Enabled());
+    EXPECT_TRUE(w.c().storyTimer->isEnabled());
     advance(39999);
     EXPECT_EQ(story(w), QStringLiteral("Second tale"));
     // Moving on keeps the running countdown.
@@ -268,27 +267,26 @@ TEST_F(StoriesTest, TheNextStoryLinkStopsTheTimerAndAPointerMoveStartsItAgain)
 TEST_F(StoriesTest, TheSpanishTimerStartsStoppedTheConsultationBackgroundStartsBoth)
 {
     writeBoth(kThreeStories);
-    ConsultationWindow& consultation = ConsultationWindow::DefaultInstance();
-    consultation.Show();
-    EXPECT_FALSE(SpanishStoriesWindow::DefaultInstance().c().storyTimer->Enabled());
+    ConsultationWindow& consultation = ConsultationWindow::instance();
+    consultation.show();
+    EXPECT_FALSE(SpanishStoriesWindow::instance().c().storyTimer->isEnabled());
     moveTo(consultation.window(), twipsPoint(300, 300));
-    EXPECT_TRUE(SpanishStoriesWindow::DefaultInstance().c().storyTimer->Enabled());
-    EXPECT_TRUE(PortugueseStoriesWindow::DefaultInstance().c().storyTimer->Enabled());
+    EXPECT_TRUE(SpanishStoriesWindow::instance().c().storyTimer->isEnabled());
+    EXPECT_TRUE(PortugueseStoriesWindow::instance().c().storyTimer->isEnabled());
 }
 
 TEST_F(StoriesTest, PressingTheNextStoryLinkColoursItByWindow)
 {
     writeBoth(kThreeStories);
-    for (StoriesWindow* w : {static_cast<StoriesWindow*>(&SpanishStoriesWindow::DefaultInstance()),
-                             static_cast<StoriesWindow*>(&PortugueseStoriesWindow::DefaultInstance())}) {
-        w->Show();
+    for (StoriesWindow* w : {static_cast<StoriesWindow*>(&SpanishStoriesWindow::instance()),
+                             static_cast<StoriesWindow*>(&PortugueseStoriesWindow::instance())}) {
+        w->show();
         press(w->window(), centreOf(w->c().nextStoryLink));
-        EXPECT_EQ(w->c().nextStoryLink->ForeColor(),
-                  w == &SpanishStoriesWindow::DefaultInstance() ? kBlue : kRed);
-        EXPECT_TRUE(w->c().nextStoryLink->FontUnderline());
+        EXPECT_EQ(w->c().nextStoryLink->foreColor(), w == &SpanishStoriesWindow::instance() ? kBlue : kRed);
+        EXPECT_TRUE(w->c().nextStoryLink->fontUnderline());
         release(w->window(), centreOf(w->c().nextStoryLink));
-        EXPECT_EQ(w->c().nextStoryLink->ForeColor(), kBlue);
-        EXPECT_FALSE(w->c().nextStoryLink->FontUnderline());
+        EXPECT_EQ(w->c().nextStoryLink->foreColor(), kBlue);
+        EXPECT_FALSE(w->c().nextStoryLink->fontUnderline());
     }
 }
 
@@ -296,17 +294,17 @@ TEST_F(StoriesTest, TheBlinkLoadsBothWindowsHiddenAndTheListDoesNotGrow)
 {
     writeBoth(kThreeStories);
     startProgram();
-    EXPECT_FALSE(SpanishStoriesWindow::DefaultInstance().isLoaded());
+    EXPECT_FALSE(SpanishStoriesWindow::instance().isLoaded());
     advance(300);
-    EXPECT_TRUE(SpanishStoriesWindow::DefaultInstance().isLoaded());
-    EXPECT_TRUE(PortugueseStoriesWindow::DefaultInstance().isLoaded());
-    EXPECT_FALSE(SpanishStoriesWindow::DefaultInstance().isShownWithoutLoading());
-    EXPECT_FALSE(PortugueseStoriesWindow::DefaultInstance().isShownWithoutLoading());
-    EXPECT_EQ(PortugueseStoriesWindow::DefaultInstance().c().shuffleLink->ForeColor(), kBlack);
+    EXPECT_TRUE(SpanishStoriesWindow::instance().isLoaded());
+    EXPECT_TRUE(PortugueseStoriesWindow::instance().isLoaded());
+    EXPECT_FALSE(SpanishStoriesWindow::instance().isShownWithoutLoading());
+    EXPECT_FALSE(PortugueseStoriesWindow::instance().isShownWithoutLoading());
+    EXPECT_EQ(PortugueseStoriesWindow::instance().c().shuffleLink->foreColor(), kBlack);
     advance(200);
-    EXPECT_EQ(PortugueseStoriesWindow::DefaultInstance().c().shuffleLink->ForeColor(), kBlue);
+    EXPECT_EQ(PortugueseStoriesWindow::instance().c().shuffleLink->foreColor(), kBlue);
     startProgram();
-    EXPECT_EQ(ConsultationWindow::BlinkingLabels().size(), 10U);
+    EXPECT_EQ(ConsultationWindow::blinkingLabels().size(), 10U);
 }
 
 TEST_F(StoriesTest, TheConsultLinkUnloadsBothWindowsAndTheNextBlinkLoadsThemAgain)
@@ -314,41 +312,41 @@ TEST_F(StoriesTest, TheConsultLinkUnloadsBothWindowsAndTheNextBlinkLoadsThemAgai
     writeBoth(kThreeStories);
     enterProgram();
     advance(300);
-    ASSERT_TRUE(SpanishStoriesWindow::DefaultInstance().isLoaded());
-    ConsultationWindow& consultation = ConsultationWindow::DefaultInstance();
+    ASSERT_TRUE(SpanishStoriesWindow::instance().isLoaded());
+    ConsultationWindow& consultation = ConsultationWindow::instance();
     click(consultation.window(), centreOf(consultation.c().consultLink));
-    EXPECT_FALSE(SpanishStoriesWindow::DefaultInstance().isLoaded());
-    EXPECT_FALSE(PortugueseStoriesWindow::DefaultInstance().isLoaded());
+    EXPECT_FALSE(SpanishStoriesWindow::instance().isLoaded());
+    EXPECT_FALSE(PortugueseStoriesWindow::instance().isLoaded());
 }
 
 TEST_F(StoriesTest, OpenRuneUnloadsBothWindowsFirst)
 {
     writeBoth(kThreeStories);
     enterProgram();
-    SpanishStoriesWindow::DefaultInstance().Load();
-    PortugueseStoriesWindow::DefaultInstance().Load();
-    MainWindow::DefaultInstance().onOpenClicked();
-    EXPECT_FALSE(SpanishStoriesWindow::DefaultInstance().isLoaded());
-    EXPECT_FALSE(PortugueseStoriesWindow::DefaultInstance().isLoaded());
+    SpanishStoriesWindow::instance().load();
+    PortugueseStoriesWindow::instance().load();
+    MainWindow::instance().onOpenClicked();
+    EXPECT_FALSE(SpanishStoriesWindow::instance().isLoaded());
+    EXPECT_FALSE(PortugueseStoriesWindow::instance().isLoaded());
 }
 
 TEST_F(StoriesTest, StoriesOfPowerOpensTheWindowOfTheLanguageAndHidesThePictureWindows)
 {
     writeBoth(kThreeStories);
     enterProgram();
-    MainWindow& main = MainWindow::DefaultInstance();
-    main.Show();
-    HagalazWindow::DefaultInstance().Show();
+    MainWindow& main = MainWindow::instance();
+    main.show();
+    HagalazWindow::instance().show();
     click(main.window(), centreOf(main.c().storiesCommand));
-    EXPECT_TRUE(SpanishStoriesWindow::DefaultInstance().isShownWithoutLoading());
-    EXPECT_FALSE(PortugueseStoriesWindow::DefaultInstance().isShownWithoutLoading());
-    EXPECT_FALSE(HagalazWindow::DefaultInstance().isShownWithoutLoading());
-    EXPECT_EQ(main.c().storiesCommand->ForeColor(), kBlue);
-    EXPECT_FALSE(main.c().storiesCommand->FontUnderline());
+    EXPECT_TRUE(SpanishStoriesWindow::instance().isShownWithoutLoading());
+    EXPECT_FALSE(PortugueseStoriesWindow::instance().isShownWithoutLoading());
+    EXPECT_FALSE(HagalazWindow::instance().isShownWithoutLoading());
+    EXPECT_EQ(main.c().storiesCommand->foreColor(), kBlue);
+    EXPECT_FALSE(main.c().storiesCommand->fontUnderline());
 
     setLanguage(Language::Portuguese);
     click(main.window(), centreOf(main.c().storiesCommand));
-    EXPECT_TRUE(PortugueseStoriesWindow::DefaultInstance().isShownWithoutLoading());
+    EXPECT_TRUE(PortugueseStoriesWindow::instance().isShownWithoutLoading());
 }
 
 TEST_F(StoriesTest, AWindowLoadedByTheBlinkIsOnlyShownWithTheStoryItHolds)
@@ -356,29 +354,29 @@ TEST_F(StoriesTest, AWindowLoadedByTheBlinkIsOnlyShownWithTheStoryItHolds)
     writeBoth(kThreeStories);
     enterProgram();
     advance(300);
-    ASSERT_TRUE(PortugueseStoriesWindow::DefaultInstance().isLoaded());
+    ASSERT_TRUE(PortugueseStoriesWindow::instance().isLoaded());
     advance(40000);
-    ASSERT_EQ(story(PortugueseStoriesWindow::DefaultInstance()), QStringLiteral("Second tale"));
-    MainWindow& main = MainWindow::DefaultInstance();
+    ASSERT_EQ(story(PortugueseStoriesWindow::instance()), QStringLiteral("Second tale"));
+    MainWindow& main = MainWindow::instance();
     setLanguage(Language::Portuguese);
     click(main.window(), centreOf(main.c().storiesCommand));
-    EXPECT_TRUE(PortugueseStoriesWindow::DefaultInstance().isShownWithoutLoading());
-    EXPECT_EQ(story(PortugueseStoriesWindow::DefaultInstance()), QStringLiteral("Second tale"));
+    EXPECT_TRUE(PortugueseStoriesWindow::instance().isShownWithoutLoading());
+    EXPECT_EQ(story(PortugueseStoriesWindow::instance()), QStringLiteral("Second tale"));
 }
 
 TEST_F(StoriesTest, LeaveShowsTheMainWindowClosesTheEditorAndUnloads)
 {
     writeBoth(kThreeStories);
-    SpanishStoriesWindow& w = SpanishStoriesWindow::DefaultInstance();
-    DiaryEditor::DefaultInstance().Show();
-    MainWindow::DefaultInstance().c().storiesCommand->setVisible(false);
+    SpanishStoriesWindow& w = SpanishStoriesWindow::instance();
+    DiaryEditor::instance().show();
+    MainWindow::instance().c().storiesCommand->setVisible(false);
     clickLabel(w, w.c().leaveLink);
     EXPECT_FALSE(w.isLoaded());
-    EXPECT_FALSE(DiaryEditor::DefaultInstance().isLoaded());
-    MainWindow& main = MainWindow::DefaultInstance();
+    EXPECT_FALSE(DiaryEditor::instance().isLoaded());
+    MainWindow& main = MainWindow::instance();
     EXPECT_TRUE(main.isShownWithoutLoading());
-    EXPECT_TRUE(main.c().exitCommand->Visible());
-    EXPECT_TRUE(main.c().storiesCommand->Visible());
+    EXPECT_TRUE(main.c().exitCommand->visible());
+    EXPECT_TRUE(main.c().storiesCommand->visible());
 }
 
 }  // namespace

@@ -33,13 +33,13 @@ TEST(TextBoxLines, ALongTextReadsBackAsItWasGiven)
     ASSERT_TRUE(box.lineSeparatorsEndLines());
     EXPECT_GT(box.document()->blockCount(), 2);
     EXPECT_LT(box.document()->blockCount(), 40);
-    EXPECT_EQ(box.Text(), fortyLines());
+    EXPECT_EQ(box.text(), fortyLines());
     EXPECT_EQ(box.document()->toPlainText(),
               QString(fortyLines()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 
     // Lone CR and LF each end a line too.
     box.setText(QStringLiteral("a\rb\nc\r\n"));
-    EXPECT_EQ(box.Text(), QStringLiteral("a\r\nb\r\nc\r\n"));
+    EXPECT_EQ(box.text(), QStringLiteral("a\r\nb\r\nc\r\n"));
 }
 
 // A line separator that a document holds of its own is a character of the
@@ -50,12 +50,12 @@ TEST(TextBoxLines, ALineSeparatorOfTheTextItselfIsKept)
     const QString text = QStringLiteral("uno") + QChar::LineSeparator + QStringLiteral("dos\r\ntres");
     box.setText(text);
     EXPECT_FALSE(box.lineSeparatorsEndLines());
-    EXPECT_EQ(box.Text(), text);
+    EXPECT_EQ(box.text(), text);
     box.setText(fortyLines());
     EXPECT_TRUE(box.lineSeparatorsEndLines());
 }
 
-// Every position of Text(), whichever paragraph it falls in: one between CR
+// Every position of text(), whichever paragraph it falls in: one between CR
 // and LF stands before the line end, as it did with a paragraph a line.
 TEST(TextBoxLines, SelectionsCountEachLineEndAsCrLf)
 {
@@ -65,19 +65,19 @@ TEST(TextBoxLines, SelectionsCountEachLineEndAsCrLf)
     for (int start = 0; start <= text.size(); ++start) {
         box.setSelStart(start);
         const bool betweenCrAndLf = start > 0 && text[start - 1] == u'\r';
-        ASSERT_EQ(box.SelStart(), betweenCrAndLf ? start - 1 : start) << start;
+        ASSERT_EQ(box.selStart(), betweenCrAndLf ? start - 1 : start) << start;
     }
     // From the middle of line 14 across the paragraph's end into line 17.
     const int from = int(text.indexOf(QStringLiteral("línea 14"))) + 3;
     const int to = int(text.indexOf(QStringLiteral("línea 17"))) + 5;
     box.setSelStart(from);
     box.setSelLength(to - from);
-    EXPECT_EQ(box.SelStart(), from);
-    EXPECT_EQ(box.SelLength(), to - from);
-    EXPECT_EQ(box.SelText(), text.mid(from, to - from));
+    EXPECT_EQ(box.selStart(), from);
+    EXPECT_EQ(box.selLength(), to - from);
+    EXPECT_EQ(box.selText(), text.mid(from, to - from));
     // Past the end, the selection stops at the end.
     box.setSelLength(int(text.size()));
-    EXPECT_EQ(box.SelStart() + box.SelLength(), text.size());
+    EXPECT_EQ(box.selStart() + box.selLength(), text.size());
 }
 
 // The scroll bar measures the text in lines, as for a paragraph a line, when
@@ -145,7 +145,7 @@ TEST(TextBoxLines, AThirdClickSelectsOneLine)
     send(QEvent::MouseButtonRelease);
     send(QEvent::MouseButtonPress);
     send(QEvent::MouseButtonRelease);
-    EXPECT_EQ(box.SelText(), QStringLiteral("línea 2\r\n"));
+    EXPECT_EQ(box.selText(), QStringLiteral("línea 2\r\n"));
 }
 
 // Each paragraph keeps a count of its line ends; an edit that adds or takes
@@ -161,13 +161,13 @@ TEST(TextBoxLines, PositionsFollowLineEndsAddedAndTakenByEdits)
     cursor.setPosition(200);
     cursor.deleteChar();
     cursor.deleteChar();
-    const QString text = box.Text();
+    const QString text = box.text();
     for (int start = 0; start <= text.size(); ++start) {
         box.setSelStart(start);
         const bool betweenCrAndLf = start > 0 && text[start - 1] == u'\r';
-        ASSERT_EQ(box.SelStart(), betweenCrAndLf ? start - 1 : start) << start;
+        ASSERT_EQ(box.selStart(), betweenCrAndLf ? start - 1 : start) << start;
         box.setSelLength(5);
-        ASSERT_EQ(box.SelText(), text.mid(box.SelStart(), box.SelLength())) << start;
+        ASSERT_EQ(box.selText(), text.mid(box.selStart(), box.selLength())) << start;
     }
 }
 

@@ -21,11 +21,11 @@ TEST(TextBoxPaste, PastesPlainTextAndNothingFromAnEmptyClipboard)
 
     QGuiApplication::clipboard()->clear();
     QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(box->Text(), QStringLiteral("Día"));
+    EXPECT_EQ(box->text(), QStringLiteral("Día"));
 
     QGuiApplication::clipboard()->setText(QStringLiteral(": ação\r\nñandú"));
     QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(box->Text(), QStringLiteral("Día: ação\r\nñandú"));
+    EXPECT_EQ(box->text(), QStringLiteral("Día: ação\r\nñandú"));
     QGuiApplication::clipboard()->clear();
 }
 
@@ -43,16 +43,16 @@ TEST(TextBoxDocumentText, FollowsEveryChangeOfTheText)
     const QString read = QStringLiteral("uno") + QChar::ParagraphSeparator + QStringLiteral("dos");
     box.setDocumentText(read);
     EXPECT_EQ(box.documentText(), box.document()->toRawText());
-    EXPECT_EQ(box.Text(), QStringLiteral("uno\r\ndos"));
+    EXPECT_EQ(box.text(), QStringLiteral("uno\r\ndos"));
 
     box.moveCursor(QTextCursor::End);
     box.insertPlainText(QStringLiteral("\ntres"));
     EXPECT_EQ(box.documentText(), box.document()->toRawText());
-    EXPECT_EQ(box.Text(), QStringLiteral("uno\r\ndos\r\ntres"));
+    EXPECT_EQ(box.text(), QStringLiteral("uno\r\ndos\r\ntres"));
 
     box.setText(QStringLiteral("a\r\nb\rc"));
     EXPECT_EQ(box.documentText(), box.document()->toRawText());
-    EXPECT_EQ(box.Text(), QStringLiteral("a\r\nb\r\nc"));
+    EXPECT_EQ(box.text(), QStringLiteral("a\r\nb\r\nc"));
 }
 
 }  // namespace

@@ -49,9 +49,9 @@ protected:
         ProgramTest::SetUp();
         enterProgram();
         setLanguage(Language::Spanish);
-        DiaryEditor::DefaultInstance().Show();
-        FindWindow::DefaultInstance().Show();
-        ReplaceWindow::DefaultInstance().Show();
+        DiaryEditor::instance().show();
+        FindWindow::instance().show();
+        ReplaceWindow::instance().show();
     }
 };
 
@@ -60,15 +60,15 @@ TEST_F(TextFieldTest, TypedTextShowsWholeWithAClearRowUnderItsDescenders)
 {
     const QString typed = QStringLiteral("Ágjpqy");
     const std::pair<const char*, TextBox*> fields[] = {
-        {"find window's field", FindWindow::DefaultInstance().c().findText},
-        {"replace window's find field", ReplaceWindow::DefaultInstance().c().findText},
-        {"replace window's replace field", ReplaceWindow::DefaultInstance().c().replaceText},
-        {"diary", DiaryEditor::DefaultInstance().c().editBox},
+        {"find window's field", FindWindow::instance().c().findText},
+        {"replace window's find field", ReplaceWindow::instance().c().findText},
+        {"replace window's replace field", ReplaceWindow::instance().c().replaceText},
+        {"diary", DiaryEditor::instance().c().editBox},
     };
     for (const auto& [name, field] : fields) {
         field->setFocus();
         QTest::keyClicks(field, typed);
-        ASSERT_EQ(field->Text(), typed) << name;
+        ASSERT_EQ(field->text(), typed) << name;
         const QList<QRect> lines = field->viewLineRects();
         ASSERT_FALSE(lines.isEmpty()) << name;
         const int baseline = lines.front().top() + QFontMetrics(field->font()).ascent();

@@ -45,23 +45,23 @@ protected:
     void buildControls(ProbeControls& c, QWidget* w) override
     {
         c.caption = new Label(w);
-        c.caption->Move(0, 0, 1500, 600);
+        c.caption->moveTwips(0, 0, 1500, 600);
         c.caption->setCaption(QStringLiteral("design"));
         c.unhandled = new Label(w);
-        c.unhandled->Move(1500, 0, 1500, 600);
+        c.unhandled->moveTwips(1500, 0, 1500, 600);
         c.ticker = std::make_unique<Timer>(*this, 1000, true);
         c.ticker->onTimer = [this] { ++ticks; };
     }
-    void Form_Load() override { ++loads; }
-    void Form_Unload() override
+    void onLoad() override { ++loads; }
+    void onUnload() override
     {
         ++unloads;
         if (unloadAgainInHandler) {
-            Unload();
+            unload();
         }
     }
-    void Form_Activate() override { ++activations; }
-    void Form_MouseMove(const MouseArgs&) override { ++formMoves; }
+    void onActivate() override { ++activations; }
+    void onMouseMove(const MouseArgs&) override { ++formMoves; }
 };
 
 class ToolkitTest : public ProgramTest {};
@@ -70,20 +70,20 @@ TEST_F(ToolkitTest, TouchingAControlLoadsTheWindowHidden)
 {
     ProbeForm probe;
     EXPECT_FALSE(probe.isLoaded());
-    EXPECT_EQ(probe.c().caption->Caption(), QStringLiteral("design"));
+    EXPECT_EQ(probe.c().caption->caption(), QStringLiteral("design"));
     EXPECT_TRUE(probe.isLoaded());
     EXPECT_EQ(probe.loads, 1);
-    EXPECT_FALSE(probe.Visible());
+    EXPECT_FALSE(probe.visible());
 }
 
 TEST_F(ToolkitTest, UnloadDiscardsControlsButKeepsTheFormsOwnVariables)
 {
     ProbeForm probe;
     probe.c().caption->setCaption(QStringLiteral("changed"));
-    probe.Unload();
+    probe.unload();
     EXPECT_FALSE(probe.isLoaded());
     EXPECT_EQ(probe.unloads, 1);
-    EXPECT_EQ(probe.c().caption->Caption(), QStringLiteral("design"));
+    EXPECT_EQ(probe.c().caption->caption(), QStringLiteral("design"));
     EXPECT_EQ(probe.loads, 2);
 }
 
@@ -94,9 +94,9 @@ TEST_F(ToolkitTest, StylePiecesNamedForAWindowDoNotPileUpInThePixmapCache)
 {
     ProbeForm probe;
     for (int load = 0; load < 3; ++load) {
-        probe.Show();
+        probe.show();
         static_cast<void>(probe.window()->grab());
-        probe.Unload();
+        probe.unload();
     }
     EXPECT_FALSE(QPixmapCache::insert(QStringLiteral("piece of a window"), QPixmap(16, 16)));
     QPixmap found;
@@ -106,11 +106,11 @@ TEST_F(ToolkitTest, StylePiecesNamedForAWindowDoNotPileUpInThePixmapCache)
 TEST_F(ToolkitTest, UnloadOfAnUnloadedOrUnloadingWindowDoesNothing)
 {
     ProbeForm probe;
-    probe.Unload();
+    probe.unload();
     EXPECT_EQ(probe.unloads, 0);
     probe.unloadAgainInHandler = true;
-    probe.Load();
-    probe.Unload();
+    probe.load();
+    probe.unload();
     EXPECT_EQ(probe.unloads, 1);
 }
 
@@ -127,18 +127,18 @@ TEST_F(ToolkitTest, TheProgramEndsWhenTheLastWindowUnloads)
 {
     ProbeForm first;
     ProbeForm second;
-    first.Load();
-    second.Load();
-    first.Unload();
+    first.load();
+    second.load();
+    first.unload();
     EXPECT_EQ(d.program->quitCalls, 0);
-    second.Unload();
+    second.unload();
     EXPECT_EQ(d.program->quitCalls, 1);
 }
 
 TEST_F(ToolkitTest, TimersTickOnlyWhileEnabledAndLoaded)
 {
     ProbeForm probe;
-    probe.Load();
+    probe.load();
     advance(3500);
     EXPECT_EQ(probe.ticks, 3);
     probe.c().ticker->setEnabled(false);
@@ -147,7 +147,7 @@ TEST_F(ToolkitTest, TimersTickOnlyWhileEnabledAndLoaded)
     probe.c().ticker->setEnabled(true);
     advance(1000);
     EXPECT_EQ(probe.ticks, 4);
-    probe.Unload();
+    probe.unload();
     advance(5000);
     EXPECT_EQ(probe.ticks, 4);
 }
@@ -156,11 +156,11 @@ TEST_F(ToolkitTest, ActivationFiresOnlyWhenTheActiveWindowChanges)
 {
     ProbeForm first;
     ProbeForm second;
-    first.Show();
-    first.Show();
+    first.show();
+    first.show();
     EXPECT_EQ(first.activations, 1);
-    second.Show();
-    first.Show();
+    second.show();
+    first.show();
     EXPECT_EQ(first.activations, 2);
     EXPECT_EQ(second.activations, 1);
 }
@@ -168,7 +168,7 @@ TEST_F(ToolkitTest, ActivationFiresOnlyWhenTheActiveWindowChanges)
 TEST_F(ToolkitTest, AMoveOverAControlWithoutHandlerNeverReachesTheWindow)
 {
     ProbeForm probe;
-    probe.Show();
+    probe.show();
     QWidget* window = probe.window();
     moveTo(window, centreOf(probe.c().unhandled));
     EXPECT_EQ(probe.formMoves, 0);
@@ -179,7 +179,7 @@ TEST_F(ToolkitTest, AMoveOverAControlWithoutHandlerNeverReachesTheWindow)
 TEST_F(ToolkitTest, ClickNeedsTheReleaseOverTheSameControl)
 {
     ProbeForm probe;
-    probe.Show();
+    probe.show();
     int clicks = 0;
     int downs = 0;
     probe.c().caption->onClick = [&] { ++clicks; };
@@ -207,7 +207,7 @@ TEST_F(ToolkitTest, LabelsWrapAtWordsLetLongBlankRunsBreakAndStartALineAtLineFee
     EXPECT_EQ(label->layoutLines(), (QStringList{QStringLiteral("Runas"), QStringLiteral("susurran")}));
     EXPECT_EQ(label->accessibleName(), QString())
         << "the caption itself reaches screen readers, not a separate name";
-    EXPECT_EQ(label->text(), label->Caption());
+    EXPECT_EQ(label->text(), label->caption());
 }
 
 TEST_F(ToolkitTest, TwipsConvertAtFifteenPerPixelBothWays)
@@ -215,9 +215,9 @@ TEST_F(ToolkitTest, TwipsConvertAtFifteenPerPixelBothWays)
     EXPECT_EQ(twipsToPixels(11000), 733);
     EXPECT_EQ(twipsToPixels(-120), -8);
     ProbeForm probe;
-    probe.c().caption->Move(2410, 7, 3015, 2520);
-    EXPECT_EQ(probe.c().caption->Left(), 2410) << "positions read back exactly as written";
-    EXPECT_EQ(probe.c().caption->Top(), 7);
+    probe.c().caption->moveTwips(2410, 7, 3015, 2520);
+    EXPECT_EQ(probe.c().caption->leftTwips(), 2410) << "positions read back exactly as written";
+    EXPECT_EQ(probe.c().caption->topTwips(), 7);
     EXPECT_EQ(probe.c().caption->geometry(), QRect(161, 0, 201, 168));
 }
 
@@ -230,8 +230,8 @@ TEST_F(ToolkitTest, OldRandomStaysInTheUnitIntervalAndIntRoundsDown)
         ASSERT_GE(value, 0.0);
         ASSERT_LT(value, 1.0);
     }
-    EXPECT_EQ(Int(2.9), 2);
-    EXPECT_EQ(Int(-0.5), -1);
+    EXPECT_EQ(floorToInt(2.9), 2);
+    EXPECT_EQ(floorToInt(-0.5), -1);
 }
 
 TEST_F(ToolkitTest, FileDialogFlagsDecideWhetherTheCurrentDirectoryFollowsTheChosenFile)
@@ -241,32 +241,32 @@ TEST_F(ToolkitTest, FileDialogFlagsDecideWhetherTheCurrentDirectoryFollowsTheCho
     const QString before = QDir::currentPath();
 
     CommonDialog keeping;
-    keeping.Flags = 0x285C0C;
+    keeping.flags = 0x285C0C;
     d.dialogs->files.push_back(file);
-    keeping.ShowOpen();
-    EXPECT_EQ(keeping.FileTitle, QStringLiteral("Fehu.Vrd"));
+    keeping.showOpen();
+    EXPECT_EQ(keeping.fileTitle, QStringLiteral("Fehu.Vrd"));
     EXPECT_EQ(QDir::currentPath(), before);
 
     CommonDialog moving;
     d.dialogs->files.push_back(file);
-    moving.ShowOpen();
+    moving.showOpen();
     EXPECT_EQ(QDir(QDir::currentPath()).canonicalPath(), QDir(elsewhere.path()).canonicalPath());
 }
 
 TEST_F(ToolkitTest, CancelIsReportedOnlyWithCancelErrorAndOtherwiseKeepsEveryProperty)
 {
     CommonDialog quiet;
-    quiet.FileName = QStringLiteral("/tmp/x.Vrd");
-    quiet.FileTitle = QStringLiteral("x.Vrd");
+    quiet.fileName = QStringLiteral("/tmp/x.Vrd");
+    quiet.fileTitle = QStringLiteral("x.Vrd");
     d.dialogs->files.push_back(std::nullopt);
-    EXPECT_EQ(quiet.ShowOpen(), DialogResult::Done);
-    EXPECT_EQ(quiet.FileName, QStringLiteral("/tmp/x.Vrd"));
-    EXPECT_EQ(quiet.FileTitle, QStringLiteral("x.Vrd"));
+    EXPECT_EQ(quiet.showOpen(), DialogResult::Done);
+    EXPECT_EQ(quiet.fileName, QStringLiteral("/tmp/x.Vrd"));
+    EXPECT_EQ(quiet.fileTitle, QStringLiteral("x.Vrd"));
 
     CommonDialog strict;
-    strict.CancelError = true;
+    strict.cancelError = true;
     d.dialogs->files.push_back(std::nullopt);
-    EXPECT_EQ(strict.ShowSave(), DialogResult::Cancelled);
+    EXPECT_EQ(strict.showSave(), DialogResult::Cancelled);
 }
 
 TEST(ProgramFolder, IsTheExecutablesFolderWhenWritableElseAFolderInTheUsersDocuments)
@@ -292,7 +292,7 @@ TEST_F(LabelWrapTest, NoWrappedLineSpillsPastTheLabelsRightEdge)
         void buildControls(ProbeControls& c, QWidget* w) override
         {
             c.caption = new Label(w);
-            c.caption->Move(0, 0, 8850, 5815);
+            c.caption->moveTwips(0, 0, 8850, 5815);
             c.caption->setFont(FontSpec{.name = QStringLiteral("MS Sans Serif"), .size = 12, .bold = true});
         }
     } probe;
@@ -315,7 +315,7 @@ TEST_F(LabelWrapTest, NoWrappedLineSpillsPastTheLabelsRightEdge)
 TEST_F(ToolkitTest, TheSecondPressOfADoubleClickIsNoPressAndItsReleaseNoClick)
 {
     ProbeForm probe;
-    probe.Show();
+    probe.show();
     int clicks = 0;
     int downs = 0;
     int ups = 0;
@@ -355,7 +355,7 @@ protected:
     }
     static QSize measured(const Label& label)
     {
-        return {QFontMetrics(label.font()).horizontalAdvance(label.Caption()), label.linePitch()};
+        return {QFontMetrics(label.font()).horizontalAdvance(label.caption()), label.linePitch()};
     }
 
 private:
@@ -370,7 +370,7 @@ TEST_F(FontListReadingTest, AnAutosizedCaptionIsMeasuredWhenItsSizeIsAskedFor)
     startReading();
     label->setAutoSize(true);
     EXPECT_EQ(label->size(), QSize(100, 40)) << "not measured while the list is being read";
-    EXPECT_EQ(label->Width(), pixelsToTwips(measured(*label).width()));
+    EXPECT_EQ(label->widthTwips(), pixelsToTwips(measured(*label).width()));
     EXPECT_EQ(label->size(), measured(*label));
 
     finishReading();
@@ -413,7 +413,7 @@ TEST_F(FontListReadingTest, TheFirstFrameShowedNoCaptionWhileTheListWasBeingRead
     label->setAutoSize(true);
     EXPECT_EQ(label->size(), QSize(100, 40)) << "not measured while the window is being built";
     const PaintWatch watch(label);
-    probe.Show();
+    probe.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(probe.window()));
     QTRY_VERIFY(!watch.paints.empty());
     EXPECT_FALSE(watch.paints.front().listBeingRead);
@@ -436,7 +436,7 @@ TEST_F(FontListReadingTest, TheFirstFrameShowedNoCaptionWhileTheListWasBeingRead
 TEST_F(FontListReadingTest, OnAWindowAlreadyOnScreenTheCaptionIsMeasuredAtOnce)
 {
     ProbeForm probe;
-    probe.Show();
+    probe.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(probe.window()));
     Label* label = probe.c().caption;
     startReading();

@@ -52,7 +52,7 @@ protected:
     void activateWelcomeAgain()
     {
         forms().activated(&forms().defaultInstance<Elsewhere>());
-        forms().activated(&WelcomeWindow::DefaultInstance());
+        forms().activated(&WelcomeWindow::instance());
     }
 };
 
@@ -64,7 +64,7 @@ TEST_F(WelcomeMusicTest, WelcomeWindowPlaysItsPieceFromTheInstalledFolderAndStop
     EXPECT_EQ(d.music->closeAllCalls, 0);
     EXPECT_TRUE(d.messageBox->shown.empty());
 
-    WelcomeWindow& about = WelcomeWindow::DefaultInstance();
+    WelcomeWindow& about = WelcomeWindow::instance();
     click(about.window(), centreOf(about.c().enterLink));
     EXPECT_FALSE(about.isLoaded());
     EXPECT_EQ(d.music->closeAllCalls, 1);
@@ -74,14 +74,14 @@ TEST_F(WelcomeMusicTest, WelcomeWindowPlaysItsPieceFromTheInstalledFolderAndStop
 TEST_F(WelcomeMusicTest, MusicStopsAfterTheHintIsWritten)
 {
     startProgram();
-    MainWindow& main = MainWindow::DefaultInstance();
+    MainWindow& main = MainWindow::instance();
     QString hintAtClose;
     bool mainShownAtClose = false;
     d.music->onCloseAll = [&] {
-        hintAtClose = main.c().hintPanel->Caption();
+        hintAtClose = main.c().hintPanel->caption();
         mainShownAtClose = main.isShownWithoutLoading();
     };
-    WelcomeWindow& about = WelcomeWindow::DefaultInstance();
+    WelcomeWindow& about = WelcomeWindow::instance();
     click(about.window(), centreOf(about.c().enterLink));
     EXPECT_EQ(hintAtClose, QStringLiteral("Click o mantener pulsado  sobre alguna Runa"));
     EXPECT_TRUE(mainShownAtClose);
@@ -91,7 +91,7 @@ TEST_F(WelcomeMusicTest, AutomaticEntryAlsoStopsTheMusic)
 {
     startProgram();
     advance(45000);
-    EXPECT_FALSE(WelcomeWindow::DefaultInstance().isLoaded());
+    EXPECT_FALSE(WelcomeWindow::instance().isLoaded());
     EXPECT_EQ(d.music->closeAllCalls, 1);
 }
 
@@ -132,7 +132,7 @@ TEST_F(WelcomeMusicTest, MissingPieceShowsTheTwoLanguageMessageOncePerActivation
     EXPECT_TRUE(d.music->played.empty());
 
     // The window works on without music, and its unload still closes it all.
-    WelcomeWindow& about = WelcomeWindow::DefaultInstance();
+    WelcomeWindow& about = WelcomeWindow::instance();
     click(about.window(), centreOf(about.c().enterLink));
     EXPECT_FALSE(about.isLoaded());
     EXPECT_EQ(d.music->closeAllCalls, 1);
@@ -164,7 +164,7 @@ TEST_P(ClosingMusicTest, MissingClosingPieceSpeaksOnlyTheCurrentLanguage)
 {
     removeInstalledMusic();
     setLanguage(GetParam().language);
-    StartMusic(MusicPiece::Closing);
+    startMusic(MusicPiece::Closing);
     ASSERT_EQ(d.messageBox->shown.size(), 1u);
     EXPECT_EQ(d.messageBox->shown[0].text, GetParam().message);
     EXPECT_EQ(d.messageBox->shown[0].style,
@@ -182,12 +182,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(WelcomeMusicTest, ClosingPieceReplacesTheWelcomePieceInTheOnePlayer)
 {
-    StartMusic(MusicPiece::Welcome);
-    StartMusic(MusicPiece::Closing);
+    startMusic(MusicPiece::Welcome);
+    startMusic(MusicPiece::Closing);
     ASSERT_EQ(d.music->played.size(), 2u);
     EXPECT_EQ(d.music->played[1], installed("Cheerio.mp3"));
     EXPECT_EQ(d.music->current, installed("Cheerio.mp3"));
-    CloseAllMusic();
+    closeAllMusic();
     EXPECT_EQ(d.music->closeAllCalls, 1);
 }
 

@@ -11,10 +11,10 @@ void App::start()
 {
     joinStoriesToBlink();
     placeMainAndConsultation();
-    MainWindow& main = MainWindow::DefaultInstance();
+    MainWindow& main = MainWindow::instance();
     main.showBanner();
     main.writeHint();
-    WelcomeWindow::DefaultInstance().Show();
+    WelcomeWindow::instance().show();
 }
 
 }  // namespace varendil

@@ -36,7 +36,7 @@ const QString kInstructionCaption = QStringLiteral(" CliCK en la runa que ud. de
 
 ConsultationWindow::ConsultationWindow() : FormOf(QStringLiteral("consultationWindow")) {}
 
-ConsultationWindow& ConsultationWindow::DefaultInstance()
+ConsultationWindow& ConsultationWindow::instance()
 {
     return forms().defaultInstance<ConsultationWindow>();
 }
@@ -59,7 +59,7 @@ void ConsultationWindow::buildControls(ConsultationControls& c, QWidget* w)
              return order;
          }()) {
         auto* stone = new Image(w);
-        stone->Move(0, 0, 975, 1020);
+        stone->moveTwips(0, 0, 975, 1020);
         stone->setStretch(true);
         stone->setPicture(&content::stoneBack);
         stone->onClick = [this, k] { onStoneClicked(k); };
@@ -88,7 +88,7 @@ void ConsultationWindow::buildControls(ConsultationControls& c, QWidget* w)
                                      .font = kLanguageLinkFont,
                                      .caption = captions::kLinkPortugueseWelcome.es});
     c.cover = new Image(w);
-    c.cover->Move(2160, 960, 6570, 7620);
+    c.cover->moveTwips(2160, 960, 6570, 7620);
     c.cover->setPicture(&content::coverPicture);
 
     c.hintTimer = std::make_unique<Timer>(*this, 5000, true);
@@ -112,10 +112,10 @@ void ConsultationWindow::buildControls(ConsultationControls& c, QWidget* w)
     }
 }
 
-void ConsultationWindow::Form_Load()
+void ConsultationWindow::onLoad()
 {
-    WelcomeWindow::DefaultInstance().Unload();
-    Randomize();
+    WelcomeWindow::instance().unload();
+    randomize();
     for (Image* stone : c().stones) {
         stone->setEnabled(false);
         stone->setVisible(false);
@@ -123,10 +123,10 @@ void ConsultationWindow::Form_Load()
     layOut(Area::StartUp);
 }
 
-void ConsultationWindow::Form_MouseMove(const MouseArgs&)
+void ConsultationWindow::onMouseMove(const MouseArgs&)
 {
-    SpanishStoriesWindow::DefaultInstance().resumeStories();
-    PortugueseStoriesWindow::DefaultInstance().resumeStories();
+    SpanishStoriesWindow::instance().resumeStories();
+    PortugueseStoriesWindow::instance().resumeStories();
     ConsultationControls& k = c();
     for (Label* l : {k.consultLink, k.shuffleLink, k.spanishLink, k.portugueseLink}) {
         l->setForeColor(kBlack);
@@ -138,20 +138,20 @@ void ConsultationWindow::layOut(Area area)
 {
     const bool startUp = area == Area::StartUp;
     for (Image* stone : c().stones) {
-        const double r1 = Rnd();
-        const double r2 = Rnd();
-        const int left = startUp ? Int(r1 * 5325) + 3010 : Int(r1 * 6325) + 1000;
-        const int top = startUp ? Int(r2 * 6280) + 1385 : Int(r2 * 6280) + 300;
-        stone->Move(left, top);
+        const double r1 = rnd();
+        const double r2 = rnd();
+        const int left = startUp ? floorToInt(r1 * 5325) + 3010 : floorToInt(r1 * 6325) + 1000;
+        const int top = startUp ? floorToInt(r2 * 6280) + 1385 : floorToInt(r2 * 6280) + 300;
+        stone->moveTwips(left, top);
     }
 }
 
 void ConsultationWindow::unloadPictureAndStoriesWindows()
 {
-    HagalazWindow::DefaultInstance().Unload();
-    SoweloWindow::DefaultInstance().Unload();
-    SpanishStoriesWindow::DefaultInstance().Unload();
-    PortugueseStoriesWindow::DefaultInstance().Unload();
+    HagalazWindow::instance().unload();
+    SoweloWindow::instance().unload();
+    SpanishStoriesWindow::instance().unload();
+    PortugueseStoriesWindow::instance().unload();
 }
 
 void ConsultationWindow::showStonesLaidOut()
@@ -166,7 +166,7 @@ void ConsultationWindow::showStonesLaidOut()
 void ConsultationWindow::onConsultClicked()
 {
     unloadPictureAndStoriesWindows();
-    MainWindow::DefaultInstance().showChartBeforeFirstDraw();
+    MainWindow::instance().showChartBeforeFirstDraw();
     showStonesLaidOut();
     c().consultLink->setVisible(false);
     c().instruction->setVisible(true);
@@ -177,7 +177,7 @@ void ConsultationWindow::onShuffleClicked()
 {
     unloadPictureAndStoriesWindows();
     showStonesLaidOut();
-    MainWindow::DefaultInstance().showChartBeforeNextDraw();
+    MainWindow::instance().showChartBeforeNextDraw();
     c().shuffleLink->setVisible(false);
     c().instruction->setVisible(true);
     layOut(Area::StartUp);
@@ -185,12 +185,12 @@ void ConsultationWindow::onShuffleClicked()
 
 void ConsultationWindow::onStoneClicked(int slot)
 {
-    MainWindow& main = MainWindow::DefaultInstance();
+    MainWindow& main = MainWindow::instance();
     main.showReadingArea();
     // Between the main window's steps, as the draw always had it: at the first
     // draw this loads the editor, whose load restacks the windows and changes
     // the current directory.
-    DiaryEditor::DefaultInstance().setVisible(false);
+    DiaryEditor::instance().setVisible(false);
     main.offerExit();
     endDraw();
     showReading(outcomeOfSlot(slot));
@@ -218,7 +218,7 @@ void ConsultationWindow::offerNextDraw()
 
 void ConsultationWindow::showReading(int outcomeIndex)
 {
-    MainWindow::DefaultInstance().showDrawnStone(outcomeIndex, readingLayout(outcomeIndex));
+    MainWindow::instance().showDrawnStone(outcomeIndex, readingLayout(outcomeIndex));
 }
 
 void ConsultationWindow::onConsultLinkMouseMove()
@@ -242,7 +242,7 @@ void ConsultationWindow::onPortugueseClicked()
 void ConsultationWindow::switchLanguage(Language language)
 {
     unloadPictureAndStoriesWindows();
-    MainWindow& main = MainWindow::DefaultInstance();
+    MainWindow& main = MainWindow::instance();
     main.offerDiary();
     setLanguage(language);
     writeLanguageCaptionSet(consultationCaptionSet(), language);
@@ -252,7 +252,7 @@ void ConsultationWindow::switchLanguage(Language language)
 
 void ConsultationWindow::onHintTimer()
 {
-    MainWindow::DefaultInstance().showHint();
+    MainWindow::instance().showHint();
     c().hintTimer->setEnabled(false);
 }
 
@@ -269,16 +269,12 @@ void ConsultationWindow::setDrawLinksEnabled(bool enabled)
     k.instruction->setEnabled(enabled);
 }
 
-std::vector<ConsultationWindow::BlinkingLabel>& ConsultationWindow::BlinkingLabels()
+std::vector<ConsultationWindow::BlinkingLabel>& ConsultationWindow::blinkingLabels()
 {
     static std::vector<BlinkingLabel> rows = [] {
         std::vector<BlinkingLabel> own = {
-            [](bool bluePhase) {
-                DefaultInstance().blinkLink(&ConsultationControls::consultLink, bluePhase);
-            },
-            [](bool bluePhase) {
-                DefaultInstance().blinkLink(&ConsultationControls::shuffleLink, bluePhase);
-            },
+            [](bool bluePhase) { instance().blinkLink(&ConsultationControls::consultLink, bluePhase); },
+            [](bool bluePhase) { instance().blinkLink(&ConsultationControls::shuffleLink, bluePhase); },
         };
         for (BlinkingLabel& row : MainWindow::blinkingLabels()) {
             own.push_back(std::move(row));
@@ -295,7 +291,7 @@ void ConsultationWindow::blinkLink(Label* ConsultationControls::*link, bool blue
 
 void ConsultationWindow::blink(bool bluePhase)
 {
-    for (const BlinkingLabel& row : BlinkingLabels()) {
+    for (const BlinkingLabel& row : blinkingLabels()) {
         row(bluePhase);
     }
 }
@@ -319,7 +315,7 @@ void ConsultationWindow::closedByDesktop()
     // Closed from the desktop, the consultation window leaves the program as the
     // main window's exit label does: its blink would otherwise load the main
     // window again, hidden, with no window left to end the program from.
-    MainWindow::DefaultInstance().onExitClicked();
+    MainWindow::instance().onExitClicked();
 }
 
 }  // namespace varendil

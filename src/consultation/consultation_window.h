@@ -30,7 +30,7 @@ struct ConsultationControls {
 class ConsultationWindow : public platform::FormOf<ConsultationControls> {
 public:
     ConsultationWindow();
-    static ConsultationWindow& DefaultInstance();
+    static ConsultationWindow& instance();
 
     void onConsultClicked();
     void onShuffleClicked();
@@ -46,7 +46,7 @@ public:
     // reaches a window through its instance, so a window that is not loaded is
     // loaded by the tick.
     using BlinkingLabel = std::function<void(bool bluePhase)>;
-    static std::vector<BlinkingLabel>& BlinkingLabels();
+    static std::vector<BlinkingLabel>& blinkingLabels();
 
     // The reading of one outcome, written into the main window.
     void showReading(int outcomeIndex);
@@ -69,8 +69,8 @@ public:
 protected:
     Design design() const override;
     void buildControls(ConsultationControls& c, QWidget* window) override;
-    void Form_Load() override;
-    void Form_MouseMove(const platform::MouseArgs& args) override;
+    void onLoad() override;
+    void onMouseMove(const platform::MouseArgs& args) override;
     void closedByDesktop() override;
 
 private:

@@ -7,11 +7,11 @@ namespace varendil {
 
 void endDraw()
 {
-    ConsultationWindow& consultation = ConsultationWindow::DefaultInstance();
+    ConsultationWindow& consultation = ConsultationWindow::instance();
     consultation.gatherStones();
     // The main window's steps come between the consultation window's two, and
     // the blink timers start last, as the end of a draw always had them.
-    MainWindow::DefaultInstance().prepareForReading();
+    MainWindow::instance().prepareForReading();
     consultation.offerNextDraw();
 }
 

@@ -31,8 +31,8 @@ const LanguageCaptionSet& welcomeCaptionSet()
 
 void writeLanguageCaptionSet(const LanguageCaptionSet& set, Language language)
 {
-    ConsultationWindow::DefaultInstance().writeLanguageCaptions(set, language);
-    MainWindow::DefaultInstance().writeLanguageCaptions(set, language);
+    ConsultationWindow::instance().writeLanguageCaptions(set, language);
+    MainWindow::instance().writeLanguageCaptions(set, language);
 }
 
 void ConsultationWindow::writeLanguageCaptions(const LanguageCaptionSet& set, Language language)

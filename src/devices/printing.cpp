@@ -19,19 +19,19 @@ QPrinter& printer()
 bool choosePrinter(platform::CommonDialogState& state)
 {
     // Hiding "print to file" leaves nothing to print on without a printer.
-    if ((state.Flags & platform::CommonDialogState::HidePrintToFile) &&
+    if ((state.flags & platform::CommonDialogState::HidePrintToFile) &&
         QPrinterInfo::availablePrinters().isEmpty()) {
         return false;
     }
     QPrintDialog dialog(&printer());
-    if (!state.DialogTitle.isEmpty()) {
-        dialog.setWindowTitle(state.DialogTitle);
+    if (!state.dialogTitle.isEmpty()) {
+        dialog.setWindowTitle(state.dialogTitle);
     }
     QAbstractPrintDialog::PrintDialogOptions options = dialog.options();
     options.setFlag(QAbstractPrintDialog::PrintToFile,
-                    !(state.Flags & platform::CommonDialogState::HidePrintToFile));
+                    !(state.flags & platform::CommonDialogState::HidePrintToFile));
     options.setFlag(QAbstractPrintDialog::PrintPageRange,
-                    !(state.Flags & platform::CommonDialogState::NoPageRange));
+                    !(state.flags & platform::CommonDialogState::NoPageRange));
     dialog.setOptions(options);
     return dialog.exec() == QDialog::Accepted;
 }

@@ -23,7 +23,7 @@ QString decodeDiaryDocument(const QByteArray& bytes);
 // Written as UTF-8, so that every character the user typed survives the save.
 QByteArray encodeDiaryDocument(const QString& text);
 // The text box's text written into `out` as the bytes encodeDiaryDocument
-// gives for its Text(), a piece at a time, with no copy of the whole text;
+// gives for its text(), a piece at a time, with no copy of the whole text;
 // false when a write failed.
 bool writeDiaryDocument(const platform::TextBox& box, QIODevice& out);
 

@@ -42,7 +42,7 @@ LabelDesign command(const QString& name, TwipsRect place, const QString& caption
 
 DiaryEditor::DiaryEditor() : FormOf(QStringLiteral("diaryEditor")) {}
 
-DiaryEditor& DiaryEditor::DefaultInstance()
+DiaryEditor& DiaryEditor::instance()
 {
     return forms().defaultInstance<DiaryEditor>();
 }
@@ -54,8 +54,8 @@ Form::Design DiaryEditor::design() const
 
 void DiaryEditor::buildControls(DiaryEditorControls& c, QWidget* w)
 {
-    c.fileDialog.CancelError = true;
-    c.fileDialog.Flags = 0;
+    c.fileDialog.cancelError = true;
+    c.fileDialog.flags = 0;
 
     c.openCommand[0] = makeLabel(w, command(QStringLiteral("openCommand[0]"), {514, 8752, 411, 255},
                                             texts::kOpenCaption, kDefaultLabelForeColor));
@@ -84,7 +84,7 @@ void DiaryEditor::buildControls(DiaryEditorControls& c, QWidget* w)
 
     // A text box is a window of its own and lies in front of the labels.
     c.editBox = new TextBox(w);
-    c.editBox->Move(565, 30, 5141, 8358);
+    c.editBox->moveTwips(565, 30, 5141, 8358);
     c.editBox->setFont(kTextFont);
     c.editBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     c.editBox->onChange = [this] { onTextChanged(); };
@@ -115,27 +115,27 @@ void DiaryEditor::buildControls(DiaryEditorControls& c, QWidget* w)
     c.exitCommand->onClick = [this] { onExitClicked(); };
 }
 
-void DiaryEditor::Form_Load()
+void DiaryEditor::onLoad()
 {
-    ZOrder(Stacking::Back);
-    MainWindow::DefaultInstance().ZOrder(Stacking::Front);
-    SpanishStoriesWindow::DefaultInstance().ZOrder(Stacking::Front);
-    PortugueseStoriesWindow::DefaultInstance().ZOrder(Stacking::Front);
+    setZOrder(Stacking::Back);
+    MainWindow::instance().setZOrder(Stacking::Front);
+    SpanishStoriesWindow::instance().setZOrder(Stacking::Front);
+    PortugueseStoriesWindow::instance().setZOrder(Stacking::Front);
     documentChanged_ = false;
     isNewDocument_ = true;
     unsavedEdits_ = false;
     services().folders->setCurrentDirectory(services().folders->programFolder());
-    Move(10500, 0);
+    moveTwips(10500, 0);
     c().editBox->setWidth(kTextBoxWidth);
 }
 
-void DiaryEditor::Form_Unload()
+void DiaryEditor::onUnload()
 {
     c().editBox->setText(QString());
     unsavedEdits_ = false;
 }
 
-void DiaryEditor::Form_MouseMove(const MouseArgs&)
+void DiaryEditor::onMouseMove(const MouseArgs&)
 {
     resetCommandLinks();
 }
@@ -165,12 +165,12 @@ void DiaryEditor::writePage(const QString& text)
 
 QString DiaryEditor::page()
 {
-    return c().editBox->Text();
+    return c().editBox->text();
 }
 
 bool DiaryEditor::hasSelection()
 {
-    return c().editBox->SelLength() != 0;
+    return c().editBox->selLength() != 0;
 }
 
 void DiaryEditor::replaceSelection(const QString& replacement)
@@ -178,7 +178,7 @@ void DiaryEditor::replaceSelection(const QString& replacement)
     c().editBox->setSelText(replacement);
 }
 
-bool DiaryEditor::ConfirmUnsavedEdits()
+bool DiaryEditor::confirmUnsavedEdits()
 {
     if (!isLoaded() || !unsavedEdits_) {
         return true;
@@ -196,7 +196,7 @@ bool DiaryEditor::ConfirmUnsavedEdits()
         }
     }
     // The text stays where the user can see it.
-    Show();
+    show();
     return false;
 }
 
@@ -232,11 +232,11 @@ void DiaryEditor::openFile()
         return;
     }
     CommonDialog& dialog = c().fileDialog;
-    dialog.Filter = texts::kFilter[currentLanguage()];
-    if (dialog.ShowOpen() == DialogResult::Cancelled) {
+    dialog.filter = texts::kFilter[currentLanguage()];
+    if (dialog.showOpen() == DialogResult::Cancelled) {
         return;
     }
-    const QString path = dialog.FileName;
+    const QString path = dialog.fileName;
     setMousePointer(MousePointer::Hourglass);
     std::optional<QByteArray> bytes = services().files->readAll(path);
     // A file that cannot be read leaves the page as it was, rather than empty.
@@ -261,12 +261,12 @@ void DiaryEditor::openFile()
 bool DiaryEditor::saveAs()
 {
     CommonDialog& dialog = c().fileDialog;
-    dialog.Filter = texts::kFilter[currentLanguage()];
-    if (dialog.ShowSave() == DialogResult::Cancelled) {
+    dialog.filter = texts::kFilter[currentLanguage()];
+    if (dialog.showSave() == DialogResult::Cancelled) {
         operationCancelled_ = true;
         return false;
     }
-    const QString path = dialog.FileName;
+    const QString path = dialog.fileName;
     if (services().files->isNormalFile(path)) {
         const Language language = currentLanguage();
         if (services().messageBox->show(texts::kOverwriteQuestion[language], kOverwriteQuestionStyle,
@@ -339,25 +339,25 @@ void DiaryEditor::onSaveClicked()
 
 void DiaryEditor::closeEditor()
 {
-    Unload();
+    unload();
 }
 
 void DiaryEditor::onExitClicked()
 {
-    if (!ConfirmUnsavedEdits()) {
+    if (!confirmUnsavedEdits()) {
         return;
     }
     try {
         closeEditor();
-        MainWindow& main = MainWindow::DefaultInstance();
+        MainWindow& main = MainWindow::instance();
         // The find and replace windows are unloaded between the main window's
         // two steps, as the close always did.
         main.hideLessLink();
-        FindWindow::DefaultInstance().Unload();
-        ReplaceWindow::DefaultInstance().Unload();
+        FindWindow::instance().unload();
+        ReplaceWindow::instance().unload();
         main.returnFromEditor();
-        HagalazWindow::DefaultInstance().setVisible(false);
-        SoweloWindow::DefaultInstance().setVisible(false);
+        HagalazWindow::instance().setVisible(false);
+        SoweloWindow::instance().setVisible(false);
     } catch (const std::exception&) {
         // The old close command ignored every failure on its way out.
     }
@@ -365,16 +365,16 @@ void DiaryEditor::onExitClicked()
 
 void DiaryEditor::onFindClicked()
 {
-    ZOrder(Stacking::Front);
-    FindWindow::DefaultInstance().ZOrder(Stacking::Back);
-    FindWindow::DefaultInstance().Show();
-    ReplaceWindow::DefaultInstance().Hide();
+    setZOrder(Stacking::Front);
+    FindWindow::instance().setZOrder(Stacking::Back);
+    FindWindow::instance().show();
+    ReplaceWindow::instance().hide();
 }
 
 void DiaryEditor::onReplaceClicked()
 {
-    ReplaceWindow::DefaultInstance().Show();
-    FindWindow::DefaultInstance().Hide();
+    ReplaceWindow::instance().show();
+    FindWindow::instance().hide();
 }
 
 void DiaryEditor::closedByDesktop()

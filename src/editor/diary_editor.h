@@ -35,14 +35,14 @@ struct DiaryEditorControls {
 class DiaryEditor : public platform::FormOf<DiaryEditorControls> {
 public:
     DiaryEditor();
-    static DiaryEditor& DefaultInstance();
+    static DiaryEditor& instance();
 
     // The unsaved-changes question, for every command that is about to drop or
     // replace the editor's text. True when the caller may go on: nothing typed
     // since the last save or open, Yes and a successful save, or No. False when
     // the caller must stop. An editor that is not loaded has nothing to lose and
     // is not loaded by this.
-    bool ConfirmUnsavedEdits();
+    bool confirmUnsavedEdits();
 
     // What the user typed (typed, cut, pasted or replaced) since the text was
     // last saved, opened or written by another window.
@@ -80,9 +80,9 @@ protected:
     void closedByDesktop() override;
     Design design() const override;
     void buildControls(DiaryEditorControls& c, QWidget* window) override;
-    void Form_Load() override;
-    void Form_Unload() override;
-    void Form_MouseMove(const platform::MouseArgs& args) override;
+    void onLoad() override;
+    void onUnload() override;
+    void onMouseMove(const platform::MouseArgs& args) override;
 
 private:
     void onTextChanged();

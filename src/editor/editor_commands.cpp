@@ -12,46 +12,46 @@ using namespace platform;
 void DiaryEditor::onPrintClicked()
 {
     CommonDialog& dialog = c().printDialog;
-    dialog.DialogTitle = QStringLiteral("Imprimir");
-    dialog.Flags = CommonDialog::NoPageRange | CommonDialog::CopiesByDriver | CommonDialog::HidePrintToFile;
-    dialog.CancelError = true;
-    if (dialog.ShowPrinter() == DialogResult::Cancelled) {
+    dialog.dialogTitle = QStringLiteral("Imprimir");
+    dialog.flags = CommonDialog::NoPageRange | CommonDialog::CopiesByDriver | CommonDialog::HidePrintToFile;
+    dialog.cancelError = true;
+    if (dialog.showPrinter() == DialogResult::Cancelled) {
         return;
     }
     // The printout has a plain face of its own: the page is not the screen.
-    services().printer->printText(c().editBox->Text(), QFont());
+    services().printer->printText(c().editBox->text(), QFont());
 }
 
 void DiaryEditor::onFontClicked()
 {
     DiaryEditorControls& k = c();
     CommonDialog& dialog = k.fileDialog;
-    dialog.Flags = CommonDialog::ScreenAndPrinterFonts | CommonDialog::FontEffects;
+    dialog.flags = CommonDialog::ScreenAndPrinterFonts | CommonDialog::FontEffects;
     // A cancelled font dialog still copies its settings in and back.
-    dialog.ShowFont();
+    dialog.showFont();
     TextBox* text = k.editBox;
-    FontSpec font = text->Font();
+    FontSpec font = text->fontSpec();
     // The text box refuses a face without a name and a size of nothing, and keeps its own.
-    if (!dialog.FontName.isEmpty()) {
-        font.name = dialog.FontName;
+    if (!dialog.fontName.isEmpty()) {
+        font.name = dialog.fontName;
     }
-    if (dialog.FontSize > 0) {
-        font.size = dialog.FontSize;
+    if (dialog.fontSize > 0) {
+        font.size = dialog.fontSize;
     }
-    font.bold = dialog.FontBold;
-    font.italic = dialog.FontItalic;
-    font.strikethru = dialog.FontStrikethru;
-    font.underline = dialog.FontUnderline;
+    font.bold = dialog.fontBold;
+    font.italic = dialog.fontItalic;
+    font.strikethru = dialog.fontStrikethru;
+    font.underline = dialog.fontUnderline;
     text->setFont(font);
-    text->setForeColor(dialog.Color);
+    text->setForeColor(dialog.color);
 
-    dialog.FontName = text->Font().name;
-    dialog.FontSize = text->Font().size;
-    dialog.FontBold = text->Font().bold;
-    dialog.FontItalic = text->Font().italic;
-    dialog.FontStrikethru = text->Font().strikethru;
-    dialog.FontUnderline = text->Font().underline;
-    dialog.Color = text->ForeColor();
+    dialog.fontName = text->fontSpec().name;
+    dialog.fontSize = text->fontSpec().size;
+    dialog.fontBold = text->fontSpec().bold;
+    dialog.fontItalic = text->fontSpec().italic;
+    dialog.fontStrikethru = text->fontSpec().strikethru;
+    dialog.fontUnderline = text->fontSpec().underline;
+    dialog.color = text->foreColor();
 }
 
 namespace {
@@ -59,12 +59,12 @@ namespace {
 // "Fondo" and "Letras" ask alike; they differ only in where the colour goes.
 std::optional<OleColor> askColour(CommonDialog& dialog)
 {
-    dialog.Color = kRed;
-    dialog.Flags = 0;
-    if (dialog.ShowColor() == DialogResult::Cancelled) {
+    dialog.color = kRed;
+    dialog.flags = 0;
+    if (dialog.showColor() == DialogResult::Cancelled) {
         return std::nullopt;
     }
-    return dialog.Color;
+    return dialog.color;
 }
 
 }  // namespace

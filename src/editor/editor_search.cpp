@@ -30,7 +30,7 @@ void DiaryEditor::selectNextMatch(QString target, bool ignoreCase, const QString
     cursor.setPosition(found.selStart);
     cursor.setPosition(found.selStart + found.selLength, QTextCursor::KeepAnchor);
     box->setTextCursor(cursor);
-    if (box->SelLength() == 0) {
+    if (box->selLength() == 0) {
         services().messageBox->show(missPrefix + target, MessageBoxStyle{.icon = MessageBoxIcon::Information},
                                     editor_texts::kFindMissTitle);
     }

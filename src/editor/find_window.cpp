@@ -13,7 +13,7 @@ namespace texts = editor_texts;
 
 FindWindow::FindWindow() : SearchWindow(QStringLiteral("findWindow")) {}
 
-FindWindow& FindWindow::DefaultInstance()
+FindWindow& FindWindow::instance()
 {
     return forms().defaultInstance<FindWindow>();
 }
@@ -35,9 +35,9 @@ void FindWindow::buildControls(FindControls& c, QWidget* w)
     c.cancelCommand->onClick = [this] { onCancelClicked(); };
 }
 
-void FindWindow::Form_Activate()
+void FindWindow::onActivate()
 {
-    Move(11100, 9500);
+    moveTwips(11100, 9500);
     const Language language = currentLanguage();
     writeCaptions(texts::kFindWindowCaption[language], c().findCommand, texts::kFindCaption,
                   texts::kFindIgnoreCase[language]);
@@ -50,8 +50,8 @@ void FindWindow::onFindClicked()
 
 void FindWindow::onCancelClicked()
 {
-    DiaryEditor::DefaultInstance().ZOrder(Stacking::Front);
-    Hide();
+    DiaryEditor::instance().setZOrder(Stacking::Front);
+    hide();
 }
 
 }  // namespace varendil

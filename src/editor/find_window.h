@@ -15,7 +15,7 @@ struct FindControls {
 class FindWindow : public SearchWindow<FindControls> {
 public:
     FindWindow();
-    static FindWindow& DefaultInstance();
+    static FindWindow& instance();
 
     void onFindClicked();
     void onCancelClicked() override;
@@ -23,7 +23,7 @@ public:
 protected:
     Design design() const override;
     void buildControls(FindControls& c, QWidget* window) override;
-    void Form_Activate() override;
+    void onActivate() override;
 };
 
 }  // namespace varendil

@@ -14,7 +14,7 @@ namespace texts = editor_texts;
 
 ReplaceWindow::ReplaceWindow() : SearchWindow(QStringLiteral("replaceWindow")) {}
 
-ReplaceWindow& ReplaceWindow::DefaultInstance()
+ReplaceWindow& ReplaceWindow::instance()
 {
     return forms().defaultInstance<ReplaceWindow>();
 }
@@ -42,13 +42,13 @@ void ReplaceWindow::buildControls(ReplaceControls& c, QWidget* w)
     c.cancelCommand->onClick = [this] { onCancelClicked(); };
 }
 
-void ReplaceWindow::Form_Load()
+void ReplaceWindow::onLoad()
 {
     // No handler ever places this window: it opens where it was designed, beside the find window's place.
-    Move(10995, 9495);
+    moveTwips(10995, 9495);
 }
 
-void ReplaceWindow::Form_Activate()
+void ReplaceWindow::onActivate()
 {
     const Language language = currentLanguage();
     writeCaptions(texts::kReplaceCaption, c().replaceCommand, texts::kReplaceCaption,
@@ -58,23 +58,23 @@ void ReplaceWindow::Form_Activate()
 
 bool ReplaceWindow::findNext()
 {
-    return DiaryEditor::DefaultInstance().hasSelection();
+    return DiaryEditor::instance().hasSelection();
 }
 
 void ReplaceWindow::onReplaceClicked()
 {
     hideAndSearch(texts::kReplaceSearchMiss[currentLanguage()]);
     if (findNext()) {
-        DiaryEditor::DefaultInstance().replaceSelection(c().replaceText->Text());
+        DiaryEditor::instance().replaceSelection(c().replaceText->text());
     } else {
-        services().messageBox->show(texts::kReplaceMiss[currentLanguage()] + c().findText->Text(),
+        services().messageBox->show(texts::kReplaceMiss[currentLanguage()] + c().findText->text(),
                                     MessageBoxStyle{}, QString());
     }
 }
 
 void ReplaceWindow::onCancelClicked()
 {
-    Hide();
+    hide();
 }
 
 }  // namespace varendil

@@ -17,7 +17,7 @@ struct ReplaceControls {
 class ReplaceWindow : public SearchWindow<ReplaceControls> {
 public:
     ReplaceWindow();
-    static ReplaceWindow& DefaultInstance();
+    static ReplaceWindow& instance();
 
     void onReplaceClicked();
     void onCancelClicked() override;
@@ -25,8 +25,8 @@ public:
 protected:
     Design design() const override;
     void buildControls(ReplaceControls& c, QWidget* window) override;
-    void Form_Load() override;
-    void Form_Activate() override;
+    void onLoad() override;
+    void onActivate() override;
 
 private:
     bool findNext();

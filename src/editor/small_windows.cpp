@@ -15,7 +15,7 @@ const FontSpec kSearchFont{.name = QStringLiteral("Segoe Print"), .size = 9, .bo
 TextBox* makeSearchTextBox(QWidget* parent, const TwipsRect& place)
 {
     auto* box = new TextBox(parent);
-    box->Move(place.left, place.top, place.width, place.height);
+    box->moveTwips(place.left, place.top, place.width, place.height);
     box->setFont(kSearchFont);
     // A one-line field: Tab moves on, and the text scrolls sideways.
     box->setSingleLine(true);
@@ -35,7 +35,7 @@ LabelDesign searchLabel(const QString& name, const TwipsRect& place, const QStri
 CheckBox* makeIgnoreCase(QWidget* parent, const TwipsRect& place)
 {
     auto* box = new CheckBox(parent);
-    box->Move(place.left, place.top, place.width, place.height);
+    box->moveTwips(place.left, place.top, place.width, place.height);
     box->setFont(toQFont(FontSpec{}));
     box->setCaption(editor_texts::kIgnoreCaseDesign);
     box->setValue(1);

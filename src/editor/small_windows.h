@@ -33,9 +33,9 @@ protected:
     // Hides the window, then searches; a miss is reported after `missLead`.
     void hideAndSearch(const QString& missLead)
     {
-        this->Hide();
-        DiaryEditor::DefaultInstance().selectNextMatch(this->c().findText->Text(),
-                                                       this->c().ignoreCaseBox->Value() != 0, missLead);
+        this->hide();
+        DiaryEditor::instance().selectNextMatch(this->c().findText->text(),
+                                                this->c().ignoreCaseBox->value() != 0, missLead);
     }
 
     // What each activation writes, in the language of the moment.

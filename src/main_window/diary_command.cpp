@@ -50,33 +50,32 @@ QString diaryPageBody(Language language, const QString& date, const QString& tim
 
 void MainWindow::edit()
 {
-    DiaryEditor::DefaultInstance().writePage(kCrLf + kCrLf);
+    DiaryEditor::instance().writePage(kCrLf + kCrLf);
     const Language language = currentLanguage();
     const QString date = services().clock->dateText();
     const QString time = services().clock->timeText();
-    const QString main = c().readingPanel->Caption();
-    const QString second = c().advicePanel->Caption();
-    DiaryEditor::DefaultInstance().writePage(kCrLf + kCrLf +
-                                             diaryPageBody(language, date, time, main, second));
+    const QString main = c().readingPanel->caption();
+    const QString second = c().advicePanel->caption();
+    DiaryEditor::instance().writePage(kCrLf + kCrLf + diaryPageBody(language, date, time, main, second));
 }
 
 void MainWindow::onDiaryClicked()
 {
     // A fresh page replaces whatever the editor holds.
-    if (!DiaryEditor::DefaultInstance().ConfirmUnsavedEdits()) {
+    if (!DiaryEditor::instance().confirmUnsavedEdits()) {
         return;
     }
     MainWindowControls& k = c();
     k.diaryCommand->setForeColor(kBlue);
     k.diaryCommand->setFontUnderline(false);
     edit();
-    DiaryEditor::DefaultInstance().Show();
+    DiaryEditor::instance().show();
     k.diaryCommand->setVisible(true);
     k.storiesCommand->setVisible(true);
     k.exitCommand->setVisible(true);
     k.lessCommand->setVisible(false);
-    HagalazWindow::DefaultInstance().setVisible(false);
-    SoweloWindow::DefaultInstance().setVisible(false);
+    HagalazWindow::instance().setVisible(false);
+    SoweloWindow::instance().setVisible(false);
 }
 
 }  // namespace varendil

@@ -14,42 +14,42 @@ void MainWindow::onExitClicked()
 {
     // The one question the exit may raise comes before its first step: No, or
     // a save, goes on; Cancel keeps every window as it is.
-    if (!DiaryEditor::DefaultInstance().ConfirmUnsavedEdits()) {
+    if (!DiaryEditor::instance().confirmUnsavedEdits()) {
         return;
     }
-    MainWindow& main = DefaultInstance();
+    MainWindow& main = instance();
 
     // Each window is reached through its default instance: one never opened
     // loads hidden here and unloads again below.
-    SpanishStoriesWindow::DefaultInstance().Hide();
-    PortugueseStoriesWindow::DefaultInstance().Hide();
-    HagalazWindow::DefaultInstance().Hide();
-    SoweloWindow::DefaultInstance().Hide();
-    ConsultationWindow::DefaultInstance().Hide();
-    main.Hide();
+    SpanishStoriesWindow::instance().hide();
+    PortugueseStoriesWindow::instance().hide();
+    HagalazWindow::instance().hide();
+    SoweloWindow::instance().hide();
+    ConsultationWindow::instance().hide();
+    main.hide();
     for (MainWindow* view : openViews()) {
-        view->Hide();
+        view->hide();
     }
-    DiaryEditor::DefaultInstance().Hide();
-    FindWindow::DefaultInstance().Hide();
-    ReplaceWindow::DefaultInstance().Hide();
+    DiaryEditor::instance().hide();
+    FindWindow::instance().hide();
+    ReplaceWindow::instance().hide();
 
     // The credits come up before anything goes, so a window is always in sight.
-    CreditsWindow::DefaultInstance().Show();
+    CreditsWindow::instance().show();
 
-    SpanishStoriesWindow::DefaultInstance().Unload();
-    PortugueseStoriesWindow::DefaultInstance().Unload();
-    HagalazWindow::DefaultInstance().Unload();
-    SoweloWindow::DefaultInstance().Unload();
-    DiaryEditor::DefaultInstance().Unload();
-    FindWindow::DefaultInstance().Unload();
-    ReplaceWindow::DefaultInstance().Unload();
-    WelcomeWindow::DefaultInstance().Unload();
-    main.Unload();
+    SpanishStoriesWindow::instance().unload();
+    PortugueseStoriesWindow::instance().unload();
+    HagalazWindow::instance().unload();
+    SoweloWindow::instance().unload();
+    DiaryEditor::instance().unload();
+    FindWindow::instance().unload();
+    ReplaceWindow::instance().unload();
+    WelcomeWindow::instance().unload();
+    main.unload();
     for (MainWindow* view : openViews()) {
-        view->Unload();
+        view->unload();
     }
-    ConsultationWindow::DefaultInstance().Unload();
+    ConsultationWindow::instance().unload();
 }
 
 void MainWindow::closedByDesktop()
@@ -58,7 +58,7 @@ void MainWindow::closedByDesktop()
     // label does, and a rune view closes as its "Cerrar" does. A plain unload
     // would leave the consultation window's blink to load the main window
     // again, hidden, and the program running with nothing to show.
-    if (this == &DefaultInstance()) {
+    if (this == &instance()) {
         onExitClicked();
     } else {
         onCloseClicked();

@@ -60,7 +60,7 @@ void applyLook(Label* label, const LinkLook& look)
 
 MainWindow::MainWindow() : FormOf(QStringLiteral("mainWindow")) {}
 
-MainWindow& MainWindow::DefaultInstance()
+MainWindow& MainWindow::instance()
 {
     return forms().defaultInstance<MainWindow>();
 }
@@ -133,7 +133,7 @@ void MainWindow::buildControls(MainWindowControls& c, QWidget* w)
     for (int k = 0; k < 42; ++k) {
         auto* image = new Image(w);
         const QSize box = photographBox(k);
-        image->Move(0, 0, box.width(), box.height());
+        image->moveTwips(0, 0, box.width(), box.height());
         image->setPicture([k]() -> const QImage& { return content::runePhotograph(k); });
         c.photographs[std::size_t(k)] = image;
     }
@@ -146,20 +146,20 @@ void MainWindow::buildControls(MainWindowControls& c, QWidget* w)
     // Picture boxes are windows of their own and lie in front of every label and image.
     c.banner = new PictureBox(w);
     c.banner->setObjectName(QStringLiteral("banner"));
-    c.banner->Move(120, 6360, 7815, 1695);
+    c.banner->moveTwips(120, 6360, 7815, 1695);
     c.banner->setPicture(&content::bannerPicture);
-    c.banner->setToolTipText(captions::kBannerTooltip.es);
+    c.banner->setToolTip(captions::kBannerTooltip.es);
     c.banner->setVisible(false);
 
     c.chart = new PictureBox(w);
-    c.chart->Move(720, 120, 6855, 4815);
+    c.chart->moveTwips(720, 120, 6855, 4815);
     c.chart->setPicture(&content::boardPicture);
     // The last rune's hot spot is in front, the first rune's at the back.
     for (int n = 0; n < 24; ++n) {
         const content::ChartCell& row = content::kChartCells[std::size_t(n)];
         auto* spot = new Label(c.chart);
         spot->setObjectName(QStringLiteral("hotSpot[%1]").arg(n));
-        spot->Move(row.left, row.top, row.width, row.height);
+        spot->moveTwips(row.left, row.top, row.width, row.height);
         c.hotSpot[std::size_t(n)] = spot;
     }
 
@@ -194,7 +194,7 @@ void MainWindow::wireCommandLinks(MainWindowControls& c)
     c.exitCommand->onClick = [this] { onExitClicked(); };
 }
 
-void MainWindow::Form_Load()
+void MainWindow::onLoad()
 {
     MainWindowControls& k = c();
     k.advicePanel->setTop(3800);
@@ -204,24 +204,24 @@ void MainWindow::Form_Load()
     for (Image* image : k.photographs) {
         image->setVisible(false);
         image->setBorderStyle(0);
-        image->Move(kPhotographLeft, 0);
+        image->moveTwips(kPhotographLeft, 0);
     }
     k.diaryCommand->setVisible(true);
     k.moreCommand->setCaption(captions::kMore[currentLanguage()]);
     k.drawHint->setTop(6380);
 }
 
-void MainWindow::Form_Activate()
+void MainWindow::onActivate()
 {
-    WelcomeWindow::DefaultInstance().Unload();
+    WelcomeWindow::instance().unload();
 }
 
-void MainWindow::Form_Unload()
+void MainWindow::onUnload()
 {
-    DiaryEditor::DefaultInstance().Unload();
+    DiaryEditor::instance().unload();
 }
 
-void MainWindow::Form_MouseMove(const MouseArgs&)
+void MainWindow::onMouseMove(const MouseArgs&)
 {
     resetCommandLinks();
 }
@@ -249,7 +249,7 @@ void MainWindow::resetCommandLinks()
 
 void MainWindow::clearPanelsForChart()
 {
-    ConsultationWindow::DefaultInstance().cancelHint();
+    ConsultationWindow::instance().cancelHint();
     MainWindowControls& k = c();
     k.readingPanel->setVisible(false);
     k.closeCommand->setVisible(false);
@@ -285,7 +285,7 @@ void MainWindow::writeLanguageCaptions(const LanguageCaptionSet& set, Language l
     MainWindowControls& k = c();
     k.hintPanel->setCaption(set.hint[language]);
     k.drawHint->setCaption(set.drawLine[language]);
-    k.banner->setToolTipText(set.bannerTooltip[language]);
+    k.banner->setToolTip(set.bannerTooltip[language]);
     k.moreCommand->setCaption(set.more[language]);
     k.exitCommand->setCaption(set.exit[language]);
     k.chart->setVisible(true);
@@ -337,7 +337,7 @@ void MainWindow::onMoreClicked()
     MainWindowControls& k = c();
     applyLook(k.moreCommand, kClicked);
     for (Image* image : k.photographs) {
-        image->Move(kPhotographLeft, 0);
+        image->moveTwips(kPhotographLeft, 0);
     }
     k.readingPanel->setHeight(5815);
     k.advicePanel->setVisible(true);
@@ -351,7 +351,7 @@ void MainWindow::onLessClicked()
     MainWindowControls& k = c();
     applyLook(k.lessCommand, kClicked);
     for (Image* image : k.photographs) {
-        image->Move(kPhotographLeft, 0);
+        image->moveTwips(kPhotographLeft, 0);
     }
     k.readingPanel->setHeight(1150);
     k.advicePanel->setVisible(false);

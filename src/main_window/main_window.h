@@ -47,7 +47,7 @@ struct MainWindowControls {
 class MainWindow : public platform::FormOf<MainWindowControls> {
 public:
     MainWindow();
-    static MainWindow& DefaultInstance();
+    static MainWindow& instance();
 
     void clearPanelsForChart();
 
@@ -91,8 +91,8 @@ public:
     static std::vector<std::function<void(bool bluePhase)>> blinkingLabels();
 
     // The chart. Its tooltips are public because the language operations write them, not the load.
-    void ShowRuneMeaning(Rune rune);
-    void ShowRuneNames(Rune rune);
+    void showRuneMeaning(Rune rune);
+    void showRuneNames(Rune rune);
     void setRuneTooltips(Language language);
 
     // Handlers other windows and commands reach.
@@ -128,10 +128,10 @@ public:
 protected:
     Design design() const override;
     void buildControls(MainWindowControls& c, QWidget* window) override;
-    void Form_Load() override;
-    void Form_Activate() override;
-    void Form_Unload() override;
-    void Form_MouseMove(const MouseArgs& args) override;
+    void onLoad() override;
+    void onActivate() override;
+    void onUnload() override;
+    void onMouseMove(const MouseArgs& args) override;
     void closedByDesktop() override;
 
 private:

@@ -18,7 +18,7 @@ Form::Design PictureWindowForm::design() const
 void PictureWindowForm::buildControls(PictureWindowControls& c, QWidget* window)
 {
     c.photograph = new Image(window);
-    c.photograph->Move(0, 0, layout_.imageWidth, layout_.imageHeight);
+    c.photograph->moveTwips(0, 0, layout_.imageWidth, layout_.imageHeight);
     c.photograph->setStretch(true);
     c.photograph->setPicture(
         [slot = layout_.slot]() -> const QImage& { return content::runePhotograph(slot); });
@@ -29,7 +29,7 @@ HagalazWindow::HagalazWindow()
 {
 }
 
-HagalazWindow& HagalazWindow::DefaultInstance()
+HagalazWindow& HagalazWindow::instance()
 {
     return forms().defaultInstance<HagalazWindow>();
 }
@@ -38,7 +38,7 @@ SoweloWindow::SoweloWindow() : PictureWindowForm(QStringLiteral("soweloWindow"),
 {
 }
 
-SoweloWindow& SoweloWindow::DefaultInstance()
+SoweloWindow& SoweloWindow::instance()
 {
     return forms().defaultInstance<SoweloWindow>();
 }
@@ -47,9 +47,9 @@ PictureWindowForm* pictureWindowFor(PictureWindow which)
 {
     switch (which) {
         case PictureWindow::Hagalaz:
-            return &HagalazWindow::DefaultInstance();
+            return &HagalazWindow::instance();
         case PictureWindow::Sowelo:
-            return &SoweloWindow::DefaultInstance();
+            return &SoweloWindow::instance();
         case PictureWindow::None:
             break;
     }
@@ -60,7 +60,7 @@ void PictureWindowForm::closedByDesktop()
 {
     // Closed from the desktop, a picture window only hides: the reading it
     // belongs to stays on the main window.
-    Hide();
+    hide();
 }
 
 }  // namespace varendil

@@ -30,13 +30,13 @@ private:
 class HagalazWindow : public PictureWindowForm {
 public:
     HagalazWindow();
-    static HagalazWindow& DefaultInstance();
+    static HagalazWindow& instance();
 };
 
 class SoweloWindow : public PictureWindowForm {
 public:
     SoweloWindow();
-    static SoweloWindow& DefaultInstance();
+    static SoweloWindow& instance();
 };
 
 // The picture window an outcome shows in; nullptr for a photograph.

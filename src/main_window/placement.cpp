@@ -7,11 +7,11 @@ namespace varendil {
 
 void placeMainAndConsultation()
 {
-    MainWindow& main = MainWindow::DefaultInstance();
-    main.Move(kMainWindowLeft, 0);
+    MainWindow& main = MainWindow::instance();
+    main.moveTwips(kMainWindowLeft, 0);
     // At start-up this loads the consultation window, between the main window's
     // move and its hint's place, as the start-up always did.
-    ConsultationWindow::DefaultInstance().Move(0, 0);
+    ConsultationWindow::instance().moveTwips(0, 0);
     main.placeHintAndReadingPanel();
 }
 

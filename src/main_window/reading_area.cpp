@@ -48,7 +48,7 @@ void MainWindow::showChartBeforeNextDraw()
 
 void MainWindow::showReadingArea()
 {
-    Show();
+    show();
     MainWindowControls& k = c();
     k.readingPanel->setTop(3100);
     k.readingPanel->setLeft(0);
@@ -75,13 +75,13 @@ void MainWindow::showDrawnStone(int outcomeIndex, const ReadingLayoutRow& layout
 {
     const Outcome& shown = outcome(outcomeIndex);
     if (PictureWindowForm* window = pictureWindowFor(shown.window)) {
-        window->Move(0, 0);
-        window->ZOrder(Stacking::Front);
+        window->moveTwips(0, 0);
+        window->setZOrder(Stacking::Front);
         // Sowelo's window is also made visible before it is shown; the same either way.
         if (shown.window == PictureWindow::Sowelo) {
             window->setVisible(true);
         }
-        window->Show();
+        window->show();
     } else {
         c().photographs[std::size_t(photographSlot(outcomeIndex))]->setVisible(true);
     }
@@ -136,8 +136,8 @@ void MainWindow::showHint()
 std::vector<std::function<void(bool bluePhase)>> MainWindow::blinkingLabels()
 {
     return {
-        [](bool bluePhase) { DefaultInstance().blinkLabel(&MainWindowControls::moreCommand, bluePhase); },
-        [](bool bluePhase) { DefaultInstance().blinkLabel(&MainWindowControls::lessCommand, bluePhase); },
+        [](bool bluePhase) { instance().blinkLabel(&MainWindowControls::moreCommand, bluePhase); },
+        [](bool bluePhase) { instance().blinkLabel(&MainWindowControls::lessCommand, bluePhase); },
     };
 }
 

@@ -15,13 +15,13 @@ QString chartCaption(Rune rune, content::ChartEvent event)
 
 // Every hot-spot event empties the panel first, so a text is always written whole
 // and in one go, the press text and the click text alike.
-void MainWindow::ShowRuneMeaning(Rune rune)
+void MainWindow::showRuneMeaning(Rune rune)
 {
     clearPanelsForChart();
     c().advicePanel->setCaption(chartCaption(rune, content::ChartEvent::Click));
 }
 
-void MainWindow::ShowRuneNames(Rune rune)
+void MainWindow::showRuneNames(Rune rune)
 {
     clearPanelsForChart();
     c().advicePanel->setCaption(chartCaption(rune, content::ChartEvent::MouseDown));
@@ -34,8 +34,8 @@ void MainWindow::wireHotSpots(MainWindowControls& c)
     for (int n = 0; n < kRuneCount; ++n) {
         Label* spot = c.hotSpot[std::size_t(n)];
         const Rune rune = Rune(n);
-        spot->onClick = [this, rune] { ShowRuneMeaning(rune); };
-        spot->onMouseDown = [this, rune](const MouseArgs&) { ShowRuneNames(rune); };
+        spot->onClick = [this, rune] { showRuneMeaning(rune); };
+        spot->onMouseDown = [this, rune](const MouseArgs&) { showRuneNames(rune); };
     }
 }
 
@@ -44,7 +44,7 @@ void MainWindow::setRuneTooltips(Language language)
     const std::array<QString, kRuneCount>& column = content::runeTooltips(language);
     MainWindowControls& k = c();
     for (std::size_t n = 0; n < column.size(); ++n) {
-        k.hotSpot[n]->setToolTipText(column[n]);
+        k.hotSpot[n]->setToolTip(column[n]);
     }
 }
 

@@ -39,10 +39,10 @@ bool pictureWindowShown(PictureWindow window)
     switch (window) {
         case PictureWindow::Hagalaz:
             return forms().hasDefaultInstance<HagalazWindow>() &&
-                   HagalazWindow::DefaultInstance().isShownWithoutLoading();
+                   HagalazWindow::instance().isShownWithoutLoading();
         case PictureWindow::Sowelo:
             return forms().hasDefaultInstance<SoweloWindow>() &&
-                   SoweloWindow::DefaultInstance().isShownWithoutLoading();
+                   SoweloWindow::instance().isShownWithoutLoading();
         case PictureWindow::None:
             break;
     }
@@ -99,7 +99,7 @@ void MainWindow::onSaveClicked()
 {
     c().saveCommand->setForeColor(kBlue);
     c().saveCommand->setFontUnderline(false);
-    DefaultInstance().saveStamp();
+    instance().saveStamp();
 }
 
 void MainWindow::saveStamp()
@@ -108,7 +108,7 @@ void MainWindow::saveStamp()
     for (int slot = 0; slot < kOutcomeSlotCount && !found; ++slot) {
         const Outcome& candidate = outcome(outcomeOfSlot(slot));
         const bool shown = candidate.window == PictureWindow::None
-                               ? c().photographs[std::size_t(slot)]->Visible()
+                               ? c().photographs[std::size_t(slot)]->visible()
                                : pictureWindowShown(candidate.window);
         if (shown) {
             found = outcomeOfSlot(slot);
@@ -118,7 +118,7 @@ void MainWindow::saveStamp()
         return;
     }
     const QString name = stampName(*found);
-    c().fileDialog.FileName = name;
+    c().fileDialog.fileName = name;
     const QByteArray bytes = stampFileBytes(services().clock->dateText(), services().clock->timeText());
     // The stamp goes into the current directory under its bare name; a folder
     // that refuses it ends the command without a word.

@@ -119,7 +119,7 @@ QString MainWindow::stampFilter() const
 std::vector<MainWindow*> MainWindow::openViews()
 {
     std::vector<MainWindow*> open;
-    for (const std::unique_ptr<MainWindow>& view : DefaultInstance().views_) {
+    for (const std::unique_ptr<MainWindow>& view : instance().views_) {
         if (view->isLoaded()) {
             open.push_back(view.get());
         }
@@ -129,39 +129,39 @@ std::vector<MainWindow*> MainWindow::openViews()
 
 void MainWindow::onOpenClicked()
 {
-    SpanishStoriesWindow::DefaultInstance().Unload();
-    PortugueseStoriesWindow::DefaultInstance().Unload();
+    SpanishStoriesWindow::instance().unload();
+    PortugueseStoriesWindow::instance().unload();
     c().openCommand->setForeColor(kBlue);
     c().openCommand->setFontUnderline(false);
-    ConsultationWindow::DefaultInstance().cancelHint();
-    DefaultInstance().chooseStampFile();
+    ConsultationWindow::instance().cancelHint();
+    instance().chooseStampFile();
 }
 
 void MainWindow::chooseStampFile()
 {
     CommonDialog& dialog = c().fileDialog;
-    dialog.DialogTitle = QString();
-    dialog.Filter = stampFilter();
-    dialog.InitDir = services().folders->programFolder();
-    dialog.Flags = kOpenFlags;
-    // Cancel leaves FileName and FileTitle as they were, so the last file
+    dialog.dialogTitle = QString();
+    dialog.filter = stampFilter();
+    dialog.initDir = services().folders->programFolder();
+    dialog.flags = kOpenFlags;
+    // Cancel leaves fileName and fileTitle as they were, so the last file
     // chosen (or the name the last save proposed) is opened again.
-    dialog.ShowOpen();
-    setFileName(dialog.FileName);
+    dialog.showOpen();
+    setFileName(dialog.fileName);
     // Without a file title of at least the extension's length there is
     // nothing to name the window after, and the command gives up.
-    const qsizetype kept = dialog.FileTitle.size() - 4;
+    const qsizetype kept = dialog.fileTitle.size() - 4;
     if (kept < 0) {
         c().openCommand->setVisible(true);
         return;
     }
-    setCaption(dialog.FileTitle.left(kept));
+    setCaption(dialog.fileTitle.left(kept));
     openStampView();
 }
 
 void MainWindow::openStampView()
 {
-    const QString path = c().fileDialog.FileName;
+    const QString path = c().fileDialog.fileName;
     // Hidden files are absent to the old existence test, as are folders and devices.
     if (!services().files->isNormalFile(path) || QFileInfo(path).isHidden()) {
         return;
@@ -171,13 +171,13 @@ void MainWindow::openStampView()
                   [](const std::unique_ptr<MainWindow>& v) { return !v->isLoaded() && !v->isUnloading(); });
     views_.push_back(std::make_unique<MainWindow>());
     MainWindow* view = views_.back().get();
-    view->Load();
+    view->load();
 
     view->setUpAsStampView(fileName());
-    ConsultationWindow::DefaultInstance().setDrawLinksEnabled(false);
+    ConsultationWindow::instance().setDrawLinksEnabled(false);
     c().openCommand->setVisible(false);
-    view->Show();
-    Hide();
+    view->show();
+    hide();
     // The outcome is known from the file's own name, whatever title the dialog kept.
     if (const std::optional<int> shown = outcomeOfStampName(QFileInfo(fileName()).fileName())) {
         view->showStampedOutcome(*shown);
@@ -197,7 +197,7 @@ void MainWindow::setUpAsStampView(const QString& path)
     MainWindowControls& k = c();
     k.chart->setVisible(false);
     k.banner->setVisible(false);
-    Move(kMainWindowLeft, 0);
+    moveTwips(kMainWindowLeft, 0);
     for (Label* label : {k.moreCommand, k.lessCommand, k.hintPanel, k.drawHint}) {
         label->setVisible(false);
     }
@@ -223,9 +223,9 @@ void MainWindow::showStampedOutcome(int outcomeIndex)
     const RuneViewLanguage& values = kRuneViews[std::size_t(outcomeIndex)].values[language];
     MainWindowControls& k = c();
     if (PictureWindowForm* window = pictureWindowFor(outcome(outcomeIndex).window)) {
-        window->Move(0, 0);
+        window->moveTwips(0, 0);
         window->setVisible(true);
-        window->Show();
+        window->show();
     } else {
         Image* photograph = k.photographs[std::size_t(photographSlot(outcomeIndex))];
         photograph->setVisible(true);
@@ -246,22 +246,22 @@ void MainWindow::showStampedOutcome(int outcomeIndex)
 void MainWindow::onCloseClicked()
 {
     // Closing a view unloads the diary editor with it.
-    if (!DiaryEditor::DefaultInstance().ConfirmUnsavedEdits()) {
+    if (!DiaryEditor::instance().confirmUnsavedEdits()) {
         return;
     }
-    MainWindow& main = DefaultInstance();
+    MainWindow& main = instance();
     main.setVisible(true);
     if (pictureWindowShown(PictureWindow::Hagalaz)) {
-        HagalazWindow::DefaultInstance().Hide();
+        HagalazWindow::instance().hide();
     } else if (pictureWindowShown(PictureWindow::Sowelo)) {
-        SoweloWindow::DefaultInstance().Hide();
+        SoweloWindow::instance().hide();
     }
     c().closeCommand->setForeColor(kBlue);
     c().closeCommand->setFontUnderline(false);
-    ConsultationWindow::DefaultInstance().cancelHint();
+    ConsultationWindow::instance().cancelHint();
     main.showCommandsAfterView();
-    ConsultationWindow::DefaultInstance().setDrawLinksEnabled(true);
-    Unload();
+    ConsultationWindow::instance().setDrawLinksEnabled(true);
+    unload();
 }
 
 void MainWindow::showCommandsAfterView()

@@ -12,12 +12,12 @@ void MainWindow::onStoriesClicked()
     c().storiesCommand->setForeColor(kBlue);
     c().storiesCommand->setFontUnderline(false);
     if (currentLanguage() == Language::Spanish) {
-        SpanishStoriesWindow::DefaultInstance().Show();
+        SpanishStoriesWindow::instance().show();
     } else {
-        PortugueseStoriesWindow::DefaultInstance().Show();
+        PortugueseStoriesWindow::instance().show();
     }
-    SoweloWindow::DefaultInstance().Hide();
-    HagalazWindow::DefaultInstance().Hide();
+    SoweloWindow::instance().hide();
+    HagalazWindow::instance().hide();
 }
 
 }  // namespace varendil

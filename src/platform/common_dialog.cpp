@@ -6,15 +6,15 @@ namespace varendil::platform {
 
 DialogResult CommonDialog::finish(bool confirmed) const
 {
-    return !confirmed && CancelError ? DialogResult::Cancelled : DialogResult::Done;
+    return !confirmed && cancelError ? DialogResult::Cancelled : DialogResult::Done;
 }
 
 DialogResult CommonDialog::finishFileDialog(bool confirmed)
 {
     // Without the "keep the current directory" flag the old dialogs left the
     // process in the chosen file's folder, and later bare names rely on it.
-    if (confirmed && !(Flags & NoChangeDir)) {
-        const QString folder = QFileInfo(FileName).absolutePath();
+    if (confirmed && !(flags & NoChangeDir)) {
+        const QString folder = QFileInfo(fileName).absolutePath();
         if (!folder.isEmpty()) {
             services().folders->setCurrentDirectory(folder);
         }
@@ -22,27 +22,27 @@ DialogResult CommonDialog::finishFileDialog(bool confirmed)
     return finish(confirmed);
 }
 
-DialogResult CommonDialog::ShowOpen()
+DialogResult CommonDialog::showOpen()
 {
     return finishFileDialog(services().dialogs->open(*this));
 }
 
-DialogResult CommonDialog::ShowSave()
+DialogResult CommonDialog::showSave()
 {
     return finishFileDialog(services().dialogs->saveAs(*this));
 }
 
-DialogResult CommonDialog::ShowColor()
+DialogResult CommonDialog::showColor()
 {
     return finish(services().dialogs->color(*this));
 }
 
-DialogResult CommonDialog::ShowFont()
+DialogResult CommonDialog::showFont()
 {
     return finish(services().dialogs->font(*this));
 }
 
-DialogResult CommonDialog::ShowPrinter()
+DialogResult CommonDialog::showPrinter()
 {
     return finish(services().dialogs->printer(*this));
 }

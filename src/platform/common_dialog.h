@@ -4,7 +4,7 @@
 
 namespace varendil::platform {
 
-// How a Show… ended. A cancel is reported only when the control's CancelError
+// How a Show… ended. A cancel is reported only when the control's cancelError
 // is set; without it the dialog returns as if confirmed, every property as it was.
 enum class DialogResult { Done, Cancelled };
 
@@ -12,11 +12,11 @@ enum class DialogResult { Done, Cancelled };
 // uses while the window is loaded, and each Show… is modal.
 class CommonDialog : public CommonDialogState {
 public:
-    DialogResult ShowOpen();
-    DialogResult ShowSave();
-    DialogResult ShowColor();
-    DialogResult ShowFont();
-    DialogResult ShowPrinter();
+    DialogResult showOpen();
+    DialogResult showSave();
+    DialogResult showColor();
+    DialogResult showFont();
+    DialogResult showPrinter();
 
 private:
     DialogResult finishFileDialog(bool confirmed);

@@ -110,7 +110,7 @@ QStringList Label::layoutLines() const
 
 int Label::wrapWidth() const
 {
-    return autoSize_ ? std::numeric_limits<int>::max() / 2 : twipsToPixels(Control::Width());
+    return autoSize_ ? std::numeric_limits<int>::max() / 2 : twipsToPixels(Control::widthTwips());
 }
 
 int Label::linePitch() const
@@ -186,7 +186,7 @@ void Label::measureAutoSize()
 {
     sizeUnsettled_ = false;
     const QSize size = captionExtent(layoutLines(), QLabel::font(), linePitch());
-    Move(Left(), Top(), pixelsToTwips(size.width()), pixelsToTwips(size.height()));
+    moveTwips(leftTwips(), topTwips(), pixelsToTwips(size.width()), pixelsToTwips(size.height()));
 }
 
 void Label::settleSize() const
@@ -226,7 +226,7 @@ const QImage& resolve(const PictureSource& source)
 }
 }  // namespace
 
-const QImage& Image::Picture() const
+const QImage& Image::picture() const
 {
     return resolve(picture_);
 }
@@ -252,13 +252,13 @@ void Image::setBorderStyle(int style)
 void Image::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    const QImage& picture = Picture();
-    if (!picture.isNull()) {
+    const QImage& image = picture();
+    if (!image.isNull()) {
         if (stretch_) {
             painter.setRenderHint(QPainter::SmoothPixmapTransform);
-            painter.drawImage(rect(), picture);
+            painter.drawImage(rect(), image);
         } else {
-            painter.drawImage(0, 0, picture);
+            painter.drawImage(0, 0, image);
         }
     }
     if (borderStyle_ != 0) {
@@ -269,7 +269,7 @@ void Image::paintEvent(QPaintEvent*)
 
 PictureBox::PictureBox(QWidget* parent) : Control<QWidget>(parent) {}
 
-const QImage& PictureBox::Picture() const
+const QImage& PictureBox::picture() const
 {
     return resolve(picture_);
 }
@@ -290,9 +290,9 @@ void PictureBox::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), toQColor(backColor_));
-    const QImage& picture = Picture();
-    if (!picture.isNull()) {
-        painter.drawImage(0, 0, picture);
+    const QImage& image = picture();
+    if (!image.isNull()) {
+        painter.drawImage(0, 0, image);
     }
 }
 
@@ -385,8 +385,8 @@ void Line::setPoints(int x1, int y1, int x2, int y2)
     y1_ = y1;
     x2_ = x2;
     y2_ = y2;
-    Move(std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1) + kTwipsPerPixel,
-         std::abs(y2 - y1) + kTwipsPerPixel);
+    moveTwips(std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1) + kTwipsPerPixel,
+              std::abs(y2 - y1) + kTwipsPerPixel);
 }
 
 void Line::setBorderColor(OleColor color)

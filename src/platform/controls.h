@@ -46,16 +46,16 @@ public:
         this->setMouseTracking(true);
     }
 
-    int Left() const { return left_; }
-    int Top() const { return top_; }
-    int Width() const { return width_; }
-    int Height() const { return height_; }
-    void setLeft(int v) { Move(v, top_, width_, height_); }
-    void setTop(int v) { Move(left_, v, width_, height_); }
-    void setWidth(int v) { Move(left_, top_, v, height_); }
-    void setHeight(int v) { Move(left_, top_, width_, v); }
-    void Move(int left, int top) { Move(left, top, width_, height_); }
-    void Move(int left, int top, int width, int height)
+    int leftTwips() const { return left_; }
+    int topTwips() const { return top_; }
+    int widthTwips() const { return width_; }
+    int heightTwips() const { return height_; }
+    void setLeft(int v) { moveTwips(v, top_, width_, height_); }
+    void setTop(int v) { moveTwips(left_, v, width_, height_); }
+    void setWidth(int v) { moveTwips(left_, top_, v, height_); }
+    void setHeight(int v) { moveTwips(left_, top_, width_, v); }
+    void moveTwips(int left, int top) { moveTwips(left, top, width_, height_); }
+    void moveTwips(int left, int top, int width, int height)
     {
         left_ = left;
         top_ = top;
@@ -64,10 +64,7 @@ public:
         this->setGeometry(twipsRect(left, top, width, height));
     }
 
-    bool Visible() const { return !this->isHidden(); }
-    bool Enabled() const { return this->isEnabled(); }
-    QString ToolTipText() const { return this->toolTip(); }
-    void setToolTipText(const QString& text) { this->setToolTip(text); }
+    bool visible() const { return !this->isHidden(); }
 
     MouseHandler onMouseDown;
     MouseHandler onMouseUp;
@@ -124,30 +121,30 @@ public:
     enum Alignment { LeftJustify = 0, RightJustify = 1, Center = 2 };
 
     explicit Label(QWidget* parent);
-    QString Caption() const { return text(); }
+    QString caption() const { return text(); }
     void setCaption(const QString& caption);
-    OleColor ForeColor() const { return foreColor_; }
+    OleColor foreColor() const { return foreColor_; }
     void setForeColor(OleColor color);
-    OleColor BackColor() const { return backColor_; }
+    OleColor backColor() const { return backColor_; }
     void setBackColor(OleColor color);
-    bool Transparent() const { return transparent_; }
+    bool isTransparent() const { return transparent_; }
     void setTransparent(bool transparent);
-    bool FontUnderline() const { return font_.underline; }
+    bool fontUnderline() const { return font_.underline; }
     void setFontUnderline(bool underline);
-    const FontSpec& Font() const { return font_; }
+    const FontSpec& fontSpec() const { return font_; }
     void setFont(const FontSpec& font);
-    bool AutoSize() const { return autoSize_; }
+    bool autoSize() const { return autoSize_; }
     void setAutoSize(bool autoSize);
     // An autosized label whose measuring was put off settles its size when asked.
-    int Width() const
+    int widthTwips() const
     {
         settleSize();
-        return Control::Width();
+        return Control::widthTwips();
     }
-    int Height() const
+    int heightTwips() const
     {
         settleSize();
-        return Control::Height();
+        return Control::heightTwips();
     }
     // Measures a caption whose measuring was put off; its window calls it
     // before its first frame, once the font list is read.
@@ -201,11 +198,11 @@ private:
 class Image : public Control<QWidget> {
 public:
     explicit Image(QWidget* parent);
-    const QImage& Picture() const;
+    const QImage& picture() const;
     void setPicture(PictureSource source);
-    bool Stretch() const { return stretch_; }
+    bool stretch() const { return stretch_; }
     void setStretch(bool stretch);
-    int BorderStyle() const { return borderStyle_; }
+    int borderStyle() const { return borderStyle_; }
     void setBorderStyle(int style);
 
 protected:
@@ -222,7 +219,7 @@ private:
 class PictureBox : public Control<QWidget> {
 public:
     explicit PictureBox(QWidget* parent);
-    const QImage& Picture() const;
+    const QImage& picture() const;
     void setPicture(PictureSource source);
     void setBackColor(OleColor color);
 
@@ -239,8 +236,8 @@ private:
 class TextBox : public Control<QPlainTextEdit> {
 public:
     explicit TextBox(QWidget* parent);
-    QString Text() const;
-    // Text() handed to `take` a piece at a time, without a copy of the whole
+    QString text() const;
+    // text() handed to `take` a piece at a time, without a copy of the whole
     // text; no piece splits a surrogate pair. Stops, false, when `take` says false.
     bool forEachTextPiece(const std::function<bool(QStringView)>& take) const;
     void setText(const QString& text);
@@ -253,17 +250,17 @@ public:
     // separator (U+2028) when lineSeparatorsEndLines() says so.
     QString documentText() const;
     bool lineSeparatorsEndLines() const { return lineSeparatorsEndLines_; }
-    int SelStart() const;
+    int selStart() const;
     void setSelStart(int start);
-    int SelLength() const;
+    int selLength() const;
     void setSelLength(int length);
-    QString SelText() const;
+    QString selText() const;
     void setSelText(const QString& text);
-    const FontSpec& Font() const { return font_; }
+    const FontSpec& fontSpec() const { return font_; }
     void setFont(const FontSpec& font);
-    OleColor ForeColor() const { return foreColor_; }
+    OleColor foreColor() const { return foreColor_; }
     void setForeColor(OleColor color);
-    OleColor BackColor() const { return backColor_; }
+    OleColor backColor() const { return backColor_; }
     void setBackColor(OleColor color);
     // True while setText writes the text, so a Change handler can tell the
     // program's writes from the user's edits.
@@ -320,7 +317,7 @@ private:
 class CheckBox : public Control<QCheckBox> {
 public:
     explicit CheckBox(QWidget* parent);
-    int Value() const { return isChecked() ? 1 : 0; }
+    int value() const { return isChecked() ? 1 : 0; }
     void setValue(int value) { setChecked(value != 0); }
     void setCaption(const QString& caption) { setText(caption); }
 };
@@ -376,9 +373,9 @@ public:
     Timer(const Timer&) = delete;
     Timer& operator=(const Timer&) = delete;
 
-    int Interval() const { return interval_; }
+    int interval() const { return interval_; }
     void setInterval(int ms);
-    bool Enabled() const { return enabled_; }
+    bool isEnabled() const { return enabled_; }
     void setEnabled(bool enabled);
     // Arms the timer once its window has finished loading.
     void arm();

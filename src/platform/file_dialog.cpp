@@ -177,18 +177,18 @@ void setUpFileDialog(QFileDialog& dialog, const CommonDialogState& state, QFileD
         list->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     }
     fitPlaces(dialog);
-    if (!state.DialogTitle.isEmpty()) {
-        dialog.setWindowTitle(state.DialogTitle);
+    if (!state.dialogTitle.isEmpty()) {
+        dialog.setWindowTitle(state.dialogTitle);
     }
-    applyDialogFilter(dialog, state.Filter);
-    if (!state.InitDir.isEmpty()) {
-        dialog.setDirectory(state.InitDir);
+    applyDialogFilter(dialog, state.filter);
+    if (!state.initDir.isEmpty()) {
+        dialog.setDirectory(state.initDir);
     }
-    if (!state.FileName.isEmpty()) {
-        dialog.selectFile(state.FileName);
+    if (!state.fileName.isEmpty()) {
+        dialog.selectFile(state.fileName);
     }
     const bool mustExist =
-        mode == QFileDialog::AcceptOpen && (state.Flags & CommonDialogState::FileMustExist);
+        mode == QFileDialog::AcceptOpen && (state.flags & CommonDialogState::FileMustExist);
     dialog.setFileMode(mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     // The windows ask their own overwrite question.
     dialog.setOption(QFileDialog::DontConfirmOverwrite);

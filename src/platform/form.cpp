@@ -95,7 +95,7 @@ void FormWindow::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), palette().window());
-    form_.Form_Paint(painter);
+    form_.onPaint(painter);
     form_.framePainted();
 }
 
@@ -112,14 +112,14 @@ void FormWindow::mouseReleaseEvent(QMouseEvent* event)
     pressed_ = false;
     event->accept();
     if (click) {
-        form_.Form_Click();
+        form_.onClick();
     }
 }
 
 void FormWindow::mouseMoveEvent(QMouseEvent* event)
 {
     event->accept();
-    form_.Form_MouseMove(mouseArgs(event));
+    form_.onMouseMove(mouseArgs(event));
 }
 
 void FormWindow::mouseDoubleClickEvent(QMouseEvent* event)
@@ -197,7 +197,7 @@ void Form::ensureLoaded()
     height_ = d.clientHeight;
     placeWindow();
     createControls(window_);
-    Form_Load();
+    onLoad();
     // Timers enabled at design start counting once the load is over.
     if (window_) {
         for (Timer* timer : timers_) {
@@ -206,18 +206,18 @@ void Form::ensureLoaded()
     }
 }
 
-void Form::Load()
+void Form::load()
 {
     ensureLoaded();
 }
 
-void Form::Unload()
+void Form::unload()
 {
     if (!window_ || unloading_) {
         return;
     }
     unloading_ = true;
-    Form_Unload();
+    onUnload();
     for (Timer* timer : timers_) {
         timer->disarm();
     }
@@ -252,7 +252,7 @@ void Form::framePainted()
     }
 }
 
-void Form::Show()
+void Form::show()
 {
     ensureLoaded();
     window_->show();
@@ -261,13 +261,13 @@ void Form::Show()
     forms().activated(this);
 }
 
-void Form::Hide()
+void Form::hide()
 {
     ensureLoaded();
     window_->hide();
 }
 
-bool Form::Visible()
+bool Form::visible()
 {
     ensureLoaded();
     return !window_->isHidden();
@@ -277,7 +277,7 @@ void Form::setVisible(bool visible)
 {
     ensureLoaded();
     if (visible) {
-        Show();
+        show();
     } else {
         window_->hide();
     }
@@ -288,7 +288,7 @@ bool Form::isShownWithoutLoading() const
     return window_ && !window_->isHidden();
 }
 
-void Form::Move(int left, int top)
+void Form::moveTwips(int left, int top)
 {
     ensureLoaded();
     left_ = left;
@@ -343,7 +343,7 @@ void Form::bringToFront()
     forms().raised(this);
 }
 
-void Form::ZOrder(Stacking position)
+void Form::setZOrder(Stacking position)
 {
     ensureLoaded();
     if (position == Stacking::Front) {
@@ -354,31 +354,31 @@ void Form::ZOrder(Stacking position)
     }
 }
 
-int Form::Left()
+int Form::leftTwips()
 {
     ensureLoaded();
     return left_;
 }
 
-int Form::Top()
+int Form::topTwips()
 {
     ensureLoaded();
     return top_;
 }
 
-int Form::Width()
+int Form::widthTwips()
 {
     ensureLoaded();
     return width_;
 }
 
-int Form::Height()
+int Form::heightTwips()
 {
     ensureLoaded();
     return height_;
 }
 
-QString Form::Caption()
+QString Form::caption()
 {
     ensureLoaded();
     return window_->windowTitle();
@@ -461,7 +461,7 @@ void FormRegistry::activated(Form* form)
         return;
     }
     lastActive_ = form;
-    form->Form_Activate();
+    form->onActivate();
 }
 
 void FormRegistry::unloaded(Form* form)
@@ -477,7 +477,7 @@ void FormRegistry::unloaded(Form* form)
     }
 }
 
-void FormRegistry::End()
+void FormRegistry::end()
 {
     if (services().program) {
         services().program->quit();

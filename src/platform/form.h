@@ -60,19 +60,19 @@ public:
     bool isLoaded() const { return window_ != nullptr; }
     bool isUnloading() const { return unloading_; }
 
-    void Load();
-    void Unload();
-    void Show();
-    void Hide();
-    bool Visible();
+    void load();
+    void unload();
+    void show();
+    void hide();
+    bool visible();
     void setVisible(bool visible);
-    void Move(int left, int top);
-    void ZOrder(Stacking position);
-    int Left();
-    int Top();
-    int Width();
-    int Height();
-    QString Caption();
+    void moveTwips(int left, int top);
+    void setZOrder(Stacking position);
+    int leftTwips();
+    int topTwips();
+    int widthTwips();
+    int heightTwips();
+    QString caption();
     void setCaption(const QString& caption);
     void setMousePointer(MousePointer pointer);
     // Visible without loading: a form that is not loaded is not visible.
@@ -97,16 +97,16 @@ protected:
     virtual void createControls(QWidget* window) = 0;
     virtual void releaseControls() = 0;
 
-    virtual void Form_Load() {}
-    virtual void Form_Activate() {}
-    virtual void Form_Unload() {}
-    virtual void Form_Paint(QPainter&) {}
-    virtual void Form_Click() {}
-    virtual void Form_MouseMove(const MouseArgs&) {}
+    virtual void onLoad() {}
+    virtual void onActivate() {}
+    virtual void onUnload() {}
+    virtual void onPaint(QPainter&) {}
+    virtual void onClick() {}
+    virtual void onMouseMove(const MouseArgs&) {}
     // The desktop's close command (Alt+F4, the window list). It unloads the
     // window; a window whose close must do what one of its commands does, so
     // that the program never runs on with no window to show, says so here.
-    virtual void closedByDesktop() { Unload(); }
+    virtual void closedByDesktop() { unload(); }
 
     void ensureLoaded();
 
@@ -203,7 +203,7 @@ public:
     // at their designed places.
     bool screenTooNarrow(const QRect& area) const;
     // Ends the run at once, running no unload handler.
-    void End();
+    void end();
 
     // Throws every window and every form away without running any handler, the
     // program's own end; the registry is then empty, ready for a fresh start.

@@ -47,15 +47,15 @@ void installServices(Services replacement)
     storage() = std::move(replacement);
 }
 
-void Randomize()
+void randomize()
 {
     services().random->randomize();
 }
-double Rnd()
+double rnd()
 {
     return services().random->rnd();
 }
-int Int(double value)
+int floorToInt(double value)
 {
     return int(std::floor(value));
 }

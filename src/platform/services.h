@@ -49,7 +49,7 @@ public:
 
 // What one common dialog control holds between uses.
 struct CommonDialogState {
-    // The dialogs' flags, added together into Flags; each dialog reads its own.
+    // The dialogs' flags, added together into flags; each dialog reads its own.
     enum Flag : long {
         // The file dialogs.
         HideReadOnly = 0x4,
@@ -71,20 +71,20 @@ struct CommonDialogState {
         HidePrintToFile = 0x100000,
     };
 
-    QString FileName;
-    QString FileTitle;
-    QString Filter;
-    QString DialogTitle;
-    QString InitDir;
-    long Flags = 0;
-    bool CancelError = false;
-    OleColor Color = 0;
-    QString FontName;
-    double FontSize = 0;
-    bool FontBold = false;
-    bool FontItalic = false;
-    bool FontStrikethru = false;
-    bool FontUnderline = false;
+    QString fileName;
+    QString fileTitle;
+    QString filter;
+    QString dialogTitle;
+    QString initDir;
+    long flags = 0;
+    bool cancelError = false;
+    OleColor color = 0;
+    QString fontName;
+    double fontSize = 0;
+    bool fontBold = false;
+    bool fontItalic = false;
+    bool fontStrikethru = false;
+    bool fontUnderline = false;
 };
 
 // The system's dialogs. Each returns true when the user confirmed, having set
@@ -250,9 +250,9 @@ QString programFolderFor(const QString& executableFolder);
 std::unique_ptr<FolderService> qtFolders(const QString& executableFolder);
 
 // The old runtime's helpers, as the windows call them.
-void Randomize();
-double Rnd();
+void randomize();
+double rnd();
 // Rounds down, as the old Int did, negative values included.
-int Int(double value);
+int floorToInt(double value);
 
 }  // namespace varendil::platform

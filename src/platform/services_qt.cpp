@@ -140,38 +140,38 @@ public:
     {
         // Only with "start on the given colour" does the dialog open on it.
         const QColor chosen = QColorDialog::getColor(
-            (state.Flags & CommonDialogState::StartOnColor) ? toQColor(state.Color) : QColor(Qt::black),
+            (state.flags & CommonDialogState::StartOnColor) ? toQColor(state.color) : QColor(Qt::black),
             nullptr, QString(), QColorDialog::DontUseNativeDialog);
         if (!chosen.isValid()) {
             return false;
         }
-        state.Color =
+        state.color =
             OleColor(chosen.red()) | (OleColor(chosen.green()) << 8) | (OleColor(chosen.blue()) << 16);
         return true;
     }
 
     bool font(CommonDialogState& state) override
     {
-        QFont initial(state.FontName);
-        if (state.FontSize > 0) {
-            initial.setPointSizeF(state.FontSize);
+        QFont initial(state.fontName);
+        if (state.fontSize > 0) {
+            initial.setPointSizeF(state.fontSize);
         }
-        initial.setBold(state.FontBold);
-        initial.setItalic(state.FontItalic);
-        initial.setStrikeOut(state.FontStrikethru);
-        initial.setUnderline(state.FontUnderline);
+        initial.setBold(state.fontBold);
+        initial.setItalic(state.fontItalic);
+        initial.setStrikeOut(state.fontStrikethru);
+        initial.setUnderline(state.fontUnderline);
         bool ok = false;
         const QFont chosen =
             QFontDialog::getFont(&ok, initial, nullptr, QString(), QFontDialog::DontUseNativeDialog);
         if (!ok) {
             return false;
         }
-        state.FontName = chosen.family();
-        state.FontSize = chosen.pointSizeF();
-        state.FontBold = chosen.bold();
-        state.FontItalic = chosen.italic();
-        state.FontStrikethru = chosen.strikeOut();
-        state.FontUnderline = chosen.underline();
+        state.fontName = chosen.family();
+        state.fontSize = chosen.pointSizeF();
+        state.fontBold = chosen.bold();
+        state.fontItalic = chosen.italic();
+        state.fontStrikethru = chosen.strikeOut();
+        state.fontUnderline = chosen.underline();
         return true;
     }
 
@@ -190,8 +190,8 @@ private:
             return false;
         }
         const QString chosen = dialog.selectedFiles().constFirst();
-        state.FileName = QDir::toNativeSeparators(chosen);
-        state.FileTitle = QFileInfo(chosen).fileName();
+        state.fileName = QDir::toNativeSeparators(chosen);
+        state.fileTitle = QFileInfo(chosen).fileName();
         return true;
     }
 };

@@ -55,7 +55,7 @@ QString joinedIntoParagraphs(QString text)
     return text;
 }
 
-// Text() is handed on in pieces of about this many characters, each ending at a
+// text() is handed on in pieces of about this many characters, each ending at a
 // paragraph's end or between two characters, never inside a surrogate pair.
 constexpr qsizetype kPieceSize = 1 << 16;
 
@@ -132,7 +132,7 @@ bool TextBox::isLineEnd(QChar ch) const
     return ch == QChar::ParagraphSeparator || (lineSeparatorsEndLines_ && ch == QChar::LineSeparator);
 }
 
-QString TextBox::Text() const
+QString TextBox::text() const
 {
     QString text;
     text.reserve(document()->characterCount() + document()->blockCount());
@@ -357,7 +357,7 @@ void TextBox::mouseDoubleClickEvent(QMouseEvent* event)
     lastDoubleClickAt_ = event->position();
 }
 
-// A document position counts each line end once; Text() counts it twice (CR
+// A document position counts each line end once; text() counts it twice (CR
 // LF). The line ends between two positions are found by paragraph, from the
 // count each keeps of its line separators, and by character only within the
 // paragraphs the two positions fall in: a selection is counted in time for its
@@ -421,7 +421,7 @@ int TextBox::fromCrLfOffset(int offset) const
     return block.position() + int(at);
 }
 
-int TextBox::SelStart() const
+int TextBox::selStart() const
 {
     return toCrLfOffset(textCursor().selectionStart());
 }
@@ -433,7 +433,7 @@ void TextBox::setSelStart(int start)
     setTextCursor(cursor);
 }
 
-int TextBox::SelLength() const
+int TextBox::selLength() const
 {
     // Only the selection is counted, so a find in a long document stays quick.
     const QTextCursor cursor = textCursor();
@@ -451,7 +451,7 @@ void TextBox::setSelLength(int length)
     setTextCursor(cursor);
 }
 
-QString TextBox::SelText() const
+QString TextBox::selText() const
 {
     const QString selected = textCursor().selectedText();
     QString text;

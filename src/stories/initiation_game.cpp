@@ -75,9 +75,9 @@ void StoriesWindow::onShuffleClicked()
     clickedLook(k.shuffleLink);
     k.gamePicture->setVisible(false);
     for (Image* back : k.stoneBacks) {
-        const double r1 = Rnd();
-        const double r2 = Rnd();
-        back->Move(Int(r1 * 2825) + 1810, verticalTwips(Int(r2 * 2280) + 800));
+        const double r1 = rnd();
+        const double r2 = rnd();
+        back->moveTwips(floorToInt(r1 * 2825) + 1810, verticalTwips(floorToInt(r2 * 2280) + 800));
         back->setEnabled(true);
     }
     k.shuffleLink->setCaption(profile_.shuffledCaption);
@@ -85,8 +85,8 @@ void StoriesWindow::onShuffleClicked()
 
 void StoriesWindow::onStoneBackClicked(int back)
 {
-    DiaryEditor& editor = DiaryEditor::DefaultInstance();
-    if (!editor.ConfirmUnsavedEdits()) {
+    DiaryEditor& editor = DiaryEditor::instance();
+    if (!editor.confirmUnsavedEdits()) {
         return;
     }
     StoriesControls& k = c();
@@ -96,16 +96,16 @@ void StoriesWindow::onStoneBackClicked(int back)
     k.shuffleLink->setVisible(false);
     k.stoneText->setVisible(true);
     k.cycleHint->setVisible(false);
-    DisplayStone(back);
+    displayStone(back);
     editor.writePage(QString());
-    const QString page = cycleDiaryPage(editor.page(), k.stoneText->Text());
+    const QString page = cycleDiaryPage(editor.page(), k.stoneText->text());
     editor.writePage(page);
-    editor.Show();
+    editor.show();
 }
 
 // The fourteen display procedures differ only in the face and text they show;
 // one table row per back serves them all.
-void StoriesWindow::DisplayStone(int index)
+void StoriesWindow::displayStone(int index)
 {
     StoriesControls& k = c();
     k.stoneFaces[std::size_t(index)]->setVisible(true);

@@ -27,7 +27,7 @@ const QString kSettingKey = QStringLiteral("Mostrar todos los relatos");
 template <class T>
 T* place(T* control, const TwipsRect& r)
 {
-    control->Move(r.left, r.top, r.width, r.height);
+    control->moveTwips(r.left, r.top, r.width, r.height);
     return control;
 }
 
@@ -124,7 +124,7 @@ void StoriesWindow::buildControls(StoriesControls& c, QWidget* w)
     for (int k = 0; k < 14; ++k) {
         auto* face = new Image(c.storyPanel);
         const QSize size = p.faceSizes[std::size_t(k)];
-        face->Move(0, 0, size.width(), size.height());
+        face->moveTwips(0, 0, size.width(), size.height());
         face->setPicture([k]() -> const QImage& { return content::initiationStonePicture(k); });
         c.stoneFaces[std::size_t(k)] = face;
     }
@@ -153,7 +153,7 @@ void StoriesWindow::buildGameControls(StoriesControls& c, QWidget* w)
         const int k = *it;
         auto* back = new Image(w);
         const QPoint at = p.backPositions[std::size_t(k)];
-        back->Move(at.x(), at.y(), 750, 795);
+        back->moveTwips(at.x(), at.y(), 750, 795);
         back->setStretch(true);
         back->setPicture(&content::stoneBack);
         back->onClick = [this, k] { onStoneBackClicked(k); };
@@ -193,21 +193,21 @@ void StoriesWindow::wireLinkColours(StoriesControls& c)
     c.nextStoryLink->onMouseUp = [&c](const MouseArgs&) { look(c.nextStoryLink, kBlue, true); };
 }
 
-void StoriesWindow::Form_Load()
+void StoriesWindow::onLoad()
 {
-    Randomize();
+    randomize();
     StoriesControls& k = c();
     for (Image* face : k.stoneFaces) {
         face->setStretch(true);
         face->setVisible(false);
-        face->Move(2640, 2160);
+        face->moveTwips(2640, 2160);
     }
     for (Image* back : k.stoneBacks) {
         back->setVisible(false);
         back->setEnabled(false);
     }
-    Move(Left(), 0);
-    Move(0, Top());
+    moveTwips(leftTwips(), 0);
+    moveTwips(0, topTwips());
     if (showAllStoriesSetting() == 0) {
         return;
     }
@@ -254,7 +254,7 @@ void StoriesWindow::onStoryTimer()
     showNextStory();
 }
 
-void StoriesWindow::Form_MouseMove(const MouseArgs&)
+void StoriesWindow::onMouseMove(const MouseArgs&)
 {
     StoriesControls& k = c();
     for (Label* l : {k.gameLink, k.nextStoryLink, k.startLink, k.shuffleLink}) {
@@ -287,21 +287,21 @@ void StoriesWindow::onNextStoryClicked()
 
 void StoriesWindow::onLeaveClicked()
 {
-    if (!DiaryEditor::DefaultInstance().ConfirmUnsavedEdits()) {
+    if (!DiaryEditor::instance().confirmUnsavedEdits()) {
         return;
     }
     look(c().leaveLink, kBlue, false);
-    MainWindow& main = MainWindow::DefaultInstance();
-    main.Show();
+    MainWindow& main = MainWindow::instance();
+    main.show();
     main.setVisible(true);
     main.offerExit();
-    DiaryEditor::DefaultInstance().Unload();
-    Unload();
+    DiaryEditor::instance().unload();
+    unload();
 }
 
-void StoriesWindow::Form_Unload()
+void StoriesWindow::onUnload()
 {
-    MainWindow::DefaultInstance().offerStories();
+    MainWindow::instance().offerStories();
 }
 
 int StoriesWindow::verticalTwips(int value) const
@@ -311,14 +311,14 @@ int StoriesWindow::verticalTwips(int value) const
 
 SpanishStoriesWindow::SpanishStoriesWindow() : StoriesWindow(spanishStoriesProfile()) {}
 
-SpanishStoriesWindow& SpanishStoriesWindow::DefaultInstance()
+SpanishStoriesWindow& SpanishStoriesWindow::instance()
 {
     return forms().defaultInstance<SpanishStoriesWindow>();
 }
 
 PortugueseStoriesWindow::PortugueseStoriesWindow() : StoriesWindow(portugueseStoriesProfile()) {}
 
-PortugueseStoriesWindow& PortugueseStoriesWindow::DefaultInstance()
+PortugueseStoriesWindow& PortugueseStoriesWindow::instance()
 {
     return forms().defaultInstance<PortugueseStoriesWindow>();
 }
@@ -346,10 +346,10 @@ void joinStoriesToBlink()
         return;
     }
     joined = true;
-    auto& rows = ConsultationWindow::BlinkingLabels();
+    auto& rows = ConsultationWindow::blinkingLabels();
     const std::function<StoriesWindow&()> instances[] = {
-        []() -> StoriesWindow& { return SpanishStoriesWindow::DefaultInstance(); },
-        []() -> StoriesWindow& { return PortugueseStoriesWindow::DefaultInstance(); },
+        []() -> StoriesWindow& { return SpanishStoriesWindow::instance(); },
+        []() -> StoriesWindow& { return PortugueseStoriesWindow::instance(); },
     };
     for (const auto& instance : instances) {
         for (auto& row : StoriesWindow::blinkingLabels(instance)) {

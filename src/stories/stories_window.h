@@ -69,13 +69,13 @@ public:
 protected:
     Design design() const override;
     void buildControls(StoriesControls& c, QWidget* window) override;
-    void Form_Load() override;
-    void Form_Unload() override;
-    void Form_MouseMove(const platform::MouseArgs& args) override;
+    void onLoad() override;
+    void onUnload() override;
+    void onMouseMove(const platform::MouseArgs& args) override;
 
 private:
     void showNextStory();
-    void DisplayStone(int index);
+    void displayStone(int index);
     void wireLinkColours(StoriesControls& c);
     void buildGameControls(StoriesControls& c, QWidget* window);
     int verticalTwips(int value) const;
@@ -90,14 +90,14 @@ private:
 class SpanishStoriesWindow : public StoriesWindow {
 public:
     SpanishStoriesWindow();
-    static SpanishStoriesWindow& DefaultInstance();
+    static SpanishStoriesWindow& instance();
 };
 
 // The Portuguese stories window.
 class PortugueseStoriesWindow : public StoriesWindow {
 public:
     PortugueseStoriesWindow();
-    static PortugueseStoriesWindow& DefaultInstance();
+    static PortugueseStoriesWindow& instance();
 };
 
 // The rows the stories windows add to the consultation window's blink, once

@@ -24,7 +24,7 @@ const FontSpec kPoemFont{.name = QStringLiteral("MS Sans Serif"), .size = 9.75, 
 
 CreditsWindow::CreditsWindow() : FormOf(QStringLiteral("creditsWindow")) {}
 
-CreditsWindow& CreditsWindow::DefaultInstance()
+CreditsWindow& CreditsWindow::instance()
 {
     return forms().defaultInstance<CreditsWindow>();
 }
@@ -38,16 +38,16 @@ void CreditsWindow::buildControls(CreditsControls& c, QWidget* w)
 {
     // Back to front: the pictures beneath the outline, the line and the texts.
     c.leftPicture = new Image(w);
-    c.leftPicture->Move(0, 0, 5880, 6555);
+    c.leftPicture->moveTwips(0, 0, 5880, 6555);
     c.leftPicture->setStretch(true);
     c.leftPicture->setPicture(&content::creditsLeftPicture);
     c.rightPicture = new Image(w);
-    c.rightPicture->Move(5880, 0, 6135, 6615);
+    c.rightPicture->moveTwips(5880, 0, 6135, 6615);
     c.rightPicture->setStretch(true);
     c.rightPicture->setPicture(&content::creditsRightPicture);
 
     c.frame = new Shape(w);
-    c.frame->Move(0, 80, 11895, 6440);
+    c.frame->moveTwips(0, 80, 11895, 6440);
     c.frame->setKind(Shape::Oval);
     c.frame->setBorderWidth(2);
     c.divider = new Line(w);
@@ -96,31 +96,31 @@ void CreditsWindow::writeTexts()
     k.poem->setCaption(texts.poem);
 }
 
-void CreditsWindow::Form_Load()
+void CreditsWindow::onLoad()
 {
     writeTexts();
-    shape_.Load(*this, c().frame);
+    shape_.load(*this, c().frame);
     c().exitLink->setCaption(content::creditsTexts()[currentLanguage()].exit);
 }
 
-void CreditsWindow::Form_Activate()
+void CreditsWindow::onActivate()
 {
     writeTexts();
     ScreenService& screen = *services().screen;
-    Move(Left(), screen.heightTwips() / 2 - Height() / 2);
-    Move(screen.widthTwips() / 2 - Width() / 2, Top());
-    StartMusic(MusicPiece::Closing);
+    moveTwips(leftTwips(), screen.heightTwips() / 2 - heightTwips() / 2);
+    moveTwips(screen.widthTwips() / 2 - widthTwips() / 2, topTwips());
+    startMusic(MusicPiece::Closing);
 }
 
-void CreditsWindow::Form_Paint(QPainter& p)
+void CreditsWindow::onPaint(QPainter& p)
 {
-    shape_.Paint(*this, p);
+    shape_.paint(*this, p);
 }
 
-void CreditsWindow::Form_Unload()
+void CreditsWindow::onUnload()
 {
-    shape_.Unload();
-    CloseAllMusic();
+    shape_.unload();
+    closeAllMusic();
 }
 
 void CreditsWindow::onExitClicked()
@@ -128,8 +128,8 @@ void CreditsWindow::onExitClicked()
     Timer* timer = c().closeTimer.get();
     timer->setInterval(0);
     timer->setEnabled(false);
-    Unload();
-    forms().End();
+    unload();
+    forms().end();
 }
 
 void CreditsWindow::onCloseTimer()
@@ -163,7 +163,7 @@ void CreditsWindow::onLeftPictureClicked()
 
 void closeCredits()
 {
-    CreditsWindow::DefaultInstance().Unload();
+    CreditsWindow::instance().unload();
 }
 
 }  // namespace varendil

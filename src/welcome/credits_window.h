@@ -25,7 +25,7 @@ struct CreditsControls {
 class CreditsWindow : public platform::FormOf<CreditsControls> {
 public:
     CreditsWindow();
-    static CreditsWindow& DefaultInstance();
+    static CreditsWindow& instance();
 
     void onExitClicked();
     void onCloseTimer();
@@ -33,10 +33,10 @@ public:
 protected:
     Design design() const override;
     void buildControls(CreditsControls& c, QWidget* window) override;
-    void Form_Load() override;
-    void Form_Activate() override;
-    void Form_Unload() override;
-    void Form_Paint(QPainter& p) override;
+    void onLoad() override;
+    void onActivate() override;
+    void onUnload() override;
+    void onPaint(QPainter& p) override;
     void closedByDesktop() override;
 
 private:

@@ -21,11 +21,11 @@ struct EllipticShape {
     // The shape steps of a window's load: sets the window's elliptic mask. A
     // window that draws an oval along its edge names it, so that its edge
     // follows the oval.
-    void Load(platform::Form& form, const platform::Shape* outline = nullptr);
+    void load(platform::Form& form, const platform::Shape* outline = nullptr);
     // The fill, under the controls, on every paint.
-    void Paint(platform::Form& form, QPainter& p);
+    void paint(platform::Form& form, QPainter& p);
     // Nothing of the shape outlives the window: the mask goes with it.
-    void Unload();
+    void unload();
 };
 
 // A window side in pixels from twips, rounded to the nearest whole pixel with

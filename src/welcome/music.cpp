@@ -31,7 +31,7 @@ QString missingMusicMessage(MusicPiece piece)
     return QStringLiteral("Coloque o arquivo ''Cheerio.mp3'' na pasta onde fica instalado o programa... ");
 }
 
-void StartMusic(MusicPiece piece)
+void startMusic(MusicPiece piece)
 {
     // The message's own buttons speak the language the program shows.
     setSpanishButtonsQuery(&spanishSelected);
@@ -47,7 +47,7 @@ void StartMusic(MusicPiece piece)
     services().music->play(piecePath);
 }
 
-void CloseAllMusic()
+void closeAllMusic()
 {
     services().music->closeAll();
 }

@@ -11,10 +11,10 @@ enum class MusicPiece { Welcome, Closing };
 // program's shipped files are, at every call, so a file put in place while the
 // program runs is found next time; plays it, or shows the window's message
 // about the missing file once.
-void StartMusic(MusicPiece piece);
+void startMusic(MusicPiece piece);
 
 // Stops every piece the program plays.
-void CloseAllMusic();
+void closeAllMusic();
 
 // The file name each piece is looked up by.
 QString musicFileName(MusicPiece piece);

@@ -43,7 +43,7 @@ void hover(Label* label, OleColor color)
 
 WelcomeWindow::WelcomeWindow() : FormOf(QStringLiteral("welcomeWindow")) {}
 
-WelcomeWindow& WelcomeWindow::DefaultInstance()
+WelcomeWindow& WelcomeWindow::instance()
 {
     return forms().defaultInstance<WelcomeWindow>();
 }
@@ -66,7 +66,7 @@ Form::Design WelcomeWindow::design() const
 void WelcomeWindow::buildControls(WelcomeControls& c, QWidget* w)
 {
     c.picture = new Image(w);
-    c.picture->Move(scaleX(0), scaleY(0), scaleX(11623), scaleY(5850));
+    c.picture->moveTwips(scaleX(0), scaleY(0), scaleX(11623), scaleY(5850));
     c.picture->setStretch(true);
     c.picture->setPicture(&content::welcomePicture);
 
@@ -119,14 +119,14 @@ void WelcomeWindow::buildControls(WelcomeControls& c, QWidget* w)
     c.picture->onMouseMove = [this](const MouseArgs&) { onPictureMouseMove(); };
 }
 
-void WelcomeWindow::Form_Load()
+void WelcomeWindow::onLoad()
 {
-    shape_.Load(*this);
+    shape_.load(*this);
     setLanguage(Language::Spanish);
     ScreenService& screen = *services().screen;
-    const int top = screen.heightTwips() / 2 - Height() / 2;
-    const int left = screen.widthTwips() / 2 - Width() / 2;
-    Move(left, top);
+    const int top = screen.heightTwips() / 2 - heightTwips() / 2;
+    const int left = screen.widthTwips() / 2 - widthTwips() / 2;
+    moveTwips(left, top);
     setLanguage(Language::Spanish);
     WelcomeControls& k = c();
     k.spanishLink->setCaption(captions::kLinkSpanish.es);
@@ -140,22 +140,22 @@ void WelcomeWindow::Form_Load()
     k.webAddress->setAutoSize(true);
 }
 
-void WelcomeWindow::Form_Activate()
+void WelcomeWindow::onActivate()
 {
     setLanguage(Language::Spanish);
-    StartMusic(MusicPiece::Welcome);
+    startMusic(MusicPiece::Welcome);
 }
 
-void WelcomeWindow::Form_Paint(QPainter& p)
+void WelcomeWindow::onPaint(QPainter& p)
 {
-    shape_.Paint(*this, p);
+    shape_.paint(*this, p);
 }
 
 void WelcomeWindow::onEnterClicked()
 {
     // Only "Entrar" writes the chart's tooltips; the automatic entry does not.
-    MainWindow::DefaultInstance().writeEntryTexts(currentLanguage());
-    Unload();
+    MainWindow::instance().writeEntryTexts(currentLanguage());
+    unload();
 }
 
 void WelcomeWindow::onSpanishClicked()
@@ -188,23 +188,23 @@ void WelcomeWindow::chooseLanguage(Language language)
 void WelcomeWindow::onAutoEnterTimer()
 {
     c().autoEnterTimer->setEnabled(false);
-    Unload();
+    unload();
 }
 
-void WelcomeWindow::Form_Unload()
+void WelcomeWindow::onUnload()
 {
-    shape_.Unload();
+    shape_.unload();
     placeMainAndConsultation();
-    MainWindow& main = MainWindow::DefaultInstance();
-    ConsultationWindow& consultation = ConsultationWindow::DefaultInstance();
-    main.Show();
-    main.ZOrder(Stacking::Front);
+    MainWindow& main = MainWindow::instance();
+    ConsultationWindow& consultation = ConsultationWindow::instance();
+    main.show();
+    main.setZOrder(Stacking::Front);
     main.setVisible(true);
     main.showBanner();
     // The consultation window is shown between the banner and the hint, as the entry always had it.
-    consultation.Show();
+    consultation.show();
     main.writeHint();
-    CloseAllMusic();
+    closeAllMusic();
 }
 
 void WelcomeWindow::onBlinkBlueTimer()
@@ -232,7 +232,7 @@ void WelcomeWindow::onPictureMouseMove()
 void WelcomeWindow::onWebAddressClicked()
 {
     // The address goes to the desktop's handler for addresses, never to a command line.
-    services().shell->open(c().webAddress->Caption());
+    services().shell->open(c().webAddress->caption());
 }
 
 }  // namespace varendil

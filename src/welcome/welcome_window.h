@@ -27,7 +27,7 @@ struct WelcomeControls {
 class WelcomeWindow : public platform::FormOf<WelcomeControls> {
 public:
     WelcomeWindow();
-    static WelcomeWindow& DefaultInstance();
+    static WelcomeWindow& instance();
 
     void onEnterClicked();
     void onSpanishClicked();
@@ -44,10 +44,10 @@ public:
 protected:
     Design design() const override;
     void buildControls(WelcomeControls& c, QWidget* window) override;
-    void Form_Load() override;
-    void Form_Activate() override;
-    void Form_Unload() override;
-    void Form_Paint(QPainter& p) override;
+    void onLoad() override;
+    void onActivate() override;
+    void onUnload() override;
+    void onPaint(QPainter& p) override;
 
 private:
     void onPictureMouseMove();

@@ -395,7 +395,7 @@ QString Storm::invariants()
     }
     if (checkPlacement) {
         for (Form* form : shownForms()) {
-            const QPoint placed(twipsToPixels(form->Left()), twipsToPixels(form->Top()));
+            const QPoint placed(twipsToPixels(form->leftTwips()), twipsToPixels(form->topTwips()));
             if (form->window()->pos() != placed) {
                 return QStringLiteral("window %1 lies at (%2,%3), placed at (%4,%5)")
                     .arg(form->name())

@@ -53,8 +53,8 @@ bool ScriptedDialogs::file(CommonDialogState& state)
     }
     const QString chosen = *files.front();
     files.pop_front();
-    state.FileName = chosen;
-    state.FileTitle = QFileInfo(chosen).fileName();
+    state.fileName = chosen;
+    state.fileTitle = QFileInfo(chosen).fileName();
     return true;
 }
 
@@ -66,7 +66,7 @@ bool ScriptedDialogs::color(CommonDialogState& state)
         }
         return false;
     }
-    state.Color = *colors.front();
+    state.color = *colors.front();
     colors.pop_front();
     return true;
 }
