@@ -15,6 +15,12 @@ fi
 # The tree keeps one format; a file out of it fails the run.
 git ls-files 'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h' 'bench/*.cpp' 'tools/*.cpp' 'fuzz/*.cpp' 'fuzz/*.h' | xargs clang-format --dry-run --Werror
 
+# A window's controls are its own: a source that reaches into another's fails the run.
+if git grep -n -E '[A-Za-z0-9_)]\s*(\.|->)\s*c\(\)' -- src; then
+    echo "These lines reach into another window's controls; ask that window through one of its operations." >&2
+    exit 1
+fi
+
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build/release -j "$jobs"
 ctest --test-dir build/release -j "$jobs" --output-on-failure

@@ -23,7 +23,7 @@ const LanguageCaptionSet& welcomeCaptionSet()
         welcome.portugueseLink = kLinkPortugueseWelcome;
         welcome.drawLine = kDrawLineWelcome;
         welcome.bannerTooltip = kBannerTooltipWelcome;
-        welcome.chartPanel.pt = kChartHintPt;
+        welcome.chartPanel.pt = kChartHintInPortuguese;
         return welcome;
     }();
     return set;

@@ -115,6 +115,6 @@ inline const Text kBannerTooltipWelcome{
     QStringLiteral("Llama a tu Ser interior, y encontraras todas las respuestas"), kBannerTooltip.pt};
 inline const Text kMoreSwitch{QStringLiteral("Sepa mas ..."), QStringLiteral("Saiba mais ...")};
 inline const Text kExit{QStringLiteral("Salir de Varendil"), QStringLiteral("Sair do Varendil")};
-inline const QString kChartHintPt = QStringLiteral("Click no Alfabeto Runico");
+inline const QString kChartHintInPortuguese = QStringLiteral("Click no Alfabeto Runico");
 
 }  // namespace varendil::captions

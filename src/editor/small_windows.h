@@ -23,6 +23,7 @@ template <class Controls>
 class SearchWindow : public platform::FormOf<Controls> {
 public:
     using platform::FormOf<Controls>::FormOf;
+    using platform::FormOf<Controls>::c;
 
     virtual void onCancelClicked() = 0;
 
@@ -34,8 +35,8 @@ protected:
     void hideAndSearch(const QString& missLead)
     {
         this->hide();
-        DiaryEditor::instance().selectNextMatch(this->c().findText->text(),
-                                                this->c().ignoreCaseBox->value() != 0, missLead);
+        DiaryEditor::instance().selectNextMatch(c().findText->text(), c().ignoreCaseBox->value() != 0,
+                                                missLead);
     }
 
     // What each activation writes, in the language of the moment.
@@ -44,8 +45,8 @@ protected:
     {
         this->setCaption(caption);
         command->setCaption(commandCaption);
-        this->c().cancelCommand->setCaption(editor_texts::kCancelCaption);
-        this->c().ignoreCaseBox->setCaption(ignoreCaseCaption);
+        c().cancelCommand->setCaption(editor_texts::kCancelCaption);
+        c().ignoreCaseBox->setCaption(ignoreCaseCaption);
     }
 };
 
