@@ -3,7 +3,6 @@
 #include <QFontMetrics>
 #include <QHash>
 #include <QImage>
-#include <QMutex>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRawFont>
@@ -47,14 +46,12 @@ std::optional<QChar> spacingAccent(QChar mark)
 }
 
 // What a face can draw, asked of its file once per face and letter: letters
-// are checked on every measure, and captions are laid out on pool threads too.
+// are checked on every measure.
 bool faceHas(const QFont& font, QChar letter)
 {
-    static QMutex lock;
     static QHash<QString, QRawFont> faces;
     static QHash<QPair<QString, char16_t>, bool> known;
     const QString key = font.key();
-    const QMutexLocker locked(&lock);
     if (const auto found = known.constFind({key, letter.unicode()}); found != known.cend()) {
         return *found;
     }
@@ -112,14 +109,10 @@ struct Ink {
 
 Ink inkOf(const QFont& font, QChar letter)
 {
-    static QMutex lock;
     static QHash<QPair<QString, char16_t>, Ink> measured;
     const QPair<QString, char16_t> key{font.key(), letter.unicode()};
-    {
-        const QMutexLocker locked(&lock);
-        if (const auto found = measured.constFind(key); found != measured.cend()) {
-            return *found;
-        }
+    if (const auto found = measured.constFind(key); found != measured.cend()) {
+        return *found;
     }
     const int em = std::max(1, QFontMetrics(font).height());
     const QPoint origin(em, 2 * em);
@@ -158,7 +151,6 @@ Ink inkOf(const QFont& font, QChar letter)
             }
         }
     }
-    const QMutexLocker locked(&lock);
     measured.insert(key, ink);
     return ink;
 }
