@@ -347,20 +347,16 @@ void DiaryEditor::onExitClicked()
     if (!confirmUnsavedEdits()) {
         return;
     }
-    try {
-        closeEditor();
-        MainWindow& main = MainWindow::instance();
-        // The find and replace windows are unloaded between the main window's
-        // two steps, as the close always did.
-        main.hideLessLink();
-        FindWindow::instance().unload();
-        ReplaceWindow::instance().unload();
-        main.returnFromEditor();
-        HagalazWindow::instance().setVisible(false);
-        SoweloWindow::instance().setVisible(false);
-    } catch (const std::exception&) {
-        // The old close command ignored every failure on its way out.
-    }
+    closeEditor();
+    MainWindow& main = MainWindow::instance();
+    // The find and replace windows are unloaded between the main window's
+    // two steps, as the close always did.
+    main.hideLessLink();
+    FindWindow::instance().unload();
+    ReplaceWindow::instance().unload();
+    main.returnFromEditor();
+    HagalazWindow::instance().setVisible(false);
+    SoweloWindow::instance().setVisible(false);
 }
 
 void DiaryEditor::onFindClicked()
