@@ -73,7 +73,19 @@ INSTANTIATE_TEST_SUITE_P(
                             "a\0",
                             6),
                  lines(u"\uFFFDa|"), QStringLiteral("\uFFFDa\r\n")},
-        ReadCase{"utf16MarkOnly", QByteArray("\xFF\xFE"), QString(), QString()}),
+        ReadCase{"utf16MarkOnly", QByteArray("\xFF\xFE"), QString(), QString()},
+        // An odd last byte, half a character, used to vanish and leave the file opening empty.
+        ReadCase{"utf16OddLastByte", QByteArray("\xFE\xFF\x0C"), lines(u"\uFFFD|"),
+                 QStringLiteral("\uFFFD\r\n")},
+        ReadCase{"utf16OddByteAfterText",
+                 QByteArray("\xFF\xFE"
+                            "a\0"
+                            "\x0C",
+                            5),
+                 lines(u"a\uFFFD|"), QStringLiteral("a\uFFFD\r\n")},
+        // A second mark is the text's own first character, not one more mark to skip.
+        ReadCase{"utf16TwoMarks", QByteArray("\xFE\xFF\xFE\xFF"), QStringLiteral("\uFEFF\u2029"),
+                 QStringLiteral("\uFEFF\r\n")}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(DiaryDocument, ValidUtf8IsReadAsUtf8)

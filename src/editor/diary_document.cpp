@@ -17,8 +17,16 @@ const QByteArray kBigEndianMark = QByteArrayLiteral("\xFE\xFF");
 // byte it would show a blank between every two letters.
 QString decodeUtf16(QByteArrayView bytes, QStringDecoder::Encoding encoding)
 {
-    QStringDecoder utf16(encoding, QStringDecoder::Flag::Stateless);
-    const QString decoded = utf16.decode(bytes.sliced(kLittleEndianMark.size()));
+    // The mark is already taken off; a second one is a character of the text.
+    QStringDecoder utf16(encoding, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    const QByteArrayView units = bytes.sliced(kLittleEndianMark.size());
+    const qsizetype wholeUnits = units.size() - units.size() % 2;
+    QString decoded = utf16.decode(units.first(wholeUnits));
+    // An odd last byte is half a character: it shows as a broken one rather
+    // than vanish, so a file that holds something never opens empty.
+    if (wholeUnits != units.size()) {
+        decoded.append(QChar::ReplacementCharacter);
+    }
     QString text;
     text.reserve(decoded.size() + 1);
     for (qsizetype i = 0; i < decoded.size(); ++i) {
