@@ -60,6 +60,14 @@ QRect controlsOf(Form& form)
     return QRect(QPoint(0, 0), controls.bottomRight()).translated(window->pos()) & window->geometry();
 }
 
+// Whether a window's designed place holds another's whole: made to hide it.
+bool liesOverByDesign(Form& upper, Form& lower)
+{
+    const QRect upperPlace(upper.leftTwips(), upper.topTwips(), upper.widthTwips(), upper.heightTwips());
+    return upperPlace.contains(
+        QRect(lower.leftTwips(), lower.topTwips(), lower.widthTwips(), lower.heightTwips()));
+}
+
 class ToolTipTest : public ProgramTest {};
 
 TEST_F(ToolTipTest, TheChartNamesItsRunesRightAfterEnteringWithTheConsultationWindowActive)
@@ -98,7 +106,7 @@ TEST_F(ClickToFrontTest, AClickOnAControlOrOnTheBareWindowBringsTheWindowToTheFr
 // A laptop screen with a desktop panel along its top, too narrow for the two
 // main windows side by side: the user walks through the program and never
 // finds the window just acted on under another, nor an empty strip of one
-// window over the commands and texts of another.
+// window over the commands and texts of another it is not made to hide.
 class CoveredCommandsTest : public ProgramTest, public ::testing::WithParamInterface<QSize> {
 protected:
     QRect area() const { return QRect(QPoint(0, 27), GetParam() - QSize(0, 27)); }
@@ -117,6 +125,9 @@ protected:
         }
         for (auto lower = shown.begin(); lower != shown.end(); ++lower) {
             for (auto upper = lower + 1; upper != shown.end(); ++upper) {
+                if (liesOverByDesign(**upper, **lower)) {
+                    continue;
+                }
                 const QRect upperWindow = (*upper)->window()->geometry();
                 for (const Label* text : textsOf(**lower)) {
                     const QRect covered = upperWindow & onScreen(text);
@@ -178,6 +189,51 @@ TEST_P(CoveredCommandsTest, TheWindowJustActedOnIsNeverCoveredNorAreCommandsByEm
     click(stories.window(), QPoint(2, 2));
     expectUncovered(stories, "back to the stories");
 }
+
+// The stories windows are made to lie over the consultation window: cut to
+// their controls, they left a strip of its cover picture or of its laid-out
+// stones beside the game's stones, and its language links under "Sair".
+class StoriesOverConsultationTest : public ProgramTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(StoriesOverConsultationTest, NoStripOfTheConsultationWindowShowsBesideOrBelowTheStoriesOrGame)
+{
+    const bool portuguese = GetParam();
+    d.screen->available = QRect(0, 27, 1366, 768 - 27);
+    startProgram();
+    WelcomeWindow& welcome = WelcomeWindow::instance();
+    if (portuguese) {
+        click(welcome.window(), centreOf(welcome.c().portugueseLink));
+    }
+    click(welcome.window(), centreOf(welcome.c().enterLink));
+    ConsultationWindow& consultation = ConsultationWindow::instance();
+    MainWindow& main = MainWindow::instance();
+    layOutStoneGrid();
+    click(main.window(), centreOf(main.c().storiesCommand));
+    StoriesWindow& stories = portuguese ? static_cast<StoriesWindow&>(PortugueseStoriesWindow::instance())
+                                        : static_cast<StoriesWindow&>(SpanishStoriesWindow::instance());
+    ASSERT_TRUE(stories.isShownWithoutLoading());
+    const auto expectHidden = [&](const char* step) {
+        ASSERT_EQ(visibleFormsBackToFront().back(), &stories) << step;
+        const QRect shown = consultation.window()->geometry();
+        EXPECT_TRUE(stories.window()->geometry().contains(shown))
+            << step << ": the stories window is " << stories.window()->width() << " x "
+            << stories.window()->height() << ", the consultation window under it " << shown.width() << " x "
+            << shown.height();
+    };
+    expectHidden("stories");
+    click(stories.window(), centreOf(stories.c().gameLink));
+    expectHidden("game introduction");
+    click(stories.window(), centreOf(stories.c().startLink));
+    expectHidden("game table");
+    d.random->values.assign(28, 0.5);
+    click(stories.window(), centreOf(stories.c().shuffleLink));
+    expectHidden("shuffled");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, StoriesOverConsultationTest, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& portuguese) {
+                             return portuguese.param ? "Portuguese" : "Spanish";
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Screens, CoveredCommandsTest, ::testing::Values(QSize(1366, 768), QSize(1024, 768)),
                          [](const ::testing::TestParamInfo<QSize>& screen) {

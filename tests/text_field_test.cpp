@@ -1,6 +1,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QTest>
+#include <QTextCursor>
 
 #include "content/language.h"
 #include "editor/diary_editor.h"
@@ -80,6 +81,22 @@ TEST_F(TextFieldTest, TypedTextShowsWholeWithAClearRowUnderItsDescenders)
             << name << ": descenders reach row " << baseline + reach.below << " of " << viewHeight;
         EXPECT_TRUE(field->contentsRect().contains(field->viewport()->geometry())) << name;
     }
+}
+
+// Narrowing the margin for the descenders narrowed it at the sides too: the
+// replace window's text started a pixel from the frame, the find window's five.
+TEST_F(TextFieldTest, ALowFieldKeepsTheUsualRoomBeforeItsText)
+{
+    const auto roomBeforeText = [](TextBox* field) {
+        field->setText(QStringLiteral("g"));
+        QTextCursor start(field->document());
+        return field->viewport()->x() + field->cursorRect(start).left() - field->contentsRect().left();
+    };
+    const int usual = roomBeforeText(FindWindow::instance().c().findText);
+    EXPECT_GE(usual, 4);
+    EXPECT_EQ(roomBeforeText(ReplaceWindow::instance().c().findText), usual) << "replace window's find field";
+    EXPECT_EQ(roomBeforeText(ReplaceWindow::instance().c().replaceText), usual)
+        << "replace window's replace field";
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPixmapCache>
 #include <QPointer>
+#include <QRegion>
 #include <QWindow>
 #include <algorithm>
 
@@ -38,6 +39,14 @@ bool FormWindow::event(QEvent* event)
     }
     if (event->type() == QEvent::Show && form_.window_ == this) {
         form_.refitToControls();
+    }
+    if (event->type() == QEvent::Hide && form_.window_ == this) {
+        // A window that lay over this one no longer has it to hide.
+        for (Form* form : forms().stackingOrder()) {
+            if (form->isShownWithoutLoading()) {
+                form->refitToControls();
+            }
+        }
     }
     if (event->type() == QEvent::Show && windowHandle() != nullptr) {
         // Watched so that labels measured late are sized before a frame is painted.
@@ -305,7 +314,7 @@ void Form::placeWindow()
     // form itself keeps its designed size.
     const QRect area = services().screen->availableArea();
     window_->setFixedSize(sizeOnScreen());
-    const QRect designed(QPoint(twipsToPixels(left_), twipsToPixels(top_)), window_->size());
+    const QRect designed(designedRect().topLeft(), window_->size());
     window_->move(keptInside(designed, area));
 }
 
@@ -327,13 +336,64 @@ QSize Form::sizeOnScreen() const
     if (controls.isEmpty()) {
         return fitted;
     }
-    return fitted.boundedTo(QSize(controls.right() + 1, controls.bottom() + 1));
+    QSize kept = fitted.boundedTo(QSize(controls.right() + 1, controls.bottom() + 1));
+    // A window made to lie over another hides all of it that is in sight: a
+    // strip of the window under it, beside or below its own controls, would
+    // look like a part of it and answer its clicks. It never grows over a third
+    // window in between, whose commands an empty part would then cover: it
+    // grows across, or down, or not at all.
+    const QPoint corner = keptInside(QRect(designedRect().topLeft(), kept), area);
+    const std::vector<Form*>& stacking = forms().stackingOrder();
+    const auto self = std::find(stacking.begin(), stacking.end(), this);
+    for (auto under = stacking.begin(); under != self; ++under) {
+        if (!(*under)->isShownWithoutLoading() || !designedRect().contains((*under)->designedRect())) {
+            continue;
+        }
+        QRegion inSight = QRegion((*under)->window_->geometry()) & QRect(corner, fitted);
+        QRegion between;
+        for (auto other = under + 1; other != self; ++other) {
+            if ((*other)->isShownWithoutLoading()) {
+                between += (*other)->window_->geometry();
+            }
+        }
+        inSight -= between;
+        const QRect covered = inSight.boundingRect();
+        if (covered.isEmpty()) {
+            continue;
+        }
+        const QSize whole =
+            kept.expandedTo(QSize(covered.right() - corner.x() + 1, covered.bottom() - corner.y() + 1));
+        for (const QSize grown :
+             {whole, QSize(whole.width(), kept.height()), QSize(kept.width(), whole.height())}) {
+            if ((between & (QRegion(QRect(corner, grown)) - QRect(corner, kept))).isEmpty()) {
+                kept = grown;
+                break;
+            }
+        }
+    }
+    return kept;
+}
+
+QRect Form::designedRect() const
+{
+    return QRect(twipsToPixels(left_), twipsToPixels(top_), twipsToPixels(width_), twipsToPixels(height_));
 }
 
 void Form::refitToControls()
 {
-    if (window_->size() != sizeOnScreen()) {
-        placeWindow();
+    if (window_->size() == sizeOnScreen()) {
+        return;
+    }
+    placeWindow();
+    // The windows that lie over this one follow its new size.
+    const std::vector<Form*>& stacking = forms().stackingOrder();
+    const auto above = std::find(stacking.begin(), stacking.end(), this);
+    if (above != stacking.end()) {
+        for (Form* over : std::vector<Form*>(above + 1, stacking.end())) {
+            if (over->isShownWithoutLoading()) {
+                over->refitToControls();
+            }
+        }
     }
 }
 
@@ -341,6 +401,8 @@ void Form::bringToFront()
 {
     window_->raise();
     forms().raised(this);
+    // What it lies over by design may have changed.
+    refitToControls();
 }
 
 void Form::setZOrder(Stacking position)
@@ -351,6 +413,7 @@ void Form::setZOrder(Stacking position)
     } else {
         window_->lower();
         forms().lowered(this);
+        refitToControls();
     }
 }
 

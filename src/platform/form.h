@@ -114,8 +114,12 @@ private:
     void placeWindow();
     // The window's size on screen: its designed size within the free part of
     // the screen, and on a screen too narrow for the windows to stand side by
-    // side, no more than the part that holds its visible controls.
+    // side, no more than the part that holds its visible controls, yet no less
+    // than what it covers of a window under it whose designed place its own
+    // designed place holds whole.
     QSize sizeOnScreen() const;
+    // Its place and size in pixels as designed, before any fitting to the screen.
+    QRect designedRect() const;
     void refitToControls();
     // Raised above the program's other windows, as the desktop would on a click
     // if it stacks windows at all.

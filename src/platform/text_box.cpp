@@ -257,12 +257,18 @@ constexpr int kClearRowsBelow = 1;
 }  // namespace
 
 // The search fields are 19 pixels high: within Qt's margin round the text,
-// their line lost its descenders. A box too low for the margin narrows it.
+// their line lost its descenders. A box too low for the margin narrows it
+// above and below; the sides keep their usual room, so that the text starts
+// as far from the frame as in any other field.
 void TextBox::fitLineToHeight()
 {
     const int line = QFontMetrics(QPlainTextEdit::font()).height();
     const int room = viewport()->height() - line - kClearRowsBelow;
     const int margin = std::clamp(room, 0, kDefaultTextMargin);
+    const int sides = kDefaultTextMargin - margin;
+    if (viewportMargins() != QMargins(sides, 0, sides, 0)) {
+        setViewportMargins(sides, 0, sides, 0);
+    }
     if (document()->documentMargin() != margin) {
         document()->setDocumentMargin(margin);
     }
