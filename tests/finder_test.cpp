@@ -71,8 +71,17 @@ INSTANTIATE_TEST_SUITE_P(
         // A partial match falls back inside the searched word, not past it.
         FindCase{"overlappingPartialMatch", QStringLiteral("aaab"), 0, QStringLiteral("AAB"), true, true, 1,
                  3},
-        FindCase{"repeatedPrefix", QStringLiteral("abababca"), 0, QStringLiteral("ABABCA"), true, true, 2,
-                 6}),
+        FindCase{"repeatedPrefix", QStringLiteral("abababca"), 0, QStringLiteral("ABABCA"), true, true, 2, 6},
+        // The search skips ahead to the units that can start a match, eight at
+        // a time: each whose capital is the first letter must stop it.
+        FindCase{"longSStartsAMatchPastEightUnits", QStringLiteral("la vieja y larga ſtraße del puerto"), 0,
+                 QStringLiteral("STRAßE"), true, true, 17, 6},
+        FindCase{"dotlessIStartsAMatchPastEightUnits", QStringLiteral("xxxxxxxxxxxxxxxxıla del puerto"), 0,
+                 QStringLiteral("ILA"), true, true, 16, 3},
+        FindCase{"capitalStartsAMatchInTheLastUnits", QStringLiteral("abcdefghijkRuna"), 0,
+                 QStringLiteral("RUNA"), true, true, 11, 4},
+        FindCase{"surrogatePairStartsAMatchPastEightUnits", QStringLiteral("abcdefghijklmnopq𐐨b del"), 0,
+                 QStringLiteral("𐐀B"), true, true, 17, 3}),
     [](const auto& row) { return std::string(row.param.name); });
 
 struct UpperCase {

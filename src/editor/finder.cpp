@@ -3,8 +3,16 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <memory>
+#include <optional>
+#include <type_traits>
 #include <vector>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace varendil {
 
@@ -45,6 +53,7 @@ public:
     {
     }
     qsizetype size() const { return size_; }
+    const char16_t* units() const { return s_; }
     char16_t operator[](qsizetype i) const
     {
         const char16_t c = s_[i];
@@ -110,6 +119,71 @@ public:
     char16_t operator[](qsizetype) const { return char16_t(QChar::ParagraphSeparator); }
 };
 
+// The units of the text whose capital is `capital`, when they are few: a
+// paragraph can then be skipped over up to the next of them far faster than
+// the matcher steps through it. None is a surrogate half, whose capital
+// depends on its partner.
+class FirstUnits {
+public:
+    static constexpr std::size_t kMost = 4;
+
+    explicit FirstUnits(char16_t capital)
+    {
+        if (QChar::isSurrogate(capital)) {
+            return;
+        }
+        const std::vector<char16_t>& upper = upperTable();
+        std::size_t count = 0;
+        for (std::size_t c = 0; c < upper.size(); ++c) {
+            if (upper[c] == capital && !QChar::isSurrogate(char32_t(c))) {
+                if (count == kMost) {
+                    return;
+                }
+                units_[count++] = char16_t(c);
+            }
+        }
+        // Repeated, so that every slot is looked for and none adds a unit.
+        for (std::size_t i = count; count > 0 && i < kMost; ++i) {
+            units_[i] = units_[0];
+        }
+        usable_ = count > 0;
+    }
+
+    bool usable() const { return usable_; }
+
+    // Where the first of them lies in s[from, size), or size.
+    qsizetype next(const char16_t* s, qsizetype from, qsizetype size) const
+    {
+#ifdef __SSE2__
+        constexpr qsizetype kLanes = 8;
+        const __m128i a = _mm_set1_epi16(short(units_[0]));
+        const __m128i b = _mm_set1_epi16(short(units_[1]));
+        const __m128i c = _mm_set1_epi16(short(units_[2]));
+        const __m128i d = _mm_set1_epi16(short(units_[3]));
+        for (; from + kLanes <= size; from += kLanes) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + from));
+            const __m128i hits = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(v, a), _mm_cmpeq_epi16(v, b)),
+                                              _mm_or_si128(_mm_cmpeq_epi16(v, c), _mm_cmpeq_epi16(v, d)));
+            const unsigned mask = unsigned(_mm_movemask_epi8(hits));
+            if (mask != 0) {
+                return from + std::countr_zero(mask) / 2;
+            }
+        }
+#endif
+        for (; from < size; ++from) {
+            const char16_t u = s[from];
+            if (u == units_[0] || u == units_[1] || u == units_[2] || u == units_[3]) {
+                return from;
+            }
+        }
+        return size;
+    }
+
+private:
+    std::array<char16_t, kMost> units_{};
+    bool usable_ = false;
+};
+
 // Knuth, Morris and Pratt: each unit of the text is looked at once, whatever
 // the text and the searched word hold. The text may come in pieces, one after
 // another, and a match may run across them.
@@ -138,7 +212,20 @@ public:
         const char16_t* what = reinterpret_cast<const char16_t*>(what_.utf16());
         const char16_t first = what[0];
         qsizetype matched = matched_;
+        const FirstUnits* skip = nullptr;
+        if constexpr (std::is_same_v<Text, UpperCasedText>) {
+            skip = firstUnits().usable() ? &*firstUnits_ : nullptr;
+        }
         for (qsizetype p = start; p < text.size(); ++p) {
+            if constexpr (std::is_same_v<Text, UpperCasedText>) {
+                // Each unit is still looked at once: either here or below.
+                if (matched == 0 && skip) {
+                    p = skip->next(text.units(), p, text.size());
+                    if (p == text.size()) {
+                        break;
+                    }
+                }
+            }
             const char16_t c = text[p];
             if (matched == 0) {
                 if (c != first) {
@@ -166,8 +253,18 @@ public:
     void restart() { matched_ = 0; }
 
 private:
+    // Looked for only by a search that ignores capitals.
+    const FirstUnits& firstUnits()
+    {
+        if (!firstUnits_) {
+            firstUnits_.emplace(what_[0].unicode());
+        }
+        return *firstUnits_;
+    }
+
     QStringView what_;
     std::vector<qsizetype> fallback_;
+    std::optional<FirstUnits> firstUnits_;
     qsizetype matched_ = 0;
 };
 
