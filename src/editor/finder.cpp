@@ -4,15 +4,10 @@
 #include <QTextDocument>
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <memory>
 #include <optional>
 #include <type_traits>
 #include <vector>
-
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
 
 namespace varendil {
 
@@ -154,22 +149,6 @@ public:
     // Where the first of them lies in s[from, size), or size.
     qsizetype next(const char16_t* s, qsizetype from, qsizetype size) const
     {
-#ifdef __SSE2__
-        constexpr qsizetype kLanes = 8;
-        const __m128i a = _mm_set1_epi16(short(units_[0]));
-        const __m128i b = _mm_set1_epi16(short(units_[1]));
-        const __m128i c = _mm_set1_epi16(short(units_[2]));
-        const __m128i d = _mm_set1_epi16(short(units_[3]));
-        for (; from + kLanes <= size; from += kLanes) {
-            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + from));
-            const __m128i hits = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(v, a), _mm_cmpeq_epi16(v, b)),
-                                              _mm_or_si128(_mm_cmpeq_epi16(v, c), _mm_cmpeq_epi16(v, d)));
-            const unsigned mask = unsigned(_mm_movemask_epi8(hits));
-            if (mask != 0) {
-                return from + std::countr_zero(mask) / 2;
-            }
-        }
-#endif
         for (; from < size; ++from) {
             const char16_t u = s[from];
             if (u == units_[0] || u == units_[1] || u == units_[2] || u == units_[3]) {
