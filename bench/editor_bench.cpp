@@ -40,8 +40,16 @@ namespace {
 using namespace varendil;
 
 constexpr qint64 kMegabyte = 1024 * 1024;
+// Steps of a few milliseconds swing by a third from one run to the next, so
+// the smaller documents take more runs for a median that holds still.
+constexpr int kSmallRuns = 11;
 constexpr int kRuns = 5;
 constexpr int kHugeRuns = 3;
+
+int runsFor(int megabytes)
+{
+    return megabytes <= 10 ? kSmallRuns : megabytes < 100 ? kRuns : kHugeRuns;
+}
 
 // Lines of diary prose with accents, each ended by CR LF, then one last word.
 // `sharpS` puts a word holding "ß" on the second line, after the caret.
@@ -346,7 +354,7 @@ int main(int argc, char** argv)
         }
         const QString sharpText = decodeDiaryDocument(sharpBytes);
         std::vector<double> bareSharp, ours;
-        for (int run = 0; run < kRuns; ++run) {
+        for (int run = 0; run < runsFor(10); ++run) {
             bench.open(sharp);
             bareSharp.push_back(bareIndexOf(sharpText));
             ours.push_back(bench.findLastWord());
@@ -358,8 +366,7 @@ int main(int argc, char** argv)
         argc > 1 ? std::vector<int>{QByteArray(argv[1]).toInt()} : std::vector<int>{1, 10, 50, 100, 200};
     std::map<int, Figures> all;
     for (const int megabytes : sizes) {
-        all[megabytes] =
-            measureSize(bench, bare, folder.path(), megabytes, megabytes >= 100 ? kHugeRuns : kRuns);
+        all[megabytes] = measureSize(bench, bare, folder.path(), megabytes, runsFor(megabytes));
         const Figures& f = all[megabytes];
         std::printf("Diary editor, %d MB document, %zu runs (medians)\n", megabytes, f.open.size());
         report("open (read, decode, show)", megabytes, median(f.bareOpen), median(f.open), 1.1);
