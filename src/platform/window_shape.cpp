@@ -45,7 +45,7 @@ bool desktopComposites()
     }
     xcb_connection_t* connection = x11->connection();
     // A compositing manager owns the selection named after the screen it
-    // composites, as the window manager specification asks.
+    // composites, as the desktops' window-manager conventions (EWMH) ask.
     const QByteArray name = "_NET_WM_CM_S" + QByteArray::number(screenNumber());
     xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
         connection, xcb_intern_atom(connection, 0, std::uint16_t(name.size()), name.constData()), nullptr);
